@@ -1,0 +1,37 @@
+#pragma once
+// The texts of one user-interface language: line i of a language file is text number i.
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarnello {
+
+// Fetching a text number that the loaded file does not have.
+class LanguageTextError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class LanguageTexts {
+public:
+    LanguageTexts() = default;
+    explicit LanguageTexts(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
+
+    // Reads a whole language file (UTF-8 or UTF-16 by byte-order mark, Windows-1252 without one; CR, LF and
+    // CR LF line ends; nothing trimmed). Throws std::runtime_error with a clear message if it cannot be read.
+    static LanguageTexts LoadFile(const std::filesystem::path& path);
+
+    // Text number `number` as UTF-8. Throws LanguageTextError past the last line.
+    const std::string& Text(int number) const;
+
+    std::size_t size() const { return m_lines.size(); }
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+} // namespace tarnello
