@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnello {
@@ -23,6 +24,8 @@ public:
     // Reads a whole language file (UTF-8 or UTF-16 by byte-order mark, Windows-1252 without one; CR, LF and
     // CR LF line ends; nothing trimmed). Throws std::runtime_error with a clear message if it cannot be read.
     static LanguageTexts LoadFile(const std::filesystem::path& path);
+    // The same from the file's bytes; never fails (bytes that form no character become U+FFFD).
+    static LanguageTexts FromBytes(std::string_view bytes);
 
     // Text number `number` as UTF-8. Throws LanguageTextError past the last line.
     const std::string& Text(int number) const;
@@ -33,5 +36,8 @@ public:
 private:
     std::vector<std::string> m_lines;
 };
+
+// Splits text at CR LF, lone CR and lone LF. A final line end does not start another line.
+std::vector<std::string> SplitLanguageLines(std::string_view text);
 
 } // namespace tarnello

@@ -1,0 +1,25 @@
+#pragma once
+// Conversions between the encodings found in the program's files and the UTF-8 used in memory.
+// Every decoder accepts arbitrary input: a byte or code unit that does not form a valid character
+// becomes U+FFFD, never an error.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnello {
+
+// Windows-1252 (the 8-bit character set of names and of language files without a byte-order mark).
+// The five bytes that the code page leaves undefined map to the C1 control of the same value.
+std::string Windows1252ToUtf8(std::string_view bytes);
+// Characters that Windows-1252 cannot hold become '?'.
+std::string Utf8ToWindows1252(std::string_view utf8);
+
+std::string Utf16ToUtf8(const std::u16string& units);
+std::u16string Utf8ToUtf16(std::string_view utf8);
+
+// Appends the UTF-8 form of one code point (U+FFFD for surrogates and values past U+10FFFF).
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+} // namespace tarnello
