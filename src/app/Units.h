@@ -7,6 +7,10 @@
 #include <string>
 
 namespace tarnello {
+struct SectionDatabase;
+}
+
+namespace tarnello {
 
 // The twelve unit labels; every text that prints a unit takes it from here.
 struct UnitLabels {
@@ -38,5 +42,58 @@ inline constexpr double kKgM2PerLbFt2Properties = 4.88245; // mass per area, in 
 inline constexpr double kNetTonsPerTonne = 1.102311;       // net t = t * factor
 inline constexpr double kInchesPerMetreChart = 39.37;
 inline constexpr double kInchesPerMetreChartFine = 39.3701;
+
+UnitLabels MetricUnitLabels(bool stressInMPa);
+UnitLabels ImperialUnitLabels();
+inline UnitLabels UnitLabelsFor(bool metric, bool stressInMPa) {
+    return metric ? MetricUnitLabels(stressInMPa) : ImperialUnitLabels();
+}
+
+// Fixed input limits (the others come from the section database).
+inline constexpr double kMaxPileLengthM = 50;
+inline constexpr double kMaxPileLengthFt = 164.04253;
+inline constexpr double kMaxBucklingLengthM = 50;
+inline constexpr double kMaxBucklingLengthFt = 164.04253;
+inline constexpr double kMaxWaterPressureM = 20;
+inline constexpr double kMaxWaterPressureFt = 65.61701;
+
+// The action and length inputs whose format follows the unit system.
+enum class InputField {
+    SSPLength,
+    WallLength,
+    MEd,
+    VEd,
+    NEd,
+    WaterPressure,
+    BucklingLength,
+    MAsd,
+    NAsd,
+    EccentricityAsd
+};
+
+// How an input field shows its value in one unit system.
+struct FieldFormat {
+    const char* objectName = ""; // the field's widget name, e.g. "NB_MEd"
+    const char* format = "";     // printf-like, for Format()
+    int decimals = 0;
+    double maximum = 0;  // in the shown unit
+    bool capped = false; // the shown value is lowered to the maximum
+    double factor = 1;   // metric value per shown unit (1 in metric)
+
+    // The value to show for a metric value: metric / factor, lowered to the maximum when capped.
+    double Shown(double metricValue) const {
+        const double shown = metricValue / factor;
+        return capped && shown > maximum ? maximum : shown;
+    }
+};
+
+FieldFormat InputFieldFormat(InputField field, bool metric, const SectionDatabase& database);
+
+// The project corrosion boxes NB_Front and NB_Back: rates (mm or mils per year) or losses (mm or mils).
+// Metric values coming from imperial are capped at the metric maximum; imperial values are not capped.
+FieldFormat ProjectRateFieldFormat(bool rates, bool metric, const SectionDatabase& database);
+
+// The sheet pile length after a switch to imperial: the nearest hundredth of a foot, in metres.
+double PileLengthOnImperialSwitch(double lengthM);
 
 } // namespace tarnello
