@@ -1,0 +1,25 @@
+#pragma once
+// Captions and sketch file names derived from a section name. A name may end with "**" (rolled on
+// request) or "*" (no longer rolled); both marks are spelt out, and the text is cut to 18 characters.
+
+#include <string>
+
+namespace tarnello {
+
+// The name with "**" spelt " - on request" and "*" spelt " - old", cut to 18 characters after each
+// replacement (not trimmed).
+std::string SectionCaptionText(const std::string& sectionName);
+
+// Caption of the sketch group: a blank, the caption text trimmed, two blanks.
+std::string SectionSketchCaption(const std::string& sectionName);
+
+// Base name of the section's sketch files (without ".png" / "-imp.png"): the caption text with "/" replaced
+// by "-", cut to 18 characters and trimmed.
+std::string SectionSketchBaseName(const std::string& sectionName);
+
+// The same base name, built with "/" replaced first and the marks spelt afterwards (the order used when
+// the window is copied to the clipboard). Differs from SectionSketchBaseName only for names in which
+// both a mark and a "/" sit near the 18-character cut.
+std::string SectionSketchBaseNameSlashFirst(const std::string& sectionName);
+
+} // namespace tarnello
