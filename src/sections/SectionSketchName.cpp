@@ -44,8 +44,4 @@ std::string SectionSketchBaseName(const std::string& sectionName) {
     return trim(cut(replaceAll(SectionCaptionText(sectionName), "/", "-")));
 }
 
-std::string SectionSketchBaseNameSlashFirst(const std::string& sectionName) {
-    return trim(spellMarks(cut(replaceAll(sectionName, "/", "-"))));
-}
-
 } // namespace tarnello

@@ -17,9 +17,4 @@ std::string SectionSketchCaption(const std::string& sectionName);
 // by "-", cut to 18 characters and trimmed.
 std::string SectionSketchBaseName(const std::string& sectionName);
 
-// The same base name, built with "/" replaced first and the marks spelt afterwards (the order used when
-// the window is copied to the clipboard). Differs from SectionSketchBaseName only for names in which
-// both a mark and a "/" sit near the 18-character cut.
-std::string SectionSketchBaseNameSlashFirst(const std::string& sectionName);
-
 } // namespace tarnello

@@ -25,16 +25,10 @@ bool loadSectionShapes(const QString& databasePath, std::vector<SectionShape>& s
         shape.webThicknessMm = db.WebThickness[s];
         shape.webAngleRad = db.WebAngle[s];
         shape.pairWidthM = db.PairWidth[s];
-        // The window and the clipboard copy spell the marks in different orders; both names must exist.
-        const std::string first = tarnello::SectionSketchBaseName(db.SectionNames[s]);
-        const std::string second = tarnello::SectionSketchBaseNameSlashFirst(db.SectionNames[s]);
-        if (first.empty()) continue;
+        const std::string baseName = tarnello::SectionSketchBaseName(db.SectionNames[s]);
+        if (baseName.empty()) continue;
         shapes.push_back(shape);
-        baseNames.push_back(QString::fromStdString(first));
-        if (second != first && !second.empty()) {
-            shapes.push_back(shape);
-            baseNames.push_back(QString::fromStdString(second));
-        }
+        baseNames.push_back(QString::fromStdString(baseName));
     }
     return true;
 }

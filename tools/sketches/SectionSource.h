@@ -9,8 +9,8 @@
 
 namespace sketches {
 
-// One shape per section; `baseNames` holds the file base name of each (several when the name's two
-// spellings differ, then the shape is repeated). Returns false with a message when the file cannot be read.
+// One shape per section with the base name of its sketch files. Returns false with a message when the
+// file cannot be read.
 bool loadSectionShapes(const QString& databasePath, std::vector<SectionShape>& shapes,
                        std::vector<QString>& baseNames, QString& error);
 
