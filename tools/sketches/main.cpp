@@ -12,8 +12,12 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -50,23 +54,55 @@ int writeSketches(const QString& databasePath, const QString& dataDir) {
     const Variant variants[] = {{dataDir + "/72/Preto", sketches::darkLines(), 1.0},
                                 {dataDir + "/72/Branco", sketches::lightLines(), 1.0},
                                 {dataDir + "/300", sketches::darkLines(), 3.0}};
+    // One job per picture: index < 0 draws a family picture, otherwise a section.
+    struct Job {
+        const Variant* variant;
+        int section;
+        bool imperial;
+    };
+    std::vector<Job> jobs;
     for (const Variant& v : variants) {
         if (!QDir().mkpath(v.folder)) {
             std::fprintf(stderr, "tarnello_sketches: cannot create %s\n", qPrintable(v.folder));
             return EXIT_FAILURE;
         }
-        if (!save(sketches::drawFamilySketch(true, v.palette, v.scale), v.folder + "/U.png") ||
-            !save(sketches::drawFamilySketch(false, v.palette, v.scale), v.folder + "/Z.png"))
-            return EXIT_FAILURE;
-        for (std::size_t i = 0; i < shapes.size(); ++i) {
-            const QString base = v.folder + "/" + baseNames[i];
-            if (!save(sketches::drawSectionSketch(shapes[i], sketches::Units::Metric, v.palette, v.scale),
-                      base + ".png") ||
-                !save(sketches::drawSectionSketch(shapes[i], sketches::Units::Imperial, v.palette, v.scale),
-                      base + "-imp.png"))
-                return EXIT_FAILURE;
+        jobs.push_back({&v, -1, false});
+        jobs.push_back({&v, -2, false});
+        for (int i = 0; i < int(shapes.size()); ++i) {
+            jobs.push_back({&v, i, false});
+            jobs.push_back({&v, i, true});
         }
     }
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        for (std::size_t k = next++; k < jobs.size() && !failed; k = next++) {
+            const Job& job = jobs[k];
+            const Variant& v = *job.variant;
+            bool ok;
+            if (job.section < 0) {
+                const bool uType = job.section == -1;
+                ok = save(sketches::drawFamilySketch(uType, v.palette, v.scale),
+                          v.folder + (uType ? "/U.png" : "/Z.png"));
+            } else {
+                const auto units = job.imperial ? sketches::Units::Imperial : sketches::Units::Metric;
+                ok = save(
+                    sketches::drawSectionSketch(shapes[std::size_t(job.section)], units, v.palette, v.scale),
+                    v.folder + "/" + baseNames[std::size_t(job.section)] +
+                        (job.imperial ? "-imp.png" : ".png"));
+            }
+            if (!ok) failed = true;
+        }
+    };
+    // Drawing and compressing are independent per picture: use the cores there are.
+    const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    if (failed) return EXIT_FAILURE;
     return EXIT_SUCCESS;
 }
 
