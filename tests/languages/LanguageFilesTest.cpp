@@ -1,0 +1,206 @@
+// The eight shipped language files as the program reads them from its folder, and the check-number
+// tool that keeps them loadable.
+
+#include "app/LanguageCheck.h"
+#include "app/LanguageTexts.h"
+#include "sections/SectionDatabase.h"
+#include "sections/SectionDatabaseReader.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace tarnello;
+
+namespace {
+
+constexpr std::array<const char*, 8> kCodes = {"EN", "FR", "DE", "ES", "PL", "IT", "PT", "RU"};
+// Text numbers no part of the program fetches; they hold the placeholder in every language.
+const std::set<int> kUnusedTexts = {77,  78,  118, 153, 192, 199, 212, 213, 218, 229, 235, 242,
+                                    266, 268, 300, 301, 302, 303, 304, 313, 314, 327, 328};
+constexpr const char* kPlaceholder = "-";
+constexpr int kLastText = 333;
+constexpr int kFileLines = kLastText + 2; // texts 0..333 and the check number
+
+fs::path ProgramFile(const std::string& code) {
+    return fs::path(TARNELLO_PROGRAM_DIR) / "idioma" / ("TarnelloLang" + code + ".txt");
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// K as the program derives it: from the shipped database when the build has made it, otherwise from the
+// layout of its corrosion annex (2 atmospheric, 5 soil and 5 water environments).
+int ShippedLastLine(const LanguageTexts& texts) {
+    const fs::path database = fs::path(TARNELLO_PROGRAM_DIR) / kSectionDatabaseFileName;
+    if (fs::exists(database)) {
+        const auto loaded = LoadSectionDatabase(database, texts);
+        EXPECT_TRUE(loaded.ok()) << loaded.detail;
+        return LanguageCheckLastLine(loaded.database);
+    }
+    SectionDatabase layout;
+    layout.Annexes.resize(1);
+    layout.Annexes[0].tables[0].captions.resize(2);
+    layout.Annexes[0].tables[1].captions.resize(5);
+    layout.Annexes[0].tables[2].captions.resize(5);
+    return LanguageCheckLastLine(layout);
+}
+
+bool StartsWithBlank(const std::string& text) {
+    return !text.empty() && text.front() == ' ';
+}
+bool EndsWithBlank(const std::string& text) {
+    return !text.empty() && text.back() == ' ';
+}
+
+class LanguageFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LanguageFile, IsUtf8WithByteOrderMarkAndCrLfLines) {
+    const std::string bytes = ReadBytes(ProgramFile(GetParam()));
+    ASSERT_FALSE(bytes.empty()) << ProgramFile(GetParam());
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    int lineEnds = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "lone CR at byte " << i;
+            ++lineEnds;
+            ++i;
+        } else {
+            ASSERT_NE(bytes[i], '\n') << "lone LF at byte " << i;
+        }
+    }
+    EXPECT_EQ(lineEnds, kFileLines);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+
+    const LanguageTexts texts = LanguageTexts::FromBytes(bytes);
+    ASSERT_EQ(texts.size(), static_cast<std::size_t>(kFileLines));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(texts.lines()[i].find("\xEF\xBF\xBD"), std::string::npos) << "invalid UTF-8 in line " << i;
+}
+
+TEST_P(LanguageFile, LoadsWithTheShippedDatabaseAndPassesTheIntegrityCheck) {
+    const LanguageTexts texts = LanguageTexts::LoadFile(ProgramFile(GetParam()));
+    const int lastLine = ShippedLastLine(texts);
+    EXPECT_EQ(lastLine, kLastText);
+    const LanguageCheckResult check = CheckLanguageIntegrity(texts, lastLine);
+    EXPECT_TRUE(check.passed()) << "line " << lastLine + 1 << " holds " << check.storedNumber << ", expected "
+                                << check.checkNumber << "; run tarnello-langcheck --write on the file";
+}
+
+// Every text the program shows is written, and blanks that the code does not add itself (a text followed
+// directly by a character or a web address, a header line after the publisher's name) are kept.
+TEST_P(LanguageFile, EveryUsedTextIsWrittenAndFramedLikeTheEnglishOne) {
+    const LanguageTexts texts = LanguageTexts::LoadFile(ProgramFile(GetParam()));
+    const LanguageTexts english = LanguageTexts::LoadFile(ProgramFile("EN"));
+    ASSERT_EQ(texts.size(), static_cast<std::size_t>(kFileLines));
+    for (int n = 0; n <= kLastText; ++n) {
+        const std::string& text = texts.Text(n);
+        if (kUnusedTexts.contains(n)) {
+            EXPECT_EQ(text, kPlaceholder) << "text " << n << " is not used by the program";
+            continue;
+        }
+        EXPECT_NE(text.find_first_not_of(' '), std::string::npos) << "text " << n << " is empty";
+        EXPECT_NE(text, kPlaceholder) << "text " << n << " is still the placeholder";
+        EXPECT_EQ(StartsWithBlank(text), StartsWithBlank(english.Text(n))) << "leading blank of text " << n;
+        EXPECT_EQ(EndsWithBlank(text), EndsWithBlank(english.Text(n))) << "trailing blank of text " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageFile, ::testing::ValuesIn(kCodes),
+                         [](const auto& info) { return std::string(info.param); });
+
+// A scratch folder for copies of language files, removed at the end of the test.
+class LanguageCheckTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        m_folder = fs::temp_directory_path() / ("tarnello-langcheck-" + std::to_string(random()));
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    // Runs the tool; returns its exit status and its output (both streams).
+    int Run(const std::string& arguments, std::string& output) const {
+        const fs::path log = m_folder / "output.txt";
+        const std::string command =
+            "\"" + std::string(TARNELLO_LANGCHECK) + "\" " + arguments + " > \"" + log.string() + "\" 2>&1";
+        const int status = std::system(command.c_str());
+        output = ReadBytes(log);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+    fs::path m_folder;
+};
+
+TEST_F(LanguageCheckTool, OneChangedCharacterFailsUntilTheToolRewritesTheNumber) {
+    const fs::path copy = m_folder / "TarnelloLangEN.txt";
+    const std::string original = ReadBytes(ProgramFile("EN"));
+    const std::int32_t shippedNumber = std::stoi(LanguageTexts::FromBytes(original).Text(kLastText + 1));
+
+    // Change the first character of text 2 by a known code difference.
+    std::string edited = original;
+    const std::size_t text2 = edited.find("\r\n", edited.find("\r\n") + 2) + 2;
+    const char before = edited[text2];
+    const char after = before == 'X' ? 'Y' : 'X';
+    edited[text2] = after;
+    WriteBytes(copy, edited);
+
+    const LanguageCheckResult stale = CheckLanguageIntegrity(LanguageTexts::LoadFile(copy), kLastText);
+    EXPECT_EQ(stale.status, LanguageCheckStatus::Mismatch);
+    const std::int32_t expected = shippedNumber - (after - before);
+    EXPECT_EQ(stale.checkNumber, expected);
+
+    std::string output;
+    EXPECT_EQ(Run("--verify " + Quoted(copy), output), 1);
+    EXPECT_NE(output.find(copy.string()), std::string::npos) << output;
+    EXPECT_NE(output.find(std::to_string(expected)), std::string::npos) << output;
+
+    EXPECT_EQ(Run("--write " + Quoted(copy), output), 0) << output;
+    EXPECT_EQ(Run("--verify " + Quoted(copy), output), 0) << output;
+    const std::string repaired = ReadBytes(copy);
+    EXPECT_TRUE(CheckLanguageIntegrity(LanguageTexts::FromBytes(repaired), kLastText).passed());
+    // Only the check line changed.
+    const std::size_t checkLine = edited.rfind("\r\n", edited.size() - 3) + 2;
+    EXPECT_EQ(repaired.substr(0, checkLine), edited.substr(0, checkLine));
+    EXPECT_EQ(repaired.substr(checkLine), std::to_string(expected) + "\r\n");
+}
+
+TEST_F(LanguageCheckTool, WriteAddsAMissingNumberAndLeavesAShortFileAlone) {
+    const LanguageTexts english = LanguageTexts::LoadFile(ProgramFile("EN"));
+    std::string textsOnly = "\xEF\xBB\xBF";
+    for (int n = 0; n <= kLastText; ++n)
+        textsOnly += english.Text(n) + "\r\n";
+    const fs::path withoutNumber = m_folder / "without-number.txt";
+    WriteBytes(withoutNumber, textsOnly);
+    const std::string shortFile = "\xEF\xBB\xBFone\r\ntwo\r\n";
+    const fs::path tooShort = m_folder / "too-short.txt";
+    WriteBytes(tooShort, shortFile);
+
+    std::string output;
+    EXPECT_EQ(Run("--verify " + Quoted(withoutNumber), output), 1);
+    EXPECT_EQ(Run("--write " + Quoted(withoutNumber) + " " + Quoted(tooShort), output), 1);
+    EXPECT_NE(output.find(tooShort.string() + ": has 2 lines"), std::string::npos) << output;
+    EXPECT_EQ(ReadBytes(tooShort), shortFile);
+    EXPECT_EQ(ReadBytes(withoutNumber), textsOnly + english.Text(kLastText + 1) + "\r\n");
+    EXPECT_EQ(Run("--verify " + Quoted(withoutNumber), output), 0) << output;
+}
+
+} // namespace
