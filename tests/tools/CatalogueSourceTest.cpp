@@ -86,7 +86,9 @@ void ExpectSameDatabase(const SectionDatabase& a, const SectionDatabase& b) {
 }
 
 TEST(CatalogueSource, BuiltDatabaseHoldsTheSourceAndSurvivesWriterAndReader) {
-    const SectionDatabase built = BuildSectionDatabase(ParseCatalogue(kSmallCatalogue, "small.txt"));
+    // Saved by an editor that writes a byte-order mark.
+    const SectionDatabase built =
+        BuildSectionDatabase(ParseCatalogue("\xEF\xBB\xBF" + kSmallCatalogue, "small.txt"));
 
     // The source's values land in the right fields.
     EXPECT_EQ(built.FamilyNames, (std::vector<String18>{"Z wide", "U narrow"}));
@@ -174,6 +176,7 @@ TEST(CatalogueSource, BadLinesAreReportedWithFileLineAndProblem) {
         {"table water \"test values\"", "table water \"test values\"\ntable water \"again\"",
          "small.txt:35: the water table of this annex is given twice"},
         {"family \"Z wide\" Z\n", "", "small.txt:22: section before any family"},
+        {"\"Fills\"", "\"Fills \xff\"", "small.txt:33: the caption is not valid UTF-8"},
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(c.to);

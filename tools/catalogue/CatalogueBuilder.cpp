@@ -128,12 +128,19 @@ void BuildDatabaseFile(const std::filesystem::path& mainFile, const std::filesys
     // Write beside the target and rename, so that a failed run never leaves a cut file behind.
     std::filesystem::path temporary = output;
     temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw std::runtime_error("cannot write " + temporary.string());
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    std::error_code error;
+    if (!out) {
+        std::filesystem::remove(temporary, error);
+        throw std::runtime_error("cannot write " + temporary.string());
     }
-    std::filesystem::rename(temporary, output);
+    std::filesystem::rename(temporary, output, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        throw std::runtime_error("cannot write " + output.string());
+    }
 }
 
 } // namespace tarnello::catalogue

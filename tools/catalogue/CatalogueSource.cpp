@@ -1,5 +1,7 @@
 #include "CatalogueSource.h"
 
+#include "app/TextEncoding.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -45,6 +47,7 @@ public:
     void ParseText(std::string_view text, const std::string& fileName, const std::filesystem::path& baseDir,
                    int depth) {
         if (m_mainFile.empty()) m_mainFile = fileName;
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3); // a byte-order mark from an editor
         int lineNumber = 0;
         std::size_t pos = 0;
         while (pos <= text.size()) {
@@ -169,6 +172,15 @@ private:
         if (!std::all_of(token.text.begin(), token.text.end(),
                          [](char c) { return c >= 0x20 && c < 0x7f; })) {
             Problem(what + " '" + token.text + "' must be plain ASCII");
+            return false;
+        }
+        return true;
+    }
+
+    // Annex names and captions are stored as UTF-16: refuse text that is not valid UTF-8.
+    bool Utf8Text(const Token& token, const std::string& what) {
+        if (Utf16ToUtf8(Utf8ToUtf16(token.text)) != token.text) {
+            Problem(what + " is not valid UTF-8");
             return false;
         }
         return true;
@@ -407,6 +419,7 @@ private:
             Problem("the annex name is empty");
             return;
         }
+        if (!Utf8Text(t[1], "the annex name")) return;
         SourceAnnex annex;
         annex.name = t[1].text;
         annex.where = m_where;
@@ -473,6 +486,7 @@ private:
                     " losses but the annex has " + std::to_string(annex.years.size()) + " service-life rows");
             return;
         }
+        if (!Utf8Text(t[1], "the caption")) return;
         SourceEnvironment env;
         env.caption = t[1].text;
         for (std::size_t i = 2; i < t.size(); ++i) {
