@@ -77,7 +77,7 @@ void OrderListedSections(const SectionDatabase& db, SortCriterion criterion,
 }
 
 std::string SectionEntryText(const SectionDatabase& db, int section, bool metricUnits,
-                             char decimalSeparator) {
+                             std::string_view decimalSeparator) {
     const double wel = initial(db.TabWel, section);
     const std::string number = metricUnits ? cattext::Fixed(wel, 0, decimalSeparator)
                                            : cattext::Fixed(wel / kCm3PerIn3PerFt, 1, decimalSeparator);

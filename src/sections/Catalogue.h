@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnello {
@@ -33,7 +34,8 @@ void OrderListedSections(const SectionDatabase& db, SortCriterion criterion,
 
 // Entry text of a listed section: "%0.0f \t %s" of the initial W_el (cm3/m) and the name, or in imperial
 // units "%0.1f \t %s" of W_el / 53.763147 (in3/ft).
-std::string SectionEntryText(const SectionDatabase& db, int section, bool metricUnits, char decimalSeparator);
+std::string SectionEntryText(const SectionDatabase& db, int section, bool metricUnits,
+                             std::string_view decimalSeparator);
 
 struct SectionListInputs {
     int First = 0; // section range of the selected family (inclusive)
@@ -41,7 +43,7 @@ struct SectionListInputs {
     int Grade = -1; // database index of the selected grade; -1 when no grade is selected
     SortCriterion Sort = SortCriterion::Catalogue;
     bool MetricUnits = true;
-    char DecimalSeparator = '.';
+    std::string DecimalSeparator = ".";
     std::string RememberedEntry; // text of the entry selected before the rebuild; empty for none
     std::string ModulusUnit = "cm\xC2\xB3/m";
 };

@@ -7,7 +7,7 @@
 
 namespace tarnello::cattext {
 
-std::string Fixed(double value, int decimals, char separator) {
+std::string Fixed(double value, int decimals, std::string_view separator) {
     if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
     // 309 integer digits, a sign, a separator and up to 20 decimals fit.
     std::array<char, 400> buffer{};
@@ -16,7 +16,10 @@ std::string Fixed(double value, int decimals, char separator) {
                                       std::chars_format::fixed, decimals);
     if (error != std::errc{}) return "?";
     std::string text(buffer.data(), end);
-    if (separator != '.') std::replace(text.begin(), text.end(), '.', separator);
+    if (separator != ".") {
+        const auto dot = text.find('.');
+        if (dot != std::string::npos) text.replace(dot, 1, separator);
+    }
     return text;
 }
 

@@ -10,7 +10,7 @@ namespace tarnello::cattext {
 
 // Fixed-point text of `value` with `decimals` digits after the separator, as printf's "%.Nf" writes it
 // (exact decimal expansion, halves to even), but with `separator` and independent of the C locale.
-std::string Fixed(double value, int decimals, char separator = '.');
+std::string Fixed(double value, int decimals, std::string_view separator = ".");
 
 // printf's field width: "%Ns" pads on the left, "%-Ns" on the right. Longer texts are kept whole.
 std::string PadLeft(std::string text, std::size_t width);

@@ -36,7 +36,8 @@ double EpsilonOf(double fyMPa) {
     return fyMPa > 0 ? std::sqrt(235.0 / fyMPa) : 0.0;
 }
 
-std::string GradeEntryText(const SectionDatabase& db, int grade, bool metricUnits, char decimalSeparator) {
+std::string GradeEntryText(const SectionDatabase& db, int grade, bool metricUnits,
+                           std::string_view decimalSeparator) {
     const std::string& name = db.GradeNames[static_cast<std::size_t>(grade)];
     const std::string number = metricUnits
                                    ? cattext::Fixed(valueAt(db.GradeFyMPa, grade), 0, decimalSeparator)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnello {
@@ -40,7 +41,7 @@ struct GradeListInputs {
     int FamilyFirst = 0;       // range of the family selected in the family choice
     int FamilyLast = -1;
     std::string StressUnit = "MPa";
-    char DecimalSeparator = '.';
+    std::string DecimalSeparator = ".";
 };
 
 // What a refresh found and what its caller must do next.
@@ -78,7 +79,8 @@ double EpsilonOf(double fyMPa);
 
 // Entry text of grade g: " %-25s\t %-11.0f" of the name and the MPa value (metric) or " %-25s\t %-11.1f"
 // of the name and the ksi value (imperial).
-std::string GradeEntryText(const SectionDatabase& db, int grade, bool metricUnits, char decimalSeparator);
+std::string GradeEntryText(const SectionDatabase& db, int grade, bool metricUnits,
+                           std::string_view decimalSeparator);
 
 // Grade families recognised by name (case-insensitive): the A690 family ("A 690", "A690") and the
 // corrosion-resistant Tessivar family ("Tessivar", "Tessi Var"). A name of both kinds counts as A690.

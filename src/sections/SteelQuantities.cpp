@@ -25,7 +25,7 @@ SteelQuantities ComputeSteelQuantities(bool sectionSelected, double wallLengthM,
 SteelQuantityTexts SteelQuantityTextsOf(const LanguageTexts& texts, bool sectionSelected,
                                         const SteelQuantities& q, double pileLengthM, bool metricUnits,
                                         const std::string& lengthUnit, const std::string& massUnit,
-                                        char decimalSeparator) {
+                                        std::string_view decimalSeparator) {
     SteelQuantityTexts t;
     if (!sectionSelected) {
         t.Pairs = t.Total = t.WallLength = " ...";

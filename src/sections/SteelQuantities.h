@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tarnello {
 
@@ -31,6 +32,6 @@ struct SteelQuantityTexts {
 SteelQuantityTexts SteelQuantityTextsOf(const LanguageTexts& texts, bool sectionSelected,
                                         const SteelQuantities& q, double pileLengthM, bool metricUnits,
                                         const std::string& lengthUnit, const std::string& massUnit,
-                                        char decimalSeparator);
+                                        std::string_view decimalSeparator);
 
 } // namespace tarnello

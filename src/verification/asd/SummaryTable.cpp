@@ -30,7 +30,7 @@ double at(const std::vector<double>& values, int index) {
 }
 
 // "%6.2f" with the display separator.
-std::string sixTwo(double value, char separator) {
+std::string sixTwo(double value, std::string_view separator) {
     return cattext::PadLeft(cattext::Fixed(value, 2, separator), 6);
 }
 
@@ -42,7 +42,7 @@ bool tessivarForTable(const std::string& name, bool ignoreCase) {
 }
 
 std::string lossLabel(bool metric, double total, double totalMils, double front, double back,
-                      const std::string& unit, char sep) {
+                      const std::string& unit, std::string_view sep) {
     if (metric)
         return cattext::PadLeft(cattext::Fixed(total, 2, sep), 5) + " " + unit + " (" +
                cattext::Fixed(front, 2, sep) + " + " + cattext::Fixed(back, 2, sep) + ")";
@@ -73,7 +73,7 @@ std::vector<SummaryColumn> BuildSummaryColumns(const SectionDatabase& db, int fa
     return columns;
 }
 
-std::string SummaryCellTextEC3(const SummaryCellResult& r, char decimalSeparator) {
+std::string SummaryCellTextEC3(const SummaryCellResult& r, std::string_view decimalSeparator) {
     return r.Passed ? sixTwo(r.UtilisationRatio, decimalSeparator) : std::string("  ---- ");
 }
 
@@ -120,7 +120,7 @@ bool SummaryReducedModeOffered(double welIni, double welRed, double lossTotal, d
     return welIni != welRed && lossTotal != 0 && lossTotal <= lastLossStep;
 }
 
-std::string SummarySafetyMarginCaption(double sfMin, double sfMax, char sep) {
+std::string SummarySafetyMarginCaption(double sfMin, double sfMax, std::string_view sep) {
     return " " + cattext::Fixed(sfMin, 2, sep) + " \xE2\x89\xA4 Sf \xE2\x89\xA4 " +
            cattext::Fixed(sfMax, 2, sep) + " ";
 }
