@@ -3,6 +3,7 @@
 #include "app/Rounding.h"
 #include "app/Units.h"
 #include "sections/CatalogueText.h"
+#include "sections/SectionSketchName.h"
 
 #include <algorithm>
 
@@ -77,11 +78,11 @@ void OrderListedSections(const SectionDatabase& db, SortCriterion criterion,
 }
 
 std::string SectionEntryText(const SectionDatabase& db, int section, bool metricUnits,
-                             std::string_view decimalSeparator) {
+                             const DisplayFormat& format) {
     const double wel = initial(db.TabWel, section);
-    const std::string number = metricUnits ? cattext::Fixed(wel, 0, decimalSeparator)
-                                           : cattext::Fixed(wel / kCm3PerIn3PerFt, 1, decimalSeparator);
-    return number + " \t " + db.SectionNames[static_cast<std::size_t>(section)];
+    const std::string& name = db.SectionNames[static_cast<std::size_t>(section)];
+    return metricUnits ? Format(format, "%0.0f %s %s", {wel, "\t", name})
+                       : Format(format, "%0.1f %s %s", {wel / kCm3PerIn3PerFt, "\t", name});
 }
 
 SectionList FillSectionList(const SectionDatabase& db, const LanguageTexts& texts,
@@ -102,7 +103,7 @@ SectionList FillSectionList(const SectionDatabase& db, const LanguageTexts& text
 
     list.Entries.reserve(std::max<std::size_t>(list.ListedSections.size(), 5));
     for (const std::int32_t s : list.ListedSections)
-        list.Entries.push_back(SectionEntryText(db, s, in.MetricUnits, in.DecimalSeparator));
+        list.Entries.push_back(SectionEntryText(db, s, in.MetricUnits, in.Format));
 
     if (!list.ListedSections.empty()) {
         list.Enabled = true;
@@ -119,8 +120,7 @@ SectionList FillSectionList(const SectionDatabase& db, const LanguageTexts& text
 
     list.SteelGradesLabel = list.NotRolledNote ? texts.Text(47) : std::string();
     const std::size_t shown = list.Enabled ? list.ListedSections.size() : 0;
-    list.GroupCaption =
-        "  SSP: " + cattext::PadLeft(std::to_string(shown), 5) + "        Wel,ini (" + in.ModulusUnit + ")";
+    list.GroupCaption = Format(in.Format, "  SSP: %5.0d        Wel,ini (%s)", {shown, in.ModulusUnit});
     return list;
 }
 
@@ -137,25 +137,10 @@ int SectionMarkTextNumber(const std::string& sectionName) {
     return 0;
 }
 
-std::string SectionMarkedName(const std::string& sectionName) {
-    std::string text =
-        cattext::Cut(cattext::ReplaceAll(sectionName, "**", " - on request"), kString18MaxLength);
-    return cattext::Cut(cattext::ReplaceAll(text, "*", " - old"), kString18MaxLength);
-}
-
-std::string SectionCaption(const std::string& sectionName) {
-    return " " + cattext::Trim(SectionMarkedName(sectionName)) + "  ";
-}
-
-std::string SketchBaseName(const std::string& sectionName) {
-    return cattext::Trim(
-        cattext::Cut(cattext::ReplaceAll(SectionMarkedName(sectionName), "/", "-"), kString18MaxLength));
-}
-
 std::filesystem::path SketchFile(const std::filesystem::path& sketchFolder, bool darkStyle,
                                  const std::string& sectionName, bool metricUnits) {
     return sketchFolder / (darkStyle ? "Branco" : "Preto") /
-           (SketchBaseName(sectionName) + (metricUnits ? ".png" : "-imp.png"));
+           (SectionSketchBaseName(sectionName) + (metricUnits ? ".png" : "-imp.png"));
 }
 
 std::filesystem::path FamilySketchFile(const std::filesystem::path& sketchFolder, bool darkStyle,

@@ -5,6 +5,8 @@
 // factors in force for the current section's type. Plain data in and out.
 
 #include "app/LanguageTexts.h"
+#include "app/NumberFormat.h"
+#include "app/Units.h"
 #include "sections/CatalogueCallback.h"
 #include "sections/SectionDatabase.h"
 
@@ -35,7 +37,7 @@ void OrderListedSections(const SectionDatabase& db, SortCriterion criterion,
 // Entry text of a listed section: "%0.0f \t %s" of the initial W_el (cm3/m) and the name, or in imperial
 // units "%0.1f \t %s" of W_el / 53.763147 (in3/ft).
 std::string SectionEntryText(const SectionDatabase& db, int section, bool metricUnits,
-                             std::string_view decimalSeparator);
+                             const DisplayFormat& format);
 
 struct SectionListInputs {
     int First = 0; // section range of the selected family (inclusive)
@@ -43,7 +45,7 @@ struct SectionListInputs {
     int Grade = -1; // database index of the selected grade; -1 when no grade is selected
     SortCriterion Sort = SortCriterion::Catalogue;
     bool MetricUnits = true;
-    std::string DecimalSeparator = ".";
+    DisplayFormat Format;
     std::string RememberedEntry; // text of the entry selected before the rebuild; empty for none
     std::string ModulusUnit = "cm\xC2\xB3/m";
 };
@@ -81,14 +83,8 @@ int CurrentSectionOf(const SectionList& list);
 // (no longer rolled), 0 for none.
 int SectionMarkTextNumber(const std::string& sectionName);
 
-// The name with its marks spelt out: "**" becomes " - on request", then "*" becomes " - old", each step
-// cut to 18 characters.
-std::string SectionMarkedName(const std::string& sectionName);
-// Caption of GB_SketchSsp: a blank, the marked name trimmed, two blanks.
-std::string SectionCaption(const std::string& sectionName);
-// Base name of the sketch: the marked name with "/" replaced by "-", cut to 18 characters and trimmed.
-std::string SketchBaseName(const std::string& sectionName);
-// Sketch file of a section: folder / "Branco" (dark style) or "Preto" / base name + ".png" (metric) or
+// Sketch file of a section (caption and base name: SectionSketchName.h): folder / "Branco" (dark style) or
+// "Preto" / base name + ".png" (metric) or
 // "-imp.png" (imperial).
 std::filesystem::path SketchFile(const std::filesystem::path& sketchFolder, bool darkStyle,
                                  const std::string& sectionName, bool metricUnits);
@@ -103,7 +99,6 @@ struct ReductionFactors {
 ReductionFactors ReductionFactorsInForce(bool currentIsUType, double userBetaB, double userBetaD);
 
 // Pile length checks of the quantity estimate (metres).
-inline constexpr double kMaxPileLengthM = 50.0;
 enum class PileLengthCheck { Accepted, AboveSectionMaximum, AboveLimit };
 PileLengthCheck CheckPileLength(double pileLengthM, double sectionMaxPileLengthM);
 

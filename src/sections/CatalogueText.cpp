@@ -1,37 +1,8 @@
 #include "sections/CatalogueText.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
 
 namespace tarnello::cattext {
-
-std::string Fixed(double value, int decimals, std::string_view separator) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
-    // 309 integer digits, a sign, a separator and up to 20 decimals fit.
-    std::array<char, 400> buffer{};
-    decimals = std::clamp(decimals, 0, 20);
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    if (error != std::errc{}) return "?";
-    std::string text(buffer.data(), end);
-    if (separator != ".") {
-        const auto dot = text.find('.');
-        if (dot != std::string::npos) text.replace(dot, 1, separator);
-    }
-    return text;
-}
-
-std::string PadLeft(std::string text, std::size_t width) {
-    if (text.size() < width) text.insert(0, width - text.size(), ' ');
-    return text;
-}
-
-std::string PadRight(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
-}
 
 std::string Trim(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };

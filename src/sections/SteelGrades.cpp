@@ -37,12 +37,10 @@ double EpsilonOf(double fyMPa) {
 }
 
 std::string GradeEntryText(const SectionDatabase& db, int grade, bool metricUnits,
-                           std::string_view decimalSeparator) {
+                           const DisplayFormat& format) {
     const std::string& name = db.GradeNames[static_cast<std::size_t>(grade)];
-    const std::string number = metricUnits
-                                   ? cattext::Fixed(valueAt(db.GradeFyMPa, grade), 0, decimalSeparator)
-                                   : cattext::Fixed(valueAt(db.GradeFyKsi, grade), 1, decimalSeparator);
-    return " " + cattext::PadRight(name, 25) + "\t " + cattext::PadRight(number, 11);
+    return metricUnits ? Format(format, " %-25s%s %-11.0f", {name, "\t", valueAt(db.GradeFyMPa, grade)})
+                       : Format(format, " %-25s%s %-11.1f", {name, "\t", valueAt(db.GradeFyKsi, grade)});
 }
 
 bool IsA690GradeName(const std::string& name) {
@@ -122,7 +120,7 @@ GradeListRefresh RefreshGradeList(const SectionDatabase& db, const LanguageTexts
         }
         for (int e = 0; e < offered; ++e)
             state.Entries.push_back(GradeEntryText(db, state.GradeListMap[static_cast<std::size_t>(e)],
-                                                   in.MetricUnits, in.DecimalSeparator));
+                                                   in.MetricUnits, in.Format));
         out.Refilled = true;
         if (position >= offered) position = 0;
         SelectGradeEntry(db, in.MetricUnits, offered > 0 ? position : -1, state);
@@ -147,7 +145,7 @@ GradeListRefresh RefreshGradeList(const SectionDatabase& db, const LanguageTexts
             ? cattext::Cut(state.Entries[static_cast<std::size_t>(state.SelectedEntry)], kString18MaxLength)
             : std::string();
     state.GradeEpsilon = EpsilonOf(state.GradeFy);
-    out.EpsilonText = cattext::Fixed(state.GradeEpsilon, 3, in.DecimalSeparator);
+    out.EpsilonText = Format(in.Format, "%0.3f", {state.GradeEpsilon});
 
     // Not every grade is offered: say so once.
     if (state.GradeListCount < count) {
@@ -161,17 +159,16 @@ GradeListRefresh RefreshGradeList(const SectionDatabase& db, const LanguageTexts
     }
 
     const std::string name = cattext::Trim(state.SelectedGradeText);
-    const std::string countText = cattext::PadLeft(std::to_string(state.GradeListCount), 2);
+    const DisplayFormat& f = in.Format;
     if (in.MetricUnits) {
-        out.GroupCaption = " " + texts.Text(11) + ": " + countText + "  |      fy (" + in.StressUnit + ") ";
-        out.ExpanderCaption = texts.Text(12) + ": " + name +
-                              " | fy = " + cattext::Fixed(state.GradeFy, 0, in.DecimalSeparator) + " " +
-                              in.StressUnit;
+        out.GroupCaption =
+            " " + texts.Text(11) + Format(f, ": %2d  |      fy (%s) ", {state.GradeListCount, in.StressUnit});
+        out.ExpanderCaption =
+            texts.Text(12) + ": " + name + Format(f, " | fy = %0.0f %s", {state.GradeFy, in.StressUnit});
     } else {
-        out.GroupCaption = texts.Text(11) + countText + "  |" + "      fy (ksi) ";
-        out.ExpanderCaption = texts.Text(12) + ": " + name + " | fy = " +
-                              cattext::Fixed(state.GradeFy / kMPaPerKsi, 1, in.DecimalSeparator) + " " +
-                              in.StressUnit;
+        out.GroupCaption = texts.Text(11) + Format(f, "%2d  |", {state.GradeListCount}) + "      fy (ksi) ";
+        out.ExpanderCaption = texts.Text(12) + ": " + name +
+                              Format(f, " | fy = %0.1f %s", {state.GradeFy / kMPaPerKsi, in.StressUnit});
     }
     return out;
 }

@@ -5,6 +5,7 @@
 // Plain data in and out; the window shows the texts and calls the recomputations the result asks for.
 
 #include "app/LanguageTexts.h"
+#include "app/NumberFormat.h"
 #include "app/Units.h"
 #include "sections/SectionDatabase.h"
 
@@ -41,7 +42,7 @@ struct GradeListInputs {
     int FamilyFirst = 0;       // range of the family selected in the family choice
     int FamilyLast = -1;
     std::string StressUnit = "MPa";
-    std::string DecimalSeparator = ".";
+    DisplayFormat Format;
 };
 
 // What a refresh found and what its caller must do next.
@@ -80,7 +81,7 @@ double EpsilonOf(double fyMPa);
 // Entry text of grade g: " %-25s\t %-11.0f" of the name and the MPa value (metric) or " %-25s\t %-11.1f"
 // of the name and the ksi value (imperial).
 std::string GradeEntryText(const SectionDatabase& db, int grade, bool metricUnits,
-                           std::string_view decimalSeparator);
+                           const DisplayFormat& format);
 
 // Grade families recognised by name (case-insensitive): the A690 family ("A 690", "A690") and the
 // corrosion-resistant Tessivar family ("Tessivar", "Tessi Var"). A name of both kinds counts as A690.

@@ -25,7 +25,7 @@ SteelQuantities ComputeSteelQuantities(bool sectionSelected, double wallLengthM,
 SteelQuantityTexts SteelQuantityTextsOf(const LanguageTexts& texts, bool sectionSelected,
                                         const SteelQuantities& q, double pileLengthM, bool metricUnits,
                                         const std::string& lengthUnit, const std::string& massUnit,
-                                        std::string_view decimalSeparator) {
+                                        const DisplayFormat& format) {
     SteelQuantityTexts t;
     if (!sectionSelected) {
         t.Pairs = t.Total = t.WallLength = " ...";
@@ -33,15 +33,14 @@ SteelQuantityTexts SteelQuantityTextsOf(const LanguageTexts& texts, bool section
         t.Pairs = std::to_string(q.PairCount);
         const double total = metricUnits ? q.TotalMass / 1000 : q.TotalMass / 1000 * kNetTonsPerTonne;
         const double covered = metricUnits ? q.CoveredLength : q.CoveredLength / kMetresPerFoot;
-        t.Total = cattext::Fixed(total, 1, decimalSeparator);
-        t.WallLength = cattext::Fixed(covered, 1, decimalSeparator);
+        t.Total = FormatFixed(total, 1, format);
+        t.WallLength = FormatFixed(covered, 1, format);
     }
     if (!(RoundHalfEven(q.TotalMass) > 0)) {
         t.ExpanderCaption = texts.Text(97) + " ...";
     } else {
-        const std::string pile = metricUnits
-                                     ? cattext::Fixed(pileLengthM, 2, decimalSeparator)
-                                     : cattext::Fixed(pileLengthM / kMetresPerFoot, 1, decimalSeparator);
+        const std::string pile = metricUnits ? FormatFixed(pileLengthM, 2, format)
+                                             : FormatFixed(pileLengthM / kMetresPerFoot, 1, format);
         t.ExpanderCaption = texts.Text(97) + ": " + t.Pairs + " pairs | " + pile + " " + lengthUnit + " | " +
                             t.Total + " " + massUnit;
     }

@@ -3,6 +3,7 @@
 // cover and their total mass for a pile length, and the texts the window shows for them.
 
 #include "app/LanguageTexts.h"
+#include "app/NumberFormat.h"
 
 #include <cstdint>
 #include <string>
@@ -32,6 +33,6 @@ struct SteelQuantityTexts {
 SteelQuantityTexts SteelQuantityTextsOf(const LanguageTexts& texts, bool sectionSelected,
                                         const SteelQuantities& q, double pileLengthM, bool metricUnits,
                                         const std::string& lengthUnit, const std::string& massUnit,
-                                        std::string_view decimalSeparator);
+                                        const DisplayFormat& format);
 
 } // namespace tarnello

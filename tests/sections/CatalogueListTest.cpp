@@ -76,7 +76,7 @@ TEST(CatalogueList, EntryTextsSelectionAndCaption) {
 
     // In imperial units the remembered metric text is gone: the first entry is selected.
     in.MetricUnits = false;
-    in.DecimalSeparator = ",";
+    in.Format = testdb::kComma;
     const auto imperial = FillSectionList(db, testdb::Texts(), in);
     EXPECT_EQ(imperial.Entries[2], "13,0 \t Z4"); // 700 / 53.763147 = 13.02
     EXPECT_EQ(imperial.SelectedEntry, 0);
@@ -121,19 +121,16 @@ TEST(CatalogueList, FilterListsOnlyPassingCandidates) {
     EXPECT_EQ(list.ListedSections, (std::vector<std::int32_t>{0, 3, 4}));
 }
 
-TEST(CatalogueList, SectionMarksCaptionAndSketch) {
+TEST(CatalogueList, SectionMarksAndSketchFiles) {
     struct Case {
         std::string name;
         int note;
-        std::string caption;
         std::string sketch;
     };
-    for (const Case& c : {Case{"AZ 18-700", 0, " AZ 18-700  ", "AZ 18-700.png"},
-                          Case{"AZ 46-700**", 189, " AZ 46-700 - on req  ", "AZ 46-700 - on req.png"},
-                          Case{"PU 12*", 190, " PU 12 - old  ", "PU 12 - old.png"},
-                          Case{"GU 7N/S", 0, " GU 7N/S  ", "GU 7N-S.png"}}) {
+    for (const Case& c :
+         {Case{"AZ 18-700", 0, "AZ 18-700.png"}, Case{"AZ 46-700**", 189, "AZ 46-700 - on req.png"},
+          Case{"PU 12*", 190, "PU 12 - old.png"}, Case{"GU 7N/S", 0, "GU 7N-S.png"}}) {
         EXPECT_EQ(SectionMarkTextNumber(c.name), c.note) << c.name;
-        EXPECT_EQ(SectionCaption(c.name), c.caption) << c.name;
         EXPECT_EQ(SketchFile("data/72", false, c.name, true),
                   std::filesystem::path("data/72/Preto") / c.sketch);
     }
@@ -176,20 +173,21 @@ TEST(SteelQuantities, PairsCoveredLengthAndMass) {
 TEST(SteelQuantities, Texts) {
     const auto texts = testdb::Texts();
     const auto q = ComputeSteelQuantities(true, 10, 12, 1.4, 150);
-    auto t = SteelQuantityTextsOf(texts, true, q, 12, true, "m", "t", ".");
+    auto t = SteelQuantityTextsOf(texts, true, q, 12, true, "m", "t", testdb::kDot);
     EXPECT_EQ(t.Pairs, "7");
     EXPECT_EQ(t.Total, "12.6");
     EXPECT_EQ(t.WallLength, "9.8");
     EXPECT_EQ(t.ExpanderCaption, "T97: 7 pairs | 12.00 m | 12.6 t");
 
-    t = SteelQuantityTextsOf(texts, true, q, 12, false, "ft", "net t", ",");
+    t = SteelQuantityTextsOf(texts, true, q, 12, false, "ft", "net t", testdb::kComma);
     EXPECT_EQ(t.Total, "13,9");      // 12.6 t * 1.102311
     EXPECT_EQ(t.WallLength, "32,2"); // 9.8 / 0.304799
     EXPECT_EQ(t.ExpanderCaption, "T97: 7 pairs | 39,4 ft | 13,9 net t");
 
     const auto none = ComputeSteelQuantities(true, 0, 12, 1.4, 150);
-    EXPECT_EQ(SteelQuantityTextsOf(texts, true, none, 12, true, "m", "t", ".").ExpanderCaption, "T97 ...");
-    EXPECT_EQ(SteelQuantityTextsOf(texts, false, none, 12, true, "m", "t", ".").Pairs, " ...");
+    EXPECT_EQ(SteelQuantityTextsOf(texts, true, none, 12, true, "m", "t", testdb::kDot).ExpanderCaption,
+              "T97 ...");
+    EXPECT_EQ(SteelQuantityTextsOf(texts, false, none, 12, true, "m", "t", testdb::kDot).Pairs, " ...");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Small in-memory databases and language texts for the catalogue, grade, summary-table and chart tests.
 
 #include "app/LanguageTexts.h"
+#include "app/NumberFormat.h"
 #include "sections/SectionDatabase.h"
 
 #include <cmath>
@@ -84,6 +85,9 @@ inline SectionDatabase Make(const std::vector<Section>& sections, const std::vec
         db.GradeRemarkText[c] = " R" + std::to_string(c);
     return db;
 }
+
+inline const DisplayFormat kDot{".", ","};
+inline const DisplayFormat kComma{",", "."};
 
 // Language text i reads "T<i>".
 inline LanguageTexts Texts() {

@@ -50,13 +50,13 @@ TEST(SummaryTable, AsdCellsAgainstTheLimits) {
     SummaryCellResult r;
     r.SfIni = 9;
     r.SfRed = 1.75;
-    o.DecimalSeparator = ",";
+    o.Format = testdb::kComma;
     EXPECT_EQ(SummaryCellTextASD(r, o), "  1,75");
 }
 
 TEST(SummaryTable, Ec3CellsAndAvailabilityMarks) {
-    EXPECT_EQ(SummaryCellTextEC3({.Passed = true, .UtilisationRatio = 0.871}, "."), "  0.87");
-    EXPECT_EQ(SummaryCellTextEC3({.Passed = false, .UtilisationRatio = 0.5}, "."), "  ---- ");
+    EXPECT_EQ(SummaryCellTextEC3({.Passed = true, .UtilisationRatio = 0.871}, testdb::kDot), "  0.87");
+    EXPECT_EQ(SummaryCellTextEC3({.Passed = false, .UtilisationRatio = 0.5}, testdb::kDot), "  ---- ");
     struct Case {
         int code;
         std::string shown, edited;
@@ -215,7 +215,7 @@ TEST(SummaryTable, ReducedModeAndCaption) {
     EXPECT_FALSE(SummaryReducedModeOffered(1000, 1000, 1.5, 10));
     EXPECT_FALSE(SummaryReducedModeOffered(1000, 900, 0, 10));
     EXPECT_FALSE(SummaryReducedModeOffered(1000, -1, 10.5, 10));
-    EXPECT_EQ(SummarySafetyMarginCaption(1, 1.1, ","), " 1,00 \xE2\x89\xA4 Sf \xE2\x89\xA4 1,10 ");
+    EXPECT_EQ(SummarySafetyMarginCaption(1, 1.1, testdb::kComma), " 1,00 \xE2\x89\xA4 Sf \xE2\x89\xA4 1,10 ");
 }
 
 } // namespace

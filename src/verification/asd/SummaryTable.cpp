@@ -30,8 +30,8 @@ double at(const std::vector<double>& values, int index) {
 }
 
 // "%6.2f" with the display separator.
-std::string sixTwo(double value, std::string_view separator) {
-    return cattext::PadLeft(cattext::Fixed(value, 2, separator), 6);
+std::string sixTwo(double value, const DisplayFormat& format) {
+    return Format(format, "%6.2f", {value});
 }
 
 // The Tessivar family as the table recognises it: "Vela" in the name, or the family's own name as the
@@ -42,13 +42,9 @@ bool tessivarForTable(const std::string& name, bool ignoreCase) {
 }
 
 std::string lossLabel(bool metric, double total, double totalMils, double front, double back,
-                      const std::string& unit, std::string_view sep) {
-    if (metric)
-        return cattext::PadLeft(cattext::Fixed(total, 2, sep), 5) + " " + unit + " (" +
-               cattext::Fixed(front, 2, sep) + " + " + cattext::Fixed(back, 2, sep) + ")";
-    return cattext::PadLeft(cattext::Fixed(totalMils, 0, sep), 5) + " " + unit + " (" +
-           cattext::PadLeft(cattext::Fixed(front / kMmPerMil, 0, sep), 3) + " + " +
-           cattext::PadLeft(cattext::Fixed(back / kMmPerMil, 0, sep), 3) + ")";
+                      const std::string& unit, const DisplayFormat& format) {
+    if (metric) return Format(format, "%5.2f %s (%0.2f + %0.2f)", {total, unit, front, back});
+    return Format(format, "%5.0f %s (%3.0f + %3.0f)", {totalMils, unit, front / kMmPerMil, back / kMmPerMil});
 }
 
 // A divisor of the front loss; the choices are 5, 3, 2 and 1, anything else counts as 1.
@@ -73,8 +69,8 @@ std::vector<SummaryColumn> BuildSummaryColumns(const SectionDatabase& db, int fa
     return columns;
 }
 
-std::string SummaryCellTextEC3(const SummaryCellResult& r, std::string_view decimalSeparator) {
-    return r.Passed ? sixTwo(r.UtilisationRatio, decimalSeparator) : std::string("  ---- ");
+std::string SummaryCellTextEC3(const SummaryCellResult& r, const DisplayFormat& format) {
+    return r.Passed ? sixTwo(r.UtilisationRatio, format) : std::string("  ---- ");
 }
 
 std::string SummaryCellTextASD(const SummaryCellResult& r, const SummaryOptions& o) {
@@ -82,7 +78,7 @@ std::string SummaryCellTextASD(const SummaryCellResult& r, const SummaryOptions&
     const int classUsed = o.ReducedMode ? r.ClassRed : r.ClassIni;
     if (o.ExcludeClass4 && classUsed == 4) return "--4--";
     if (sf > o.SfMax) return ">>>";
-    if (sf >= o.SfMin && sf <= o.SfMax) return sixTwo(sf, o.DecimalSeparator);
+    if (sf >= o.SfMin && sf <= o.SfMax) return sixTwo(sf, o.Format);
     return "  ---- ";
 }
 
@@ -120,9 +116,8 @@ bool SummaryReducedModeOffered(double welIni, double welRed, double lossTotal, d
     return welIni != welRed && lossTotal != 0 && lossTotal <= lastLossStep;
 }
 
-std::string SummarySafetyMarginCaption(double sfMin, double sfMax, std::string_view sep) {
-    return " " + cattext::Fixed(sfMin, 2, sep) + " \xE2\x89\xA4 Sf \xE2\x89\xA4 " +
-           cattext::Fixed(sfMax, 2, sep) + " ";
+std::string SummarySafetyMarginCaption(double sfMin, double sfMax, const DisplayFormat& format) {
+    return Format(format, " %2.2f \xE2\x89\xA4 Sf \xE2\x89\xA4 %2.2f ", {sfMin, sfMax});
 }
 
 void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, const SummaryOptions& o,
@@ -148,12 +143,12 @@ void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, co
         table.A690TableLoss = static_cast<float>(a690Front + o.LossBack);
         const auto mils = [](double mm) { return mm / kMmPerMil; };
         table.LossLabel = lossLabel(o.MetricUnits, o.LossTotal, o.LossTotalMils, o.LossFront, o.LossBack,
-                                    o.ThicknessUnit, o.DecimalSeparator);
+                                    o.ThicknessUnit, o.Format);
         table.TessivarLossLabel =
             lossLabel(o.MetricUnits, table.TessivarTableLoss, mils(table.TessivarTableLoss), tessivarFront,
-                      o.LossBack, o.ThicknessUnit, o.DecimalSeparator);
+                      o.LossBack, o.ThicknessUnit, o.Format);
         table.A690LossLabel = lossLabel(o.MetricUnits, table.A690TableLoss, mils(table.A690TableLoss),
-                                        a690Front, o.LossBack, o.ThicknessUnit, o.DecimalSeparator);
+                                        a690Front, o.LossBack, o.ThicknessUnit, o.Format);
     } else {
         table.LossGroupsShown = false;
         table.TessivarTableLoss = table.A690TableLoss = static_cast<float>(lossTotal);
@@ -203,7 +198,7 @@ void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, co
                     s < static_cast<int>(db.IsUType.size()) && db.IsUType[static_cast<std::size_t>(s)];
                 in.LossMm = ec3 ? SummaryCellLossEC3(name, o, table) : SummaryCellLossASD(name, o);
                 const SummaryCellResult r = evaluate(in);
-                value = ec3 ? SummaryCellTextEC3(r, o.DecimalSeparator) : SummaryCellTextASD(r, o);
+                value = ec3 ? SummaryCellTextEC3(r, o.Format) : SummaryCellTextASD(r, o);
             }
             const int code = availability(db, s, g);
             if (code <= 0)

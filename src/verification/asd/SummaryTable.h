@@ -7,6 +7,7 @@
 // what to evaluate and how to write it.
 
 #include "app/LanguageTexts.h"
+#include "app/NumberFormat.h"
 #include "sections/CatalogueCallback.h"
 #include "sections/SectionDatabase.h"
 
@@ -56,7 +57,7 @@ struct SummaryOptions {
     bool DesignMethodEC3 = true;
     bool ReducedMode = false; // "Reduced" checked, else "Initial"
     bool MetricUnits = true;
-    std::string DecimalSeparator = ".";
+    DisplayFormat Format;
     std::string ThicknessUnit = "mm";
     // Actions.
     double MEd = 0, VEd = 0, NEd = 0; // EN 1993-5
@@ -107,7 +108,7 @@ void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, co
                        const SummaryProgress* progress = nullptr);
 
 // Cell text by the method's rules (without availability marks).
-std::string SummaryCellTextEC3(const SummaryCellResult& r, std::string_view decimalSeparator);
+std::string SummaryCellTextEC3(const SummaryCellResult& r, const DisplayFormat& format);
 std::string SummaryCellTextASD(const SummaryCellResult& r, const SummaryOptions& options);
 
 // Availability marks by the code of the cell's section in the column's grade: the drawn text and the text
@@ -124,6 +125,6 @@ double SummaryCellLossASD(const std::string& gradeName, const SummaryOptions& op
 bool SummaryReducedModeOffered(double welIni, double welRed, double lossTotal, double lastLossStep);
 
 // Caption of GB_SafetyMargin with ASD: " %2.2f ≤ Sf ≤ %2.2f ".
-std::string SummarySafetyMarginCaption(double sfMin, double sfMax, std::string_view decimalSeparator);
+std::string SummarySafetyMarginCaption(double sfMin, double sfMax, const DisplayFormat& format);
 
 } // namespace tarnello
