@@ -12,8 +12,7 @@ std::int32_t LanguageCheckSum(const std::vector<std::string>& lines, int lastLin
                                 std::to_string(lines.size()) + " lines");
     std::uint32_t sum = 0; // unsigned arithmetic wraps like the 32-bit signed sum, without overflow
     for (int i = 0; i <= lastLine; ++i)
-        for (const char16_t unit : Utf8ToUtf16(lines[static_cast<std::size_t>(i)]))
-            sum += unit;
+        sum += Utf16CodeUnitSum(lines[static_cast<std::size_t>(i)]);
     return static_cast<std::int32_t>(sum);
 }
 

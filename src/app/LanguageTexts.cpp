@@ -26,8 +26,7 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
 
 // The file's text as UTF-8, by byte-order mark; without a mark the file is Windows-1252.
 std::string DecodeLanguageFile(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) // round trip through UTF-16 replaces invalid sequences by U+FFFD
-        return Utf16ToUtf8(Utf8ToUtf16(bytes.substr(3)));
+    if (bytes.starts_with("\xEF\xBB\xBF")) return SanitizeUtf8(bytes.substr(3));
     if (bytes.starts_with("\xFF\xFE")) return DecodeUtf16(bytes.substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return DecodeUtf16(bytes.substr(2), true);
     return Windows1252ToUtf8(bytes);

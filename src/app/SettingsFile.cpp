@@ -32,7 +32,7 @@ std::string_view Trim(std::string_view s) {
 
 // The file's text as UTF-8: by byte-order mark, else UTF-8 when it is valid, else Windows-1252.
 std::string DecodeSettingsText(const std::string& bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return Utf16ToUtf8(Utf8ToUtf16(std::string_view(bytes).substr(3)));
+    if (bytes.starts_with("\xEF\xBB\xBF")) return SanitizeUtf8(std::string_view(bytes).substr(3));
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         const bool big = bytes[0] == '\xFE';
         std::u16string units;
@@ -43,7 +43,7 @@ std::string DecodeSettingsText(const std::string& bytes) {
         }
         return Utf16ToUtf8(units);
     }
-    if (Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes) return bytes;
+    if (SanitizeUtf8(bytes) == bytes) return bytes;
     return Windows1252ToUtf8(bytes);
 }
 

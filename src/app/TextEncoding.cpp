@@ -112,6 +112,42 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
     return out;
 }
 
+std::string SanitizeUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        std::size_t run = pos;
+        while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80)
+            ++run;
+        out.append(utf8.substr(pos, run - pos));
+        pos = run;
+        if (pos < utf8.size()) {
+            const std::size_t start = pos;
+            const char32_t cp = DecodeUtf8(utf8, pos);
+            if (cp == kReplacement && pos == start + 1)
+                AppendUtf8(out, kReplacement);
+            else
+                out.append(utf8.substr(start, pos - start));
+        }
+    }
+    return out;
+}
+
+std::uint32_t Utf16CodeUnitSum(std::string_view utf8) {
+    std::uint32_t sum = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t cp = DecodeUtf8(utf8, pos);
+        if (cp >= 0x10000)
+            sum += static_cast<std::uint32_t>(0xD800 + ((cp - 0x10000) >> 10)) +
+                   static_cast<std::uint32_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        else
+            sum += cp;
+    }
+    return sum;
+}
+
 std::string Utf16ToUtf8(const std::u16string& units) {
     std::string out;
     out.reserve(units.size());

@@ -19,6 +19,12 @@ std::string Utf8ToWindows1252(std::string_view utf8);
 std::string Utf16ToUtf8(const std::u16string& units);
 std::u16string Utf8ToUtf16(std::string_view utf8);
 
+// The text with every invalid UTF-8 sequence replaced by U+FFFD (valid text comes back unchanged).
+std::string SanitizeUtf8(std::string_view utf8);
+
+// The sum of the UTF-16 code units of a UTF-8 text, wrapping at 32 bits.
+std::uint32_t Utf16CodeUnitSum(std::string_view utf8);
+
 // Appends the UTF-8 form of one code point (U+FFFD for surrogates and values past U+10FFFF).
 void AppendUtf8(std::string& out, char32_t codePoint);
 
