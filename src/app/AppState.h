@@ -6,7 +6,11 @@
 #include "app/LanguageTexts.h"
 #include "app/NumberFormat.h"
 #include "app/Units.h"
+#include "corrosion/CorrosionState.h"
 #include "sections/SectionDatabase.h"
+#include "verification/SilentVerification.h"
+#include "verification/asd/VerifyASD.h"
+#include "verification/ec3/Ec3Types.h"
 
 #include <array>
 #include <filesystem>
@@ -98,6 +102,13 @@ struct AppState {
     // Added by their owners, one member each, with the header included above:
     // current selection and current-section record, reduced properties, corrosion state, EN 1993-5
     // actions, factors and results, ASD actions and results, chart state, hint and formula texts.
+    CorrosionState Corrosion;
+    Ec3Parameters Ec3Params; // partial factors, beta, water pressure, buckling, class 4 option
+    Ec3Actions Ec3Act;       // M_Ed, V_Ed, N_Ed
+    AsdActions AsdAct;       // M, N, e
+    // Current-section record (initial and reduced properties), strength in force and the results of both
+    // methods, as left by the last verification (silent or with display).
+    VerificationState Verification;
     // ---- end of engineering groups ------------------------------------------------------------------
 };
 

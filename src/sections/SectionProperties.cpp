@@ -1,0 +1,195 @@
+#include "sections/SectionProperties.h"
+
+#include "app/LanguageTexts.h"
+#include "app/Rounding.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+namespace tarnello {
+
+namespace {
+
+// 49.499^2 and 66.499^2: the f_y that puts a class 4 flange one thousandth below the class 3 limit.
+constexpr double kClass3FactorU = 2450.151001;
+constexpr double kClass3FactorZ = 4422.117001;
+
+bool SectionDataComplete(const SectionDatabase& db, int s) {
+    if (s < 0) return false;
+    const auto i = static_cast<std::size_t>(s);
+    const auto has = [i](const auto& column) { return i < column.size(); };
+    if (!has(db.SectionNames) || !has(db.IsUType) || !has(db.SectionHeight) || !has(db.PairWidth) ||
+        !has(db.PairMass) || !has(db.FlangeThickness) || !has(db.WebThickness) || !has(db.FlangeWidth) ||
+        !has(db.WebAngle) || !has(db.SectionR0) || !has(db.SectionSy))
+        return false;
+    const std::size_t steps = db.LossSteps.size();
+    if (steps == 0 || db.TabA.size() < steps || db.TabI.size() < steps || db.TabWel.size() < steps ||
+        db.TabWpl.size() < steps)
+        return false;
+    for (std::size_t k = 0; k < steps; ++k)
+        if (!has(db.TabA[k]) || !has(db.TabI[k]) || !has(db.TabWel[k]) || !has(db.TabWpl[k])) return false;
+    return true;
+}
+
+// Web length: one inclined web of a Z pile; half of it for the U pile, whose web shares the height.
+double WebLength(double h, double tf, double alpha, bool isUType) {
+    return isUType ? (h - tf) / (2 * std::sin(alpha)) : (h - tf) / std::sin(alpha);
+}
+
+double RoundToMultipleOf5(double x) {
+    return RoundHalfEven(2 * RoundHalfEven(x) / 10) * 10 / 2;
+}
+
+void ClearReduced(CurrentSectionRecord& r, bool plates) {
+    r.WelRed = -1;
+    r.WplRed = 0;
+    r.ARed = 0;
+    r.IRed = 0;
+    if (plates) {
+        r.TfRed = r.TwRed = r.HRed = 0;
+        r.CRed = 0;
+        r.AvRed = 0;
+    }
+}
+
+} // namespace
+
+int FlangeClass(double ratio, bool isUType) {
+    if (!std::isfinite(ratio) || ratio <= 0) return 4;
+    const double limit2 = isUType ? 37.5 : 45.5;
+    const double limit3 = isUType ? 49.5 : 66.5;
+    if (ratio < limit2) return 2;
+    if (ratio < limit3) return 3;
+    return 4;
+}
+
+int ClassifySection(double r, const ClassificationInputs& in, const CurrentSectionRecord& record,
+                    double lossTotal, ClassificationState& state) {
+    const int trueClass = FlangeClass(r, in.IsUType);
+    int used = trueClass;
+    state.FyClass3 = 0;
+    const bool reduce = trueClass == 4 && in.ReduceClass4Fy;
+    if (reduce) {
+        const double k = in.IsUType ? kClass3FactorU : kClass3FactorZ;
+        state.FyClass3 = std::isfinite(r) && r > 0 ? RoundToStep(k / (r * r) * in.GradeFy, 0.1) : 0;
+        used = 3;
+    }
+
+    const auto info = static_cast<std::int8_t>(trueClass == 4 ? 4 : used);
+    if (record.WelIni <= 0) {
+        state.ClassInfoIni = 0;
+        state.ClassInfoRed = 0;
+    } else if (RoundToStep(r, 0.001) == RoundToStep(record.RatioIni, 0.001)) {
+        state.TrueClassIni = trueClass;
+        state.ClassInfoIni = info;
+    } else if (lossTotal <= 0 || record.WelRed <= 0) {
+        state.ReducedClassShown = false;
+        state.ClassInfoRed = 0;
+    } else {
+        state.ReducedClassShown = true;
+        state.TrueClassRed = trueClass;
+        state.ClassInfoRed = info;
+    }
+
+    state.ResultsBlocked = false;
+    if (reduce) {
+        state.FyInForce = state.FyClass3;
+        state.EpsInForce = state.FyClass3 > 0 ? std::sqrt(235 / state.FyClass3) : 0;
+    } else if (trueClass == 4) {
+        state.FyInForce = 0;
+        state.EpsInForce = 0;
+        state.ResultsBlocked = true;
+    } else {
+        state.FyInForce = in.GradeFy;
+        state.EpsInForce = in.GradeEpsilon;
+    }
+    return used;
+}
+
+void ComputeSectionProperties(const SectionDatabase& db, int s, double lossTotal,
+                              const ClassificationInputs& in, CurrentSectionRecord& r,
+                              ClassificationState& state) {
+    const double L = lossTotal;
+    const bool given = SectionDataComplete(db, s);
+    const std::size_t n = db.LossSteps.size();
+    const auto i = static_cast<std::size_t>(given ? s : 0);
+
+    r.SectionIndex = given ? s : -1;
+    r.LastWelStep = 0;
+    if (given)
+        for (std::size_t k = 1; k < n; ++k)
+            if (db.TabWel[k][i] > 0) r.LastWelStep = static_cast<int>(k);
+
+    const bool isU = in.IsUType;
+    if (given) {
+        r.CurrentSectionName = db.SectionNames[i];
+        r.AIni = db.TabA[0][i];
+        r.IIni = db.TabI[0][i];
+        r.WelIni = db.TabWel[0][i];
+        r.WplIni = db.TabWpl[0][i];
+        r.PairWidth = db.PairWidth[i];
+        r.PairMass = db.PairMass[i];
+        r.TfIni = db.FlangeThickness[i];
+        r.TwIni = db.WebThickness[i];
+        r.B = db.FlangeWidth[i];
+        r.HIni = db.SectionHeight[i];
+        r.Sy = db.SectionSy[i];
+        r.Alpha = db.WebAngle[i];
+        r.R0 = db.SectionR0[i];
+        if (in.GradeEpsilon > 0) r.RatioIni = r.B / r.TfIni / in.GradeEpsilon;
+        r.ClassIni = ClassifySection(r.RatioIni, in, r, L, state);
+        r.CIni = WebLength(r.HIni, r.TfIni, r.Alpha, isU);
+        r.AvIni = (r.HIni - r.TfIni) * r.TwIni;
+    }
+
+    if (!given || L > db.LossSteps[n - 1]) {
+        r.Reduced = given ? ReducedState::BeyondSteps : ReducedState::NoSection;
+        ClearReduced(r, false);
+        return;
+    }
+    if (L == 0) {
+        r.Reduced = ReducedState::NoLoss;
+        r.ARed = r.AIni;
+        r.IRed = r.IIni;
+        r.WelRed = r.WelIni;
+        r.TfRed = r.TfIni;
+        r.TwRed = r.TwIni;
+        r.HRed = r.HIni;
+        r.CRed = r.CIni;
+        r.AvRed = r.AvIni;
+        r.RatioRed = r.RatioIni;
+        r.ClassRed = r.ClassIni;
+        // The plastic modulus follows the same rule as with a loss: only a class 2 section has one.
+        r.WplRed = r.ClassRed == 2 && r.WplIni > 0 ? r.WplIni : 0;
+        return;
+    }
+
+    // Interval [k, k + 1]: k is the last interior step strictly below the loss, or 0.
+    std::size_t k = 0;
+    for (std::size_t j = 1; j + 1 < n; ++j)
+        if (db.LossSteps[j] < L) k = j;
+    if (k + 1 >= n || db.TabWel[k + 1][i] <= 0) {
+        r.Reduced = ReducedState::NoDataAtStep;
+        ClearReduced(r, true);
+        return;
+    }
+    r.Reduced = ReducedState::Interpolated;
+    const double f = (L - db.LossSteps[k]) / (db.LossSteps[k + 1] - db.LossSteps[k]);
+    const auto interp = [&](const std::vector<std::vector<double>>& t) {
+        return t[k][i] + f * (t[k + 1][i] - t[k][i]);
+    };
+    r.ARed = interp(db.TabA);
+    r.IRed = RoundHalfEven(RoundHalfEven(interp(db.TabI)) / 10) * 10;
+    r.WelRed = RoundToMultipleOf5(interp(db.TabWel));
+    r.TwRed = r.TwIni - L;
+    r.TfRed = r.TfIni - L;
+    r.HRed = r.HIni - L;
+    if (in.GradeEpsilon > 0) r.RatioRed = r.B / r.TfRed / in.GradeEpsilon;
+    r.ClassRed = ClassifySection(r.RatioRed, in, r, L, state);
+    r.WplRed = db.TabWpl[k + 1][i] > 0 && r.ClassRed == 2 ? RoundToMultipleOf5(interp(db.TabWpl)) : 0;
+    r.CRed = WebLength(r.HRed, r.TfRed, r.Alpha, isU);
+    r.AvRed = (r.HRed - r.TfRed) * r.TwRed;
+}
+
+} // namespace tarnello

@@ -1,0 +1,74 @@
+#include "verification/asd/VerifyASD.h"
+
+#include "app/Rounding.h"
+
+#include <charconv>
+
+namespace tarnello {
+
+namespace {
+
+// f_y over the extreme fibre stress in MPa: kNm/m over cm3/m times 1000, kN/m over cm2/m times 10.
+double SafetyFactor(double fy, double mTotal, double nAsd, double wel, double area) {
+    return RoundToStep(fy / (mTotal / wel * 1000 + nAsd / area * 10), 0.01);
+}
+
+std::string Fixed2(double value, const DisplayFormat& format) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    if (ec != std::errc()) return "?";
+    std::string text(buffer, end);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, format.DecimalSeparator);
+    return text;
+}
+
+} // namespace
+
+void VerifyASD(const AsdRunInputs& in, AsdResults& out) {
+    const CurrentSectionRecord& s = in.Section;
+    const AsdActions& a = in.Actions;
+    out.VerificationPassed = false;
+    out.IniExcludedClass4 = false;
+    out.RedExcludedClass4 = false;
+    if ((a.MAsd <= 0 && a.NAsd <= 0) || s.WelIni <= 0) {
+        out.SfIni = 0;
+        out.SfRed = 0;
+    } else {
+        const double mTotal = a.MAsd + a.NAsd * a.EAsd / 1000;
+        out.SfIni = SafetyFactor(in.GradeFy, mTotal, a.NAsd, s.WelIni, s.AIni);
+        out.SfRed = s.WelRed <= 0 || in.LossTotal <= 0
+                        ? 0
+                        : SafetyFactor(in.GradeFy, mTotal, a.NAsd, s.WelRed, s.ARed);
+    }
+    out.ResultsAvailable = out.SfIni > 0;
+
+    if (in.Options.ExcludeClass4) {
+        if (in.Classes.ClassInfoIni == 4) {
+            out.SfIni = 0;
+            out.IniExcludedClass4 = true;
+        }
+        if (in.Classes.ClassInfoRed == 4) {
+            out.SfRed = 0;
+            out.RedExcludedClass4 = in.LossTotal > 0;
+        }
+    }
+
+    if (in.LossTotal == 0)
+        out.VerificationPassed = out.SfIni >= in.Options.SfMin;
+    else if (in.LossTotal > 0)
+        out.VerificationPassed = out.SfRed >= in.Options.SfMin;
+}
+
+std::string AsdFactorText(const AsdRunInputs& in, const AsdResults& out, bool reduced,
+                          const DisplayFormat& format, const std::string& class4Text) {
+    if (reduced ? out.RedExcludedClass4 : out.IniExcludedClass4) return ": " + class4Text;
+    const double sf = reduced ? out.SfRed : out.SfIni;
+    if (reduced && (in.LossTotal <= 0 || sf <= 0)) return ": N/A";
+    if (sf > 20) return "> 20";
+    if (sf <= 0) return ": N/A";
+    const double sfMin = in.Options.SfMin;
+    return "= " + Fixed2(sf, format) + (sf >= sfMin ? " \u2265 " : " < ") + Fixed2(sfMin, format);
+}
+
+} // namespace tarnello

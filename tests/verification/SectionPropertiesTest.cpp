@@ -1,0 +1,208 @@
+// The current-section record: interpolation and rounding of the reduced properties, the cases without a
+// reduced section, the web length of both pile types, and the classification of the flange.
+
+#include "sections/SectionProperties.h"
+#include "sections/DatabaseFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tarnello {
+namespace {
+
+constexpr int kZ10 = 0; // Z-type: b 300, t_f 10, t_w 10, h 400 mm, web angle 60 degrees
+constexpr int kU10 = 2; // U-type, no data at the 2 mm step
+
+ClassificationInputs Grade235(bool isUType = false) {
+    ClassificationInputs in;
+    in.IsUType = isUType;
+    in.GradeFy = 235;
+    in.GradeEpsilon = 1.0;
+    return in;
+}
+
+struct Computed {
+    CurrentSectionRecord record;
+    ClassificationState state;
+};
+
+Computed Compute(const SectionDatabase& db, int s, double loss, const ClassificationInputs& in) {
+    Computed c;
+    ComputeSectionProperties(db, s, loss, in, c.record, c.state);
+    return c;
+}
+
+TEST(ComputeSectionProperties, InterpolatesAndRoundsTheTabulatedProperties) {
+    SectionDatabase db = test::MakeFixtureDatabase();
+    // Section Z 10 over the steps 0, 1, 2 mm.
+    struct Case {
+        double wel1, i1, i2, loss;
+        double wel, inertia, area;
+        ReducedState state;
+    } cases[] = {
+        // W_el 1000 / 900 / 800 at L = 1.5: 850. I 20000 / 18000 / 16000: 17000. A 100 / 90 / 80: 85.
+        {900, 18000, 16000, 1.5, 850, 17000, 85, ReducedState::Interpolated},
+        // W_el 1000 / 903 / 800: 851.5 -> 852 -> multiple of 5: 850.
+        {903, 18000, 16000, 1.5, 850, 17000, 85, ReducedState::Interpolated},
+        // I 345 / 344 at L = 1.5: 344.5 -> 344 (half to even) -> 340.
+        {900, 345, 344, 1.5, 850, 340, 85, ReducedState::Interpolated},
+        // A loss equal to an interior step gives that step's values (end of the interval [0, 1]).
+        {903, 18004, 16000, 1.0, 905, 18000, 90, ReducedState::Interpolated},
+        // The largest step is interpolated in the last interval and gives its values.
+        {900, 18000, 16000, 2.0, 800, 16000, 80, ReducedState::Interpolated},
+        // Between 0 and the first step: interval [0, 1]. 1000 - 0.25 * 100 = 975, A 97.5 not rounded.
+        {900, 18000, 16000, 0.25, 975, 19500, 97.5, ReducedState::Interpolated},
+        // Beyond the largest step: no reduced section.
+        {900, 18000, 16000, 2.01, -1, 0, 0, ReducedState::BeyondSteps},
+    };
+    for (const Case& c : cases) {
+        db.TabWel[1][kZ10] = c.wel1;
+        db.TabI[1][kZ10] = c.i1;
+        db.TabI[2][kZ10] = c.i2;
+        const Computed r = Compute(db, kZ10, c.loss, Grade235());
+        EXPECT_EQ(r.record.Reduced, c.state) << "loss " << c.loss;
+        EXPECT_DOUBLE_EQ(r.record.WelRed, c.wel) << "loss " << c.loss << ", W_el,1 " << c.wel1;
+        EXPECT_DOUBLE_EQ(r.record.IRed, c.inertia) << "loss " << c.loss << ", I " << c.i1 << "/" << c.i2;
+        EXPECT_DOUBLE_EQ(r.record.ARed, c.area) << "loss " << c.loss;
+    }
+}
+
+TEST(ComputeSectionProperties, ReducedPlatesWebLengthAndShearArea) {
+    const SectionDatabase db = test::MakeFixtureDatabase();
+    const Computed z = Compute(db, kZ10, 1.5, Grade235());
+    EXPECT_DOUBLE_EQ(z.record.TfRed, 8.5);
+    EXPECT_DOUBLE_EQ(z.record.TwRed, 8.5);
+    EXPECT_DOUBLE_EQ(z.record.HRed, 398.5);
+    // c = (h - t_f) / sin 60 = 390 / 0.866025 = 450.333 initially, 390 / 0.866025 reduced as well.
+    EXPECT_NEAR(z.record.CIni, 390 / std::sin(std::acos(-1.0) / 3), 1e-9);
+    EXPECT_NEAR(z.record.CRed, 390 / std::sin(std::acos(-1.0) / 3), 1e-9);
+    EXPECT_DOUBLE_EQ(z.record.AvIni, 3900); // (400 - 10) * 10
+    EXPECT_DOUBLE_EQ(z.record.AvRed, 3315); // (398.5 - 8.5) * 8.5
+    EXPECT_EQ(z.record.LastWelStep, 2);
+
+    // The same plates read as a U pile: the web length is half.
+    const Computed u = Compute(db, kZ10, 1.5, Grade235(true));
+    EXPECT_NEAR(u.record.CRed, z.record.CRed / 2, 1e-12);
+}
+
+TEST(ComputeSectionProperties, NoLossCopiesTheInitialValues) {
+    const SectionDatabase db = test::MakeFixtureDatabase();
+    const Computed r = Compute(db, kZ10, 0, Grade235());
+    EXPECT_EQ(r.record.Reduced, ReducedState::NoLoss);
+    EXPECT_EQ(r.record.ClassIni, 2); // 300 / 10 / 1 = 30 < 45.5
+    EXPECT_EQ(r.record.ClassRed, 2);
+    for (auto [ini, red] : {std::pair{r.record.AIni, r.record.ARed},
+                            {r.record.IIni, r.record.IRed},
+                            {r.record.WelIni, r.record.WelRed},
+                            {r.record.WplIni, r.record.WplRed},
+                            {r.record.TfIni, r.record.TfRed},
+                            {r.record.CIni, r.record.CRed},
+                            {r.record.AvIni, r.record.AvRed}})
+        EXPECT_EQ(ini, red);
+}
+
+TEST(ComputeSectionProperties, PlasticModulusOnlyForAReducedClass2Section) {
+    const SectionDatabase db = test::MakeFixtureDatabase();
+    ClassificationInputs in = Grade235();
+    // epsilon 0.67: 300 / 10 / 0.67 = 44.78 (class 2) as rolled; 300 / 9.5 / 0.67 = 47.13 (class 3) at 0.5
+    // mm.
+    in.GradeEpsilon = 0.67;
+    Computed r = Compute(db, kZ10, 0.5, in);
+    EXPECT_EQ(r.record.ClassIni, 2);
+    EXPECT_EQ(r.record.ClassRed, 3);
+    EXPECT_EQ(r.record.WplRed, 0);
+    EXPECT_EQ(r.state.ClassInfoRed, 3);
+
+    // Class 3 as rolled and no loss: no plastic modulus either (300 / 10 / 0.6 = 50).
+    in.GradeEpsilon = 0.6;
+    r = Compute(db, kZ10, 0, in);
+    EXPECT_EQ(r.record.ClassRed, 3);
+    EXPECT_EQ(r.record.WplIni, 1200);
+    EXPECT_EQ(r.record.WplRed, 0);
+
+    // Class 2 with a loss: W_pl interpolated and rounded to a multiple of 5 (1200 - 0.5 * 120 = 1140).
+    r = Compute(db, kZ10, 0.5, Grade235());
+    EXPECT_EQ(r.record.WplRed, 1140);
+}
+
+TEST(ComputeSectionProperties, WithoutAReducedSection) {
+    const SectionDatabase db = test::MakeFixtureDatabase();
+    // U 10 has no W_el at 2 mm: a loss of 1.5 mm finds no reduced section.
+    Computed r = Compute(db, kU10, 1.5, Grade235(true));
+    EXPECT_EQ(r.record.Reduced, ReducedState::NoDataAtStep);
+    EXPECT_EQ(r.record.WelRed, -1);
+    EXPECT_EQ(r.record.TfRed, 0);
+    EXPECT_EQ(r.record.AvRed, 0);
+    EXPECT_EQ(r.record.LastWelStep, 1);
+    EXPECT_EQ(r.record.WelIni, 1500);
+
+    // No section, or an index outside the database.
+    for (int s : {-1, 3, 99}) {
+        r = Compute(db, s, 0, Grade235());
+        EXPECT_EQ(r.record.Reduced, ReducedState::NoSection) << s;
+        EXPECT_EQ(r.record.WelRed, -1) << s;
+        EXPECT_EQ(r.record.SectionIndex, -1) << s;
+    }
+}
+
+TEST(FlangeClass, LimitsOfBothPileTypes) {
+    struct Case {
+        double r;
+        bool u;
+        int cls;
+    } cases[] = {
+        {37.49, true, 2},  {37.5, true, 3},  {49.49, true, 3},     {49.5, true, 4},
+        {45.49, false, 2}, {45.5, false, 3}, {66.49, false, 3},    {66.5, false, 4},
+        {0, false, 4},     {-3, true, 4},    {INFINITY, false, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FlangeClass(c.r, c.u), c.cls) << c.r << (c.u ? " U" : " Z");
+}
+
+TEST(ClassifySection, Class4WithAndWithoutTheYieldReduction) {
+    CurrentSectionRecord record;
+    record.WelIni = 1000;
+    record.RatioIni = 55;
+    ClassificationInputs in;
+    in.IsUType = true;
+    in.GradeFy = 355;
+    in.GradeEpsilon = std::sqrt(235.0 / 355);
+
+    // 2450.151001 / 55^2 * 355 = 287.538 -> 287.5 MPa: class used 3, shown as 4.
+    ClassificationState state;
+    EXPECT_EQ(ClassifySection(55, in, record, 0, state), 3);
+    EXPECT_DOUBLE_EQ(state.FyClass3, 287.5);
+    EXPECT_DOUBLE_EQ(state.FyInForce, 287.5);
+    EXPECT_DOUBLE_EQ(state.EpsInForce, std::sqrt(235 / 287.5));
+    EXPECT_EQ(state.ClassInfoIni, 4);
+    EXPECT_EQ(state.TrueClassIni, 4);
+    EXPECT_FALSE(state.ResultsBlocked);
+
+    in.ReduceClass4Fy = false;
+    EXPECT_EQ(ClassifySection(55, in, record, 0, state), 4);
+    EXPECT_EQ(state.FyClass3, 0);
+    EXPECT_EQ(state.FyInForce, 0);
+    EXPECT_EQ(state.EpsInForce, 0);
+    EXPECT_TRUE(state.ResultsBlocked);
+
+    // A class 2 section: the grade's f_y and epsilon are in force.
+    EXPECT_EQ(ClassifySection(30, in, record, 0, state), 2);
+    EXPECT_EQ(state.FyInForce, 355);
+    EXPECT_EQ(state.EpsInForce, in.GradeEpsilon);
+
+    // Reduced call (the ratio differs from the initial one) with a reduced section: the reduced info class.
+    record.WelRed = 900;
+    EXPECT_EQ(ClassifySection(40, in, record, 1.0, state), 3);
+    EXPECT_EQ(state.ClassInfoRed, 3);
+    EXPECT_TRUE(state.ReducedClassShown);
+
+    // No section data: no information classes.
+    record.WelIni = 0;
+    ClassifySection(40, in, record, 1.0, state);
+    EXPECT_EQ(state.ClassInfoIni, 0);
+    EXPECT_EQ(state.ClassInfoRed, 0);
+}
+
+} // namespace
+} // namespace tarnello
