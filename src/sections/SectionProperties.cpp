@@ -2,10 +2,12 @@
 
 #include "app/LanguageTexts.h"
 #include "app/Rounding.h"
+#include "app/Units.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 
 namespace tarnello {
 
@@ -190,6 +192,79 @@ void ComputeSectionProperties(const SectionDatabase& db, int s, double lossTotal
     r.WplRed = db.TabWpl[k + 1][i] > 0 && r.ClassRed == 2 ? RoundToMultipleOf5(interp(db.TabWpl)) : 0;
     r.CRed = WebLength(r.HRed, r.TfRed, r.Alpha, isU);
     r.AvRed = (r.HRed - r.TfRed) * r.TwRed;
+}
+
+} // namespace tarnello
+
+namespace tarnello {
+
+namespace {
+
+constexpr char kNotAvailable[] = " ... ";
+
+// " %1.<decimals>f " with the locale's decimal separator.
+std::string GridNumber(double value, int decimals, const DisplayFormat& format) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) return kNotAvailable;
+    std::string text(buffer, end);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, format.DecimalSeparator);
+    return " " + text + " ";
+}
+
+struct ColumnValues {
+    double wel, wpl, inertia, area, tf, tw, h, av;
+    int cls;
+};
+
+} // namespace
+
+PropertyGridTexts PropertyGrid(const CurrentSectionRecord& r, double lossTotal, bool metricUnits,
+                               const DisplayFormat& format, const LanguageTexts& texts) {
+    PropertyGridTexts grid;
+    auto& cells = grid.cells;
+    static const char* const labels[] = {"",    " W_el ",  " W_pl ", " I ", " A ",   " t_f ", " t_w ",
+                                         " h ", " alpha ", " b ",    " c ", " A_v ", " S_y ", " r_0 "};
+    for (int row = 0; row < 14; ++row)
+        cells[static_cast<std::size_t>(row)][0] = labels[row];
+    cells[14][0] = " " + texts.Text(138) + " ";
+    cells[0][1] = " ini.";
+    cells[0][2] = " red.";
+    grid.ReducedColumnShown = lossTotal > 0 && r.SectionIndex >= 0;
+    for (std::size_t row = 1; row < 15; ++row)
+        cells[row][1] = cells[row][2] = kNotAvailable;
+
+    const bool metric = metricUnits;
+    const auto number = [&](double metricValue, int metricDecimals, double factor) {
+        return metric ? GridNumber(metricValue, metricDecimals, format)
+                      : GridNumber(metricValue / factor, metricDecimals + 1, format);
+    };
+    // Shear area of one web as cm2 per metre of wall: one web per single pile, half a pair.
+    const double websPerMetre = r.PairWidth / 2 * 100;
+    const auto fill = [&](std::size_t column, const ColumnValues& v) {
+        cells[1][column] = number(v.wel, 0, kCm3PerIn3PerFt);
+        cells[2][column] =
+            RoundHalfEven(v.wpl) > 0 && v.cls < 3 ? number(v.wpl, 0, kCm3PerIn3PerFt) : kNotAvailable;
+        cells[3][column] = number(v.inertia, 0, kCm4PerIn4PerFt);
+        cells[4][column] = number(v.area, 1, kCm2PerIn2PerFt);
+        cells[5][column] = number(v.tf, 2, kMmPerInch);
+        cells[6][column] = number(v.tw, 2, kMmPerInch);
+        cells[7][column] = number(v.h, 1, kMmPerInch);
+        cells[11][column] = number(v.av / websPerMetre, 1, kCm2PerIn2PerFt);
+    };
+    if (r.SectionIndex >= 0) {
+        fill(1, {r.WelIni, r.WplIni, r.IIni, r.AIni, r.TfIni, r.TwIni, r.HIni, r.AvIni, r.ClassIni});
+        cells[8][1] = GridNumber(r.Alpha * 180 / std::numbers::pi, 1, format);
+        cells[9][1] = number(r.B, 1, kMmPerInch);
+        cells[10][1] = number(r.CIni, 1, kMmPerInch);
+        cells[12][1] = number(r.Sy, 0, kCm3PerIn3PerFt);
+        cells[13][1] = number(r.R0, 1, kMmPerInch);
+        cells[14][1] = number(r.PairMass / r.PairWidth, 1, kKgM2PerLbFt2Properties);
+    }
+    if (r.WelRed > 0 && lossTotal > 0)
+        fill(2, {r.WelRed, r.WplRed, r.IRed, r.ARed, r.TfRed, r.TwRed, r.HRed, r.AvRed, r.ClassRed});
+    return grid;
 }
 
 } // namespace tarnello

@@ -4,6 +4,7 @@
 // that every verification run reads. Also the classification of the flange, which fixes the yield strength
 // and epsilon with which the resistances are computed.
 
+#include "app/NumberFormat.h"
 #include "sections/SectionDatabase.h"
 
 #include <array>
@@ -98,6 +99,6 @@ struct PropertyGridTexts {
     bool ReducedColumnShown = false; // the "red." column is visible (loss > 0)
 };
 PropertyGridTexts PropertyGrid(const CurrentSectionRecord& record, double lossTotal, bool metricUnits,
-                               char decimalSeparator, const LanguageTexts& texts);
+                               const DisplayFormat& format, const LanguageTexts& texts);
 
 } // namespace tarnello

@@ -4,6 +4,8 @@
 #include "sections/SectionProperties.h"
 #include "sections/DatabaseFixture.h"
 
+#include "app/LanguageTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -144,6 +146,47 @@ TEST(ComputeSectionProperties, WithoutAReducedSection) {
         EXPECT_EQ(r.record.WelRed, -1) << s;
         EXPECT_EQ(r.record.SectionIndex, -1) << s;
     }
+}
+
+TEST(PropertyGrid, ColumnsOfInitialAndReducedValues) {
+    const SectionDatabase db = test::MakeFixtureDatabase();
+    std::vector<std::string> lines(139, "t");
+    lines[138] = "Mass";
+    const LanguageTexts texts(lines);
+    const DisplayFormat comma{",", "."};
+    ClassificationInputs in = Grade235();
+    in.GradeEpsilon = 0.67; // class 3 after the loss: no plastic modulus in the "red." column
+
+    Computed r = Compute(db, kZ10, 0.5, in);
+    PropertyGridTexts grid = PropertyGrid(r.record, 0.5, true, comma, texts);
+    EXPECT_TRUE(grid.ReducedColumnShown);
+    EXPECT_EQ(grid.cells[0][1], " ini.");
+    EXPECT_EQ(grid.cells[14][0], " Mass ");
+    EXPECT_EQ(grid.cells[1][1], " 1000 ");
+    EXPECT_EQ(grid.cells[1][2], " 950 ");
+    EXPECT_EQ(grid.cells[2][1], " 1200 ");
+    EXPECT_EQ(grid.cells[2][2], " ... ");
+    EXPECT_EQ(grid.cells[4][2], " 95,0 ");
+    EXPECT_EQ(grid.cells[5][2], " 9,50 ");
+    EXPECT_EQ(grid.cells[8][1], " 60,0 ");
+    EXPECT_EQ(grid.cells[8][2], " ... ");
+    EXPECT_EQ(grid.cells[11][1], " 65,0 "); // 3900 mm2 per web / (1.2 m / 2 * 100)
+    EXPECT_EQ(grid.cells[14][1], " 100,0 ");
+
+    // Imperial: W_el 1000 / 53.763147 = 18.60 in3/ft, t_f 10 / 25.399956 = 0.394 in.
+    grid = PropertyGrid(r.record, 0.5, false, DisplayFormat{}, texts);
+    EXPECT_EQ(grid.cells[1][1], " 18.6 ");
+    EXPECT_EQ(grid.cells[5][1], " 0.394 ");
+
+    // Beyond the tabulated losses the "red." column holds no values; without a section neither column does.
+    r = Compute(db, kZ10, 3, in);
+    grid = PropertyGrid(r.record, 3, true, comma, texts);
+    EXPECT_EQ(grid.cells[1][1], " 1000 ");
+    EXPECT_EQ(grid.cells[1][2], " ... ");
+    r = Compute(db, -1, 0, in);
+    grid = PropertyGrid(r.record, 0, true, comma, texts);
+    EXPECT_FALSE(grid.ReducedColumnShown);
+    EXPECT_EQ(grid.cells[1][1], " ... ");
 }
 
 TEST(FlangeClass, LimitsOfBothPileTypes) {
