@@ -1,8 +1,8 @@
 #include "sections/SectionDatabaseReader.h"
 
-#include "app/LanguageFixture.h"
 #include "DatabaseFixture.h"
 #include "SectionDatabaseWriter.h"
+#include "app/LanguageFixture.h"
 
 #include <gtest/gtest.h>
 
