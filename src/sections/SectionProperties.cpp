@@ -4,7 +4,6 @@
 #include "app/Rounding.h"
 #include "app/Units.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -204,13 +203,7 @@ constexpr char kNotAvailable[] = " ... ";
 
 // " %1.<decimals>f " with the locale's decimal separator.
 std::string GridNumber(double value, int decimals, const DisplayFormat& format) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) return kNotAvailable;
-    std::string text(buffer, end);
-    const std::size_t point = text.find('.');
-    if (point != std::string::npos) text.replace(point, 1, format.DecimalSeparator);
-    return " " + text + " ";
+    return " " + FormatFixed(value, decimals, format) + " ";
 }
 
 struct ColumnValues {

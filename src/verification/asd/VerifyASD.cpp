@@ -1,26 +1,20 @@
 #include "verification/asd/VerifyASD.h"
 
+#include "app/LanguageTexts.h"
 #include "app/Rounding.h"
 
-#include <charconv>
+#include <cmath>
 
 namespace tarnello {
 
 namespace {
 
-// f_y over the extreme fibre stress in MPa: kNm/m over cm3/m times 1000, kN/m over cm2/m times 10.
+// f_y over the extreme fibre stress in MPa: kNm/m over cm3/m times 1000, kN/m over cm2/m times 10. A stress
+// that is no positive number (a section without area) gives no factor.
 double SafetyFactor(double fy, double mTotal, double nAsd, double wel, double area) {
-    return RoundToStep(fy / (mTotal / wel * 1000 + nAsd / area * 10), 0.01);
-}
-
-std::string Fixed2(double value, const DisplayFormat& format) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    if (ec != std::errc()) return "?";
-    std::string text(buffer, end);
-    const std::size_t point = text.find('.');
-    if (point != std::string::npos) text.replace(point, 1, format.DecimalSeparator);
-    return text;
+    const double stress = mTotal / wel * 1000 + (nAsd != 0 ? nAsd / area * 10 : 0);
+    if (!(stress > 0) || !std::isfinite(stress)) return 0;
+    return RoundToStep(fy / stress, 0.01);
 }
 
 } // namespace
@@ -60,15 +54,27 @@ void VerifyASD(const AsdRunInputs& in, AsdResults& out) {
         out.VerificationPassed = out.SfRed >= in.Options.SfMin;
 }
 
-std::string AsdFactorText(const AsdRunInputs& in, const AsdResults& out, bool reduced,
-                          const DisplayFormat& format, const std::string& class4Text) {
-    if (reduced ? out.RedExcludedClass4 : out.IniExcludedClass4) return ": " + class4Text;
+namespace {
+
+std::string FactorText(const AsdRunInputs& in, const AsdResults& out, bool reduced,
+                       const LanguageTexts& texts, const DisplayFormat& format) {
+    if (reduced ? out.RedExcludedClass4 : out.IniExcludedClass4) return ": " + texts.Text(17);
     const double sf = reduced ? out.SfRed : out.SfIni;
     if (reduced && (in.LossTotal <= 0 || sf <= 0)) return ": N/A";
     if (sf > 20) return "> 20";
     if (sf <= 0) return ": N/A";
     const double sfMin = in.Options.SfMin;
-    return "= " + Fixed2(sf, format) + (sf >= sfMin ? " \u2265 " : " < ") + Fixed2(sfMin, format);
+    return "= " + FormatFixed(sf, 2, format) + (sf >= sfMin ? " \u2265 " : " < ") +
+           FormatFixed(sfMin, 2, format);
+}
+
+} // namespace
+
+void VerifyASD(const AsdRunInputs& in, AsdResults& out, const LanguageTexts& texts,
+               const DisplayFormat& format) {
+    VerifyASD(in, out);
+    out.SfIniText = FactorText(in, out, false, texts, format);
+    out.SfRedText = FactorText(in, out, true, texts, format);
 }
 
 } // namespace tarnello

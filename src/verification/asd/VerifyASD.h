@@ -9,6 +9,8 @@
 
 namespace tarnello {
 
+class LanguageTexts;
+
 struct AsdActions {
     double MAsd = 0; // kNm/m
     double NAsd = 0; // kN/m
@@ -27,6 +29,9 @@ struct AsdResults {
     bool ResultsAvailable = false;
     bool IniExcludedClass4 = false; // the factor was set to 0 because the section is class 4
     bool RedExcludedClass4 = false;
+    // Lbl_Result_SF_Ini and Lbl_Result_SF_Red, written only by a run with display.
+    std::string SfIniText;
+    std::string SfRedText;
 };
 
 struct AsdRunInputs {
@@ -38,12 +43,13 @@ struct AsdRunInputs {
     const AsdOptions& Options;
 };
 
-// Computes SfIni, SfRed and the pass flag. Allocates nothing.
+// Computes SfIni, SfRed and the pass flag silently. Allocates nothing.
 void VerifyASD(const AsdRunInputs& in, AsdResults& out);
 
-// The texts of Lbl_Result_SF_Ini and Lbl_Result_SF_Red: "> 20", ": N/A", "= %2.2f ≥ %2.2f" or
+// The run with display: as above, then writes the two result texts: "> 20", ": N/A", "= %2.2f ≥ %2.2f" or
 // "= %2.2f < %2.2f" with the factor and SfMin, or ": " and language text 17 for an excluded class 4 section.
-std::string AsdFactorText(const AsdRunInputs& in, const AsdResults& out, bool reduced,
-                          const DisplayFormat& format, const std::string& class4Text);
+// Throws LanguageTextError when the language file lacks text 17 and a section is excluded.
+void VerifyASD(const AsdRunInputs& in, AsdResults& out, const LanguageTexts& texts,
+               const DisplayFormat& format);
 
 } // namespace tarnello

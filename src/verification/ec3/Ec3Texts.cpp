@@ -5,22 +5,9 @@
 
 #include "app/LanguageTexts.h"
 
-#include <charconv>
-
 namespace tarnello {
 
 namespace {
-
-// "%1.<decimals>f" with the given decimal separator, independent of the C library's locale.
-std::string Fixed(double value, int decimals, const DisplayFormat& format) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) return "?";
-    std::string text(buffer, end);
-    const std::size_t point = text.find('.');
-    if (point != std::string::npos) text.replace(point, 1, format.DecimalSeparator);
-    return text;
-}
 
 CheckOutcome OutcomeOf(const Ec3Results& out, Ec3Check check) {
     return out.Outcome[static_cast<int>(check)];
@@ -61,12 +48,12 @@ void WriteWaterTexts(const Ec3RunInputs& in, Ec3Results& out, const LanguageText
         out.WaterCheckText = " (b / t_min) * epsilon > 50 !! ";
         break;
     case WaterLookup::Interpolated:
-        out.WaterCheckText =
-            "Table 5.2. " + t.Text(32) + " (b / t_min) * epsilon = " + Fixed(out.WaterRatio, 3, sep) + " ";
+        out.WaterCheckText = "Table 5.2. " + t.Text(32) +
+                             " (b / t_min) * epsilon = " + FormatFixed(out.WaterRatio, 3, sep) + " ";
         break;
     case WaterLookup::FirstColumn:
-        out.WaterCheckText =
-            " Table 5.2. " + t.Text(31) + " (b / t_min) * epsilon = " + Fixed(in.RhoP[0][1], 1, sep) + " ";
+        out.WaterCheckText = " Table 5.2. " + t.Text(31) +
+                             " (b / t_min) * epsilon = " + FormatFixed(in.RhoP[0][1], 1, sep) + " ";
         break;
     }
     switch (OutcomeOf(out, Ec3Check::WaterPressure)) {
