@@ -7,7 +7,9 @@
 #include "app/NumberFormat.h"
 #include "app/Units.h"
 #include "corrosion/CorrosionState.h"
+#include "sections/CatalogueSelection.h"
 #include "sections/SectionDatabase.h"
+#include "verification/ChartSeries.h"
 #include "verification/SilentVerification.h"
 #include "verification/asd/VerifyASD.h"
 #include "verification/ec3/Ec3Types.h"
@@ -85,6 +87,7 @@ struct SummaryTableOptions {
     int ReductionChoiceA690 = 3;
     int ReductionChoiceTessivar = 5;
     bool ExcludeClass4 = false;
+    bool ReducedMode = false; // the table of the reduced section ("Reduced"), else of the initial one
 };
 
 struct AppState {
@@ -109,6 +112,11 @@ struct AppState {
     // Current-section record (initial and reduced properties), strength in force and the results of both
     // methods, as left by the last verification (silent or with display).
     VerificationState Verification;
+    CatalogueSelection Selection; // family, sort, filter, grade list, section list, current section
+    ChartState Charts;
+    // Scratch of the silent runs of the section-list filter, the summary table and the charts, so that
+    // they never change the current section's record and results.
+    VerificationState CandidateRuns;
     // ---- end of engineering groups ------------------------------------------------------------------
 };
 

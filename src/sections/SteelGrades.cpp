@@ -43,14 +43,6 @@ std::string GradeEntryText(const SectionDatabase& db, int grade, bool metricUnit
                        : Format(format, " %-25s%s %-11.1f", {name, "\t", valueAt(db.GradeFyKsi, grade)});
 }
 
-bool IsA690GradeName(const std::string& name) {
-    return cattext::ContainsNoCase(name, "A 690") || cattext::ContainsNoCase(name, "A690");
-}
-
-bool IsTessivarGradeName(const std::string& name) {
-    return cattext::ContainsNoCase(name, "Tessivar") || cattext::ContainsNoCase(name, "Tessi Var");
-}
-
 int SelectedGrade(const GradeListState& state) {
     if (state.SelectedEntry < 0 || state.SelectedEntry >= state.GradeListCount) return -1;
     return state.GradeListMap[static_cast<std::size_t>(state.SelectedEntry)];

@@ -83,9 +83,4 @@ double EpsilonOf(double fyMPa);
 std::string GradeEntryText(const SectionDatabase& db, int grade, bool metricUnits,
                            const DisplayFormat& format);
 
-// Grade families recognised by name (case-insensitive): the A690 family ("A 690", "A690") and the
-// corrosion-resistant Tessivar family ("Tessivar", "Tessi Var"). A name of both kinds counts as A690.
-bool IsA690GradeName(const std::string& name);
-bool IsTessivarGradeName(const std::string& name);
-
 } // namespace tarnello

@@ -135,19 +135,5 @@ TEST(GradeList, FamilyStatisticsAndAnEmptyOffer) {
     EXPECT_EQ(out.StatusText, " T10");
 }
 
-TEST(GradeList, RecognisesTheA690AndTessivarFamilies) {
-    struct Case {
-        const char* name;
-        bool a690;
-        bool tessivar;
-    };
-    for (const Case& c :
-         {Case{"ASTM A 690", true, false}, Case{"a690", true, false}, Case{"Tessivar 355", false, true},
-          Case{"TESSI VAR 390", false, true}, Case{"S 355 GP", false, false}}) {
-        EXPECT_EQ(IsA690GradeName(c.name), c.a690) << c.name;
-        EXPECT_EQ(IsTessivarGradeName(c.name), c.tessivar) << c.name;
-    }
-}
-
 } // namespace
 } // namespace tarnello

@@ -2,6 +2,7 @@
 
 #include "app/Rounding.h"
 #include "app/Units.h"
+#include "corrosion/LossModel.h"
 #include "sections/CatalogueText.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ std::string sixTwo(double value, const DisplayFormat& format) {
 // grade reduction recognises it.
 bool tessivarForTable(const std::string& name, bool ignoreCase) {
     const bool vela = ignoreCase ? cattext::ContainsNoCase(name, "Vela") : cattext::Contains(name, "Vela");
-    return vela || cattext::ContainsNoCase(name, "Tessivar") || cattext::ContainsNoCase(name, "Tessi Var");
+    return vela || IsTessivarGradeName(name);
 }
 
 std::string lossLabel(bool metric, double total, double totalMils, double front, double back,
@@ -57,16 +58,27 @@ double divisor(int factor) {
 std::vector<SummaryColumn> BuildSummaryColumns(const SectionDatabase& db, int familyIndex,
                                                const std::vector<bool>& gradeUsedInFamily) {
     std::vector<SummaryColumn> columns;
+    BuildSummaryColumns(db, familyIndex, gradeUsedInFamily, columns);
+    return columns;
+}
+
+void BuildSummaryColumns(const SectionDatabase& db, int familyIndex,
+                         const std::vector<bool>& gradeUsedInFamily, std::vector<SummaryColumn>& columns) {
+    std::size_t used = 0;
     const int count = std::min(static_cast<int>(db.GradeCount), static_cast<int>(db.GradeNames.size()));
     for (int g = 0; g < count; ++g) {
-        const bool used = familyIndex == 0 || (g < static_cast<int>(gradeUsedInFamily.size()) &&
-                                               gradeUsedInFamily[static_cast<std::size_t>(g)]);
-        if (!used) continue;
-        const std::string name =
-            cattext::ReplaceAll(db.GradeNames[static_cast<std::size_t>(g)], "Tessivar", "");
-        columns.push_back({g, " " + cattext::Trim(name) + " "});
+        const bool inFamily = familyIndex == 0 || (g < static_cast<int>(gradeUsedInFamily.size()) &&
+                                                   gradeUsedInFamily[static_cast<std::size_t>(g)]);
+        if (!inFamily) continue;
+        if (used == columns.size()) columns.emplace_back();
+        SummaryColumn& column = columns[used++];
+        column.Grade = g;
+        column.Header.assign(1, ' ');
+        column.Header +=
+            cattext::Trim(cattext::ReplaceAll(db.GradeNames[static_cast<std::size_t>(g)], "Tessivar", ""));
+        column.Header += ' ';
     }
-    return columns;
+    columns.resize(used);
 }
 
 std::string SummaryCellTextEC3(const SummaryCellResult& r, const DisplayFormat& format) {
@@ -107,8 +119,7 @@ double SummaryCellLossEC3(const std::string& name, const SummaryOptions& o, cons
 double SummaryCellLossASD(const std::string& name, const SummaryOptions& o) {
     if (!o.ReducedMode) return 0.0;
     if (tessivarForTable(name, false)) return o.LossFront / divisor(o.TessivarTableFactor) + o.LossBack;
-    if (cattext::ContainsNoCase(name, "A 690") || cattext::ContainsNoCase(name, "A690"))
-        return o.LossFront / divisor(o.A690TableFactor) + o.LossBack;
+    if (IsA690GradeName(name)) return o.LossFront / divisor(o.A690TableFactor) + o.LossBack;
     return o.LossFront + o.LossBack;
 }
 
@@ -121,12 +132,12 @@ std::string SummarySafetyMarginCaption(double sfMin, double sfMax, const Display
 }
 
 void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, const SummaryOptions& o,
-                       int first, int last, std::vector<SummaryColumn> columns, int selectedGrade,
+                       int first, int last, const std::vector<SummaryColumn>& columns, int selectedGrade,
                        SummaryEvaluator evaluate, SummaryTable& table, const SummaryProgress* progress) {
     first = std::max(first, 0);
     last = std::min(last, static_cast<int>(db.SectionNames.size()) - 1);
     const int rows = std::max(last - first + 1, 0);
-    table.Columns = std::move(columns);
+    if (&columns != &table.Columns) table.Columns = columns;
     const std::size_t cols = table.Columns.size();
 
     table.BoldColumn = -1;
@@ -179,7 +190,9 @@ void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, co
             (*progress)(k, range, repaint);
         }
         table.RowSections[static_cast<std::size_t>(k)] = s;
-        table.RowNames[static_cast<std::size_t>(k)] = " " + db.SectionNames[static_cast<std::size_t>(s)];
+        std::string& rowName = table.RowNames[static_cast<std::size_t>(k)];
+        rowName.assign(1, ' ');
+        rowName += db.SectionNames[static_cast<std::size_t>(s)];
         // The row is "N/A" by its own section's data.
         const bool rowAvailable = actionPresent && initialWel(db, s) > 0;
         for (std::size_t c = 0; c < cols; ++c) {
@@ -210,7 +223,9 @@ void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, co
         }
     }
 
-    table.NotesCaption = " " + texts.Text(55) + " ";
+    table.NotesCaption.assign(1, ' ');
+    table.NotesCaption += texts.Text(55);
+    table.NotesCaption += ' ';
 
     // Legend of the marks that occur in the table.
     table.Legend = " ";

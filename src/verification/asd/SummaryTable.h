@@ -27,6 +27,9 @@ struct SummaryColumn {
 // was made from.
 std::vector<SummaryColumn> BuildSummaryColumns(const SectionDatabase& db, int familyIndex,
                                                const std::vector<bool>& gradeUsedInFamily);
+// The same into `columns`, reusing its storage.
+void BuildSummaryColumns(const SectionDatabase& db, int familyIndex,
+                         const std::vector<bool>& gradeUsedInFamily, std::vector<SummaryColumn>& columns);
 
 // What a cell asks the verification for: section s in grade g with its own section type, f_y in force
 // (MPa), epsilon and the loss of thickness (mm).
@@ -99,11 +102,12 @@ struct SummaryTable {
     }
 };
 
-// Fills `table` for the sections first..last (clipped to the database) and the given columns. The table's
-// vectors are reused, so that a rebuild of the same shape does not allocate. selectedGrade is the grade of
+// Fills `table` for the sections first..last (clipped to the database) and the given columns (which may be
+// table.Columns itself). The table's vectors and texts are reused, so that a rebuild of the same shape
+// does not allocate. selectedGrade is the grade of
 // the input tab (for the bold column), -1 for none.
 void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, const SummaryOptions& options,
-                       int first, int last, std::vector<SummaryColumn> columns, int selectedGrade,
+                       int first, int last, const std::vector<SummaryColumn>& columns, int selectedGrade,
                        SummaryEvaluator evaluate, SummaryTable& table,
                        const SummaryProgress* progress = nullptr);
 

@@ -1,0 +1,163 @@
+#include "verification/ChartSeries.h"
+
+#include "sections/CatalogueTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tarnello {
+namespace {
+
+TEST(ChartSeries, ClassChangeLosses) {
+    struct Case {
+        double tf, b, fy;
+        bool u;
+        double class2, class3;
+    };
+    // Z: 12 - 500 / (0.8136 * 45.5) = -1.51, 12 - 500 / (0.8136 * 66.5) = 2.76.
+    // U: 12 - 500 / 37.5 = -1.33, 12 - 500 / 49.5 = 1.90 with eps = 1.
+    for (const Case& c : {Case{12, 500, 355, false, -1.51, 2.76}, Case{12, 500, 235, true, -1.33, 1.90},
+                          Case{12, 300, 235, false, 5.41, 7.49}}) {
+        const auto l = ComputeClassChangeLosses(c.tf, c.b, std::sqrt(235 / c.fy), c.u);
+        EXPECT_DOUBLE_EQ(l.LossClass2Limit, c.class2) << c.b;
+        EXPECT_DOUBLE_EQ(l.LossClass3Limit, c.class3) << c.b;
+    }
+    const auto none = ComputeClassChangeLosses(12, 500, 0, false); // no grade: no limits, no infinity
+    EXPECT_EQ(none.LossClass2Limit, 0);
+    EXPECT_EQ(none.LossClass3Limit, 0);
+
+    EXPECT_EQ(ClassLossText(-1.51, true, "mm", testdb::kDot), "0.00 mm");
+    EXPECT_EQ(ClassLossText(2.76, true, "mm", testdb::kComma), "2,76 mm");
+    EXPECT_EQ(ClassLossText(2.76, false, "mils", testdb::kDot), "109 mils"); // 108.66 mils
+}
+
+TEST(ChartSeries, PointCountsAndLossBounds) {
+    EXPECT_EQ(ChartPointCount(ChartTab::McRd, 25), 1201);
+    EXPECT_EQ(ChartPointCount(ChartTab::McRd, 16), 751);
+    EXPECT_EQ(ChartPointCount(ChartTab::MVRd, 25), 12);
+    EXPECT_EQ(ChartPointCount(ChartTab::Wx, 25), 25);
+
+    const ClassChangeLosses limits{-1.51, 2.76};
+    auto b = ComputeChartLossBounds(limits, 10, false, 1.5, true);
+    EXPECT_DOUBLE_EQ(b.SliderMax, 276);
+    EXPECT_DOUBLE_EQ(b.LossBoxMax, 2.76);
+    EXPECT_DOUBLE_EQ(b.ChartLoss, 1.5);
+    b = ComputeChartLossBounds(limits, 10, true, 12, true); // class 4 option: up to the last W_el step
+    EXPECT_DOUBLE_EQ(b.SliderMax, 1000);
+    EXPECT_DOUBLE_EQ(b.ChartLoss, 10);
+    EXPECT_TRUE(b.SliderAtMax);
+    b = ComputeChartLossBounds(limits, 10, false, 0, false);
+    EXPECT_DOUBLE_EQ(b.SliderMax, 10866);                     // 276 / 0.025399956, truncated
+    b = ComputeChartLossBounds({-3, -1}, 10, false, 0, true); // beyond class 3 from the start
+    EXPECT_DOUBLE_EQ(b.SliderMax, 0);
+}
+
+// One Z section, 25 loss steps of 1 mm: W_el 1000 - 40 k, W_pl 1.15 W_el; b 300, t_f 12, f_y 235 (eps 1):
+// class 2 up to 5.41 mm, class 3 up to 7.49 mm.
+SectionDatabase OneZ() {
+    return testdb::Make({{.name = "Z", .codes = {1}, .tf = 12, .b = 300}}, {{"S 235", 235, 34.1}}, {}, 25);
+}
+
+TEST(ChartSeries, McRdFollowsTheClassRanges) {
+    const auto db = OneZ();
+    Ec3Parameters params;
+    ChartInputs in{.Section = 0, .GradeFy = 235, .GradeEpsilon = 1, .Params = &params};
+    const auto limits = ComputeClassChangeLosses(12, 300, 1, false);
+    VerificationState scratch;
+    std::vector<double> v;
+    McRdSeries(db, in, limits, scratch, v);
+    ASSERT_EQ(v.size(), 1201U);
+    struct Point {
+        int j;
+        double value;
+    };
+    for (const Point& p : {
+             Point{0, 270},  // W_pl 1150 * 0.235 = 270.25
+             Point{50, 260}, // 1 mm: W_pl 1104 -> 1105 (multiple of 5); 259.675
+             Point{
+                 270,
+                 212}, // 5.40 mm, the last plastic point (50 * 5.41 = 270.5 -> 270): W_pl 901.6 -> 900; 211.5
+             Point{271, 184}, // 5.42 mm, elastic: W_el 783.2 -> 785; 184.475
+             Point{374, 164}, // 7.48 mm, the last elastic point (374.5 -> 374): W_el 700.8 -> 700; 164.5
+             Point{375,
+                   164}, // 7.50 mm, class 4: f = 235 (4.5 * 66.5 / 300)^2 = 233.83; 700 * 0.23383 = 163.68
+         })
+        EXPECT_EQ(v[static_cast<std::size_t>(p.j)], p.value) << p.j;
+
+    // Without the class 4 option nothing is plotted beyond the class 3 limit.
+    params.ReduceClass4Fy = false;
+    McRdSeries(db, in, limits, scratch, v);
+    EXPECT_EQ(v[374], 164);
+    EXPECT_EQ(v[375], 0);
+    EXPECT_EQ(v[1200], 0);
+
+    // Imperial: kips*ft/ft to 0.1.
+    params.ReduceClass4Fy = true;
+    in.MetricUnits = false;
+    McRdSeries(db, in, limits, scratch, v);
+    EXPECT_DOUBLE_EQ(v[0], 60.7); // 270 / 4.449741 = 60.68
+}
+
+TEST(ChartSeries, McRdSkipsStepsWithoutData) {
+    auto db = OneZ();
+    for (int k = 9; k < 25; ++k)
+        db.TabWel[k][0] = 0; // no W_el from 9 mm on
+    Ec3Parameters params;
+    ChartInputs in{.Section = 0, .GradeFy = 235, .GradeEpsilon = 1, .Params = &params};
+    VerificationState scratch;
+    std::vector<double> v;
+    McRdSeries(db, in, ComputeClassChangeLosses(12, 300, 1, false), scratch, v);
+    EXPECT_GT(v[400], 0);  // 8.0 mm
+    EXPECT_EQ(v[401], 0);  // 8.02 mm: the step above has no data
+    EXPECT_EQ(v[1200], 0); // and a flange worn through never counts
+}
+
+TEST(ChartSeries, MVRdFallsFromMcRdToTheFullShear) {
+    const auto db = OneZ();
+    Ec3Parameters params;
+    ChartInputs in{.Section = 0, .GradeFy = 235, .GradeEpsilon = 1, .Params = &params};
+    VerificationState scratch;
+    std::vector<double> v;
+    const auto r = MVRdSeries(db, in, 0, scratch, v);
+    ASSERT_EQ(v.size(), 12U);
+    EXPECT_GT(r.McRd, 0);
+    EXPECT_GT(r.VplRd, 0);
+    EXPECT_EQ(v[0], r.McRd);
+    EXPECT_EQ(v[1], r.McRd);
+    for (std::size_t i = 1; i < v.size(); ++i)
+        EXPECT_LE(v[i], v[i - 1]) << i;
+    // V = V_pl,Rd, rho = 1: (1150 * 1000 * 0.7 - 3492^2 / (sin 60 * 4 * 9)) * 235 / 1e6 / 0.7
+    // = (805000 - 391124.0) * 235 / 1e6 / 0.7 = 138.944, with A_v = (400 - 12) * 9 = 3492 mm2.
+    EXPECT_NEAR(v[11], 138.944, 1e-3);
+
+    std::vector<double> labels;
+    std::vector<std::string> texts;
+    MVRdAxisLabels(300.4, true, testdb::kDot, labels, texts);
+    EXPECT_DOUBLE_EQ(labels[1], 150.2);
+    EXPECT_DOUBLE_EQ(labels[2], 165.2); // 0.55 * 300.4 = 165.22
+    EXPECT_DOUBLE_EQ(labels[11], 300.4);
+    EXPECT_EQ(texts[1], "150");
+    EXPECT_EQ(texts[2], "");
+    EXPECT_EQ(texts[11], "300");
+}
+
+TEST(ChartSeries, PropertySeriesInDisplayUnits) {
+    auto db = OneZ();
+    db.TabWpl[3][0] = 0;
+    std::vector<double> v1, v2;
+    PropertySeries(db, 0, ChartTab::Wx, 235, true, v1, v2);
+    ASSERT_EQ(v1.size(), 25U);
+    EXPECT_EQ(v1[1], 960);
+    EXPECT_DOUBLE_EQ(v2[1], 1104);
+    EXPECT_EQ(v2[3], 0);
+    PropertySeries(db, 0, ChartTab::Bmc, 355, true, v1, v2);
+    EXPECT_DOUBLE_EQ(v1[0], 355); // 1000 cm3/m * 355 MPa
+    PropertySeries(db, 0, ChartTab::Bmc, 344.857, false, v1, v2);
+    EXPECT_NEAR(v1[0], 1000 / 53.763147 * 50 / 12, 1e-9); // in3/ft * ksi / 12
+    PropertySeries(db, 0, ChartTab::Iy, 0, false, v1, v2);
+    EXPECT_NEAR(v1[0], 20000 / 136.558158, 1e-9);
+}
+
+} // namespace
+} // namespace tarnello
