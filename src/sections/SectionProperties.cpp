@@ -73,7 +73,7 @@ int ClassifySection(double r, const ClassificationInputs& in, const CurrentSecti
     const bool reduce = trueClass == 4 && in.ReduceClass4Fy;
     if (reduce) {
         const double k = in.IsUType ? kClass3FactorU : kClass3FactorZ;
-        state.FyClass3 = std::isfinite(r) && r > 0 ? RoundToStep(k / (r * r) * in.GradeFy, 0.1) : 0;
+        state.FyClass3 = std::isfinite(r) && r > 0 ? RoundToDecimals(k / (r * r) * in.GradeFy, 1) : 0;
         used = 3;
     }
 
@@ -81,7 +81,7 @@ int ClassifySection(double r, const ClassificationInputs& in, const CurrentSecti
     if (record.WelIni <= 0) {
         state.ClassInfoIni = 0;
         state.ClassInfoRed = 0;
-    } else if (RoundToStep(r, 0.001) == RoundToStep(record.RatioIni, 0.001)) {
+    } else if (RoundToDecimals(r, 3) == RoundToDecimals(record.RatioIni, 3)) {
         state.TrueClassIni = trueClass;
         state.ClassInfoIni = info;
     } else if (lossTotal <= 0 || record.WelRed <= 0) {

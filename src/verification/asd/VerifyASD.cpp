@@ -14,7 +14,7 @@ namespace {
 double SafetyFactor(double fy, double mTotal, double nAsd, double wel, double area) {
     const double stress = mTotal / wel * 1000 + (nAsd != 0 ? nAsd / area * 10 : 0);
     if (!(stress > 0) || !std::isfinite(stress)) return 0;
-    return RoundToStep(fy / stress, 0.01);
+    return RoundToDecimals(fy / stress, 2);
 }
 
 } // namespace
