@@ -1,12 +1,59 @@
-#include <cstdio>
-#include <cstring>
+// tarnello-cli: the verification engine of Tarnello on the command line.
+
+#include "cli/CliErrors.h"
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/ProgramData.h"
+
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tarnello::cli;
+
+using CommandFunction = int (*)(const CliContext&, const CommandOptions&);
+
+const std::map<std::string, CommandFunction> kCommands = {
+    {"catalogue", RunCatalogue}, {"grades", RunGrades}, {"annexes", RunAnnexes}, {"dump", RunDump},
+    {"losses", RunLosses},       {"verify", RunVerify}, {"rank", RunRank},       {"batch", RunBatch},
+};
+
+int Run(const std::vector<std::string>& arguments) {
+    CommandLine line = ParseCommandLine(arguments);
+    if (line.help) {
+        std::cout << UsageText();
+        return kExitOk;
+    }
+    ProgramData data = LoadProgramData(line.global);
+    // Results are collected first and written only when the whole command succeeded: bad input found
+    // half-way (a malformed row of a cases file) must not leave numbers on standard output.
+    std::ostringstream results;
+    CliContext context{line.global, data, results};
+    int status = kCommands.at(line.command)(context, line.options);
+    std::cout << results.view();
+    std::cout.flush();
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--help") != 0) {
-        std::fprintf(stderr, "tarnello-cli: unknown command '%s'\n", argv[1]);
-        return 2;
+    std::ios::sync_with_stdio(false);
+    std::vector<std::string> arguments(argv, argv + argc);
+    try {
+        return Run(arguments);
+    } catch (const UsageError& error) {
+        std::cerr << "tarnello-cli: " << error.what() << '\n';
+        return kExitUsage;
+    } catch (const DataFileError& error) {
+        std::cerr << "tarnello-cli: " << error.what() << '\n';
+        return kExitDataFile;
+    } catch (const std::exception& error) {
+        std::cerr << "tarnello-cli: internal error: " << error.what() << '\n';
+        return kExitDataFile;
     }
-    std::puts("Usage: tarnello-cli [--db FILE] [--lang CODE] [--units metric|metric-nmm2|imperial] "
-              "[--format text|json|csv] COMMAND [options]");
-    return 0;
 }

@@ -1,0 +1,224 @@
+#include "cli/CommandLine.h"
+
+#include "cli/CliErrors.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarnello::cli {
+
+namespace {
+
+using Specs = std::vector<OptionSpec>;
+
+const Specs kMethodOptions = {{"method", true}};
+
+const Specs kEc3ParameterOptions = {{"buckling-length", true}, {"no-buckling-check", false},
+                                    {"water-pressure", true},  {"welded-interlocks", false},
+                                    {"gamma-set", true},       {"gamma-m0", true},
+                                    {"gamma-m1", true},        {"beta-b", true},
+                                    {"beta-d", true},          {"no-class4-reduction", false}};
+
+const Specs kEc3ActionOptions = {{"med", true}, {"ved", true}, {"ned", true}};
+
+const Specs kAsdParameterOptions = {{"exclude-class4", false}, {"sf-min", true}, {"sf-max", true}};
+
+const Specs kAsdActionOptions = {{"m", true}, {"n", true}, {"e", true}};
+
+const Specs kCorrosionOptions = {
+    {"service-life", true},     {"annex", true},           {"front", true},           {"back", true},
+    {"protection-front", true}, {"protection-back", true}, {"front-rate", true},      {"back-rate", true},
+    {"front-loss", true},       {"back-loss", true},       {"reduction-factor", true}};
+
+Specs Join(std::initializer_list<const Specs*> groups, Specs own) {
+    for (const Specs* group : groups)
+        own.insert(own.end(), group->begin(), group->end());
+    return own;
+}
+
+const std::map<std::string_view, Specs>& CommandTable() {
+    static const std::map<std::string_view, Specs> table = {
+        {"catalogue", {{"family", true}, {"grade", true}}},
+        {"grades", {{"section", true}}},
+        {"annexes", {}},
+        {"dump", {}},
+        {"losses", Join({&kCorrosionOptions}, {{"grade", true}})},
+        {"verify", Join({&kMethodOptions, &kEc3ParameterOptions, &kEc3ActionOptions, &kAsdParameterOptions,
+                         &kAsdActionOptions, &kCorrosionOptions},
+                        {{"section", true}, {"grade", true}})},
+        {"rank",
+         Join({&kMethodOptions, &kEc3ParameterOptions, &kEc3ActionOptions, &kAsdParameterOptions,
+               &kAsdActionOptions, &kCorrosionOptions},
+              {{"family", true}, {"reduced", false}, {"a690-factor", true}, {"tessivar-factor", true}})},
+        {"batch", Join({&kMethodOptions, &kEc3ParameterOptions, &kAsdParameterOptions, &kCorrosionOptions},
+                       {{"section", true}, {"grade", true}, {"cases", true}})},
+    };
+    return table;
+}
+
+const std::array<std::string_view, 4> kGlobalOptions = {"db", "lang", "units", "format"};
+const std::array<std::string_view, 8> kLanguageCodes = {"EN", "FR", "DE", "ES", "PL", "IT", "PT", "RU"};
+
+void SetGlobal(GlobalOptions& global, std::string_view name, const std::string& value) {
+    if (name == "db") {
+        if (value.empty()) throw UsageError("--db needs a file name");
+        global.databasePath = value;
+    } else if (name == "lang") {
+        std::string code = value;
+        std::transform(code.begin(), code.end(), code.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        if (std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) == kLanguageCodes.end())
+            throw UsageError("--lang '" + value +
+                             "' is not a language: use EN, FR, DE, ES, PL, IT, PT or RU");
+        global.languageCode = code;
+    } else if (name == "units") {
+        if (value == "metric")
+            global.units = UnitChoice::Metric;
+        else if (value == "metric-nmm2")
+            global.units = UnitChoice::MetricNmm2;
+        else if (value == "imperial")
+            global.units = UnitChoice::Imperial;
+        else
+            throw UsageError("--units '" + value +
+                             "' is not a unit system: use metric, metric-nmm2 or imperial");
+    } else if (name == "format") {
+        if (value == "text")
+            global.format = OutputFormat::Text;
+        else if (value == "json")
+            global.format = OutputFormat::Json;
+        else if (value == "csv")
+            global.format = OutputFormat::Csv;
+        else
+            throw UsageError("--format '" + value + "' is not an output format: use text, json or csv");
+    }
+}
+
+} // namespace
+
+std::optional<std::string> CommandOptions::value(const std::string& name) const {
+    auto found = m_values.find(name);
+    if (found == m_values.end()) return std::nullopt;
+    return found->second;
+}
+
+const std::string& CommandOptions::required(const std::string& name) const {
+    auto found = m_values.find(name);
+    if (found == m_values.end()) throw UsageError("missing option --" + name);
+    return found->second;
+}
+
+std::vector<std::string> CommandOptions::names() const {
+    std::vector<std::string> all;
+    for (const auto& [name, value] : m_values)
+        all.push_back(name);
+    all.insert(all.end(), m_flags.begin(), m_flags.end());
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+const std::vector<OptionSpec>& OptionsOfCommand(std::string_view command) {
+    const auto& table = CommandTable();
+    auto found = table.find(command);
+    if (found == table.end())
+        throw UsageError("unknown command '" + std::string(command) +
+                         "': use catalogue, grades, annexes, dump, losses, verify, rank or batch");
+    return found->second;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    std::set<std::string> seen;
+    const std::vector<OptionSpec>* commandSpecs = nullptr;
+
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h" || (line.command.empty() && argument == "help")) {
+            line.help = true;
+            continue;
+        }
+        if (argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
+            if (!line.command.empty())
+                throw UsageError("unexpected argument '" + argument + "' (options start with --)");
+            if (!argument.empty() && argument[0] == '-')
+                throw UsageError("unknown option '" + argument + "'");
+            commandSpecs = &OptionsOfCommand(argument);
+            line.command = argument;
+            continue;
+        }
+
+        std::string name = argument.substr(2);
+        std::optional<std::string> inlineValue;
+        if (auto equals = name.find('='); equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+
+        bool isGlobal = std::find(kGlobalOptions.begin(), kGlobalOptions.end(), name) != kGlobalOptions.end();
+        bool takesValue = true;
+        if (!isGlobal) {
+            if (commandSpecs == nullptr)
+                throw UsageError("unknown option '--" + name + "' before the command");
+            auto spec = std::find_if(commandSpecs->begin(), commandSpecs->end(),
+                                     [&](const OptionSpec& s) { return s.name == name; });
+            if (spec == commandSpecs->end())
+                throw UsageError("unknown option '--" + name + "' for the command " + line.command);
+            takesValue = spec->takesValue;
+        }
+        if (!seen.insert(name).second) throw UsageError("option --" + name + " is given twice");
+
+        if (!takesValue) {
+            if (inlineValue) throw UsageError("option --" + name + " takes no value");
+            line.options.setFlag(name);
+            continue;
+        }
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else {
+            if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0)
+                throw UsageError("option --" + name + " needs a value");
+            value = arguments[++i];
+        }
+        if (isGlobal)
+            SetGlobal(line.global, name, value);
+        else
+            line.options.setValue(name, value);
+    }
+
+    if (line.command.empty() && !line.help)
+        throw UsageError(
+            "no command given: use catalogue, grades, annexes, dump, losses, verify, rank or batch "
+            "(--help for the usage)");
+    return line;
+}
+
+std::string UsageText() {
+    return R"(Usage: tarnello-cli [--db FILE] [--lang EN|FR|DE|ES|PL|IT|PT|RU]
+                    [--units metric|metric-nmm2|imperial] [--format text|json|csv] COMMAND [options]
+
+Commands:
+  catalogue [--family NAME|INDEX] [--grade NAME]   sections with W_el,ini, kg/m2 and the grades rolled
+  grades [--section NAME]                          steel grades, f_y and availability
+  annexes                                          corrosion annexes and their environments
+  dump                                             the whole database as text
+  losses [corrosion options] [--grade NAME]        loss of thickness of each face and the total
+  verify --section NAME --grade NAME [method, action, parameter and corrosion options]
+  rank --family NAME|INDEX [--reduced] [--a690-factor 3|2|1] [--tessivar-factor 5|3|1] [options as verify]
+  batch --section NAME --grade NAME --cases FILE [method, parameter and corrosion options]
+
+Method:      --method ec3|asd (default ec3)
+EN 1993-5:   --med --ved --ned --buckling-length --no-buckling-check --water-pressure --welded-interlocks
+             --gamma-set NAME | --gamma-m0 --gamma-m1   --beta-b --beta-d --no-class4-reduction
+ASD:         --m --n --e --exclude-class4 --sf-min --sf-max
+Corrosion:   --service-life YEARS [--annex NAME|INDEX] --front GROUP:INDEX --back GROUP:INDEX
+             [--protection-front YEARS] [--protection-back YEARS]   (GROUP: atmospheric, soil or water)
+             or --front-rate --back-rate (per year, with --service-life) or --front-loss --back-loss
+             --reduction-factor N (A690 and Tessivar grades)
+
+Numbers use "." as decimal separator and are read in the units of --units.
+Exit status: 0 done (verify: the section passes), 1 verify: the section fails, 2 bad usage or input,
+3 a data file could not be read.
+)";
+}
+
+} // namespace tarnello::cli

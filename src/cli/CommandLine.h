@@ -1,0 +1,71 @@
+#pragma once
+// Parsing of the command line: global options, the command and its options.
+//
+//   tarnello-cli [--db FILE] [--lang CODE] [--units metric|metric-nmm2|imperial] [--format text|json|csv]
+//                COMMAND [options]
+//
+// Options take their value as the next argument or after "=" ("--med 250", "--med=250"). Global options
+// may also follow the command. Every mistake is a UsageError with one clear line.
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnello::cli {
+
+enum class UnitChoice { Metric, MetricNmm2, Imperial };
+enum class OutputFormat { Text, Json, Csv };
+
+struct GlobalOptions {
+    std::optional<std::string> databasePath;  // --db; default: the program folder's database
+    std::string languageCode = "EN";          // --lang
+    UnitChoice units = UnitChoice::Metric;    // --units
+    OutputFormat format = OutputFormat::Text; // --format
+};
+
+// The options given to a command: values by option name (without the leading dashes) and flags.
+class CommandOptions {
+public:
+    void setValue(const std::string& name, std::string value) { m_values[name] = std::move(value); }
+    void setFlag(const std::string& name) { m_flags.insert(name); }
+
+    bool has(const std::string& name) const { return m_values.count(name) != 0 || m_flags.count(name) != 0; }
+    bool flag(const std::string& name) const { return m_flags.count(name) != 0; }
+    std::optional<std::string> value(const std::string& name) const;
+    // The value of an option the command cannot do without; a UsageError names it when missing.
+    const std::string& required(const std::string& name) const;
+
+    // Names of every option given (values and flags), sorted.
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, std::string> m_values;
+    std::set<std::string> m_flags;
+};
+
+struct CommandLine {
+    GlobalOptions global;
+    std::string command; // empty with --help alone
+    CommandOptions options;
+    bool help = false;
+};
+
+// Description of one option a command accepts.
+struct OptionSpec {
+    std::string_view name; // without dashes
+    bool takesValue;
+};
+
+// The options accepted by `command`; a UsageError for an unknown command.
+const std::vector<OptionSpec>& OptionsOfCommand(std::string_view command);
+
+// Parses argv (argv[0] is the program). Throws UsageError.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The usage text printed by --help.
+std::string UsageText();
+
+} // namespace tarnello::cli

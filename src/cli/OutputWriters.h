@@ -1,0 +1,67 @@
+#pragma once
+// Writers for the machine-readable outputs: JSON with every double at full precision (the shortest text
+// that reads back to the same double) and CSV with proper quoting.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnello::cli {
+
+// The shortest decimal text that reads back to exactly `value` ("." separator, no locale).
+std::string ExactNumber(double value);
+
+// A JSON document written as it is built, pretty-printed with two-space indents. Keys and values are
+// given in order; the writer places commas and indents. Non-finite numbers are written as null.
+class JsonWriter {
+public:
+    explicit JsonWriter(std::ostream& out) : m_out(out) {}
+
+    JsonWriter& beginObject();
+    JsonWriter& endObject();
+    JsonWriter& beginArray();
+    JsonWriter& endArray();
+    JsonWriter& key(std::string_view name);
+
+    JsonWriter& value(double number);
+    JsonWriter& value(int number);
+    JsonWriter& value(bool flag);
+    JsonWriter& value(std::string_view text);
+    JsonWriter& value(const char* text) { return value(std::string_view(text)); }
+    JsonWriter& null();
+
+    // Shorthands for a member of the current object.
+    template <typename T> JsonWriter& member(std::string_view name, const T& v) { return key(name).value(v); }
+
+    // Ends the document with a line break.
+    void finish();
+
+    static std::string Escaped(std::string_view text);
+
+private:
+    void beforeValue();
+    void newline();
+
+    std::ostream& m_out;
+    struct Level {
+        bool isObject;
+        bool empty;
+    };
+    std::vector<Level> m_levels;
+    bool m_afterKey = false;
+};
+
+// One CSV record per call, fields separated by commas, a field quoted when it holds a comma, a quote,
+// a line break or leading or trailing blanks. Lines end with "\n".
+class CsvWriter {
+public:
+    explicit CsvWriter(std::ostream& out) : m_out(out) {}
+    void row(const std::vector<std::string>& fields);
+    static std::string Quoted(std::string_view field);
+
+private:
+    std::ostream& m_out;
+};
+
+} // namespace tarnello::cli

@@ -1,0 +1,43 @@
+#pragma once
+// The data files a command works on: the language texts and the section database, found relative to the
+// program's own folder (or the database named by --db). A file that cannot be read is a DataFileError.
+
+#include "app/LanguageTexts.h"
+#include "cli/CommandLine.h"
+#include "sections/SectionDatabase.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace tarnello::cli {
+
+// The folder of the running executable, with the program's data files beside it.
+std::filesystem::path ProgramFolder();
+
+struct ProgramData {
+    std::filesystem::path programFolder;
+    std::filesystem::path databasePath;
+    std::filesystem::path languagePath;
+    LanguageTexts texts;
+    SectionDatabase database;
+};
+
+// Loads the language file of `global.languageCode` and the database. Throws DataFileError.
+ProgramData LoadProgramData(const GlobalOptions& global);
+
+// The environment captions of the corrosion annexes in the language of `texts`: each annex takes
+// consecutive texts from 315 on, as the window relabels its lists.
+void ApplyEnvironmentTexts(SectionDatabase& database, const LanguageTexts& texts);
+
+// Everything a command needs: the options, the data and the stream its results go to.
+struct CliContext {
+    const GlobalOptions& global;
+    const ProgramData& data;
+    std::ostream& out;
+
+    const SectionDatabase& database() const { return data.database; }
+    const LanguageTexts& texts() const { return data.texts; }
+    bool imperial() const { return global.units == UnitChoice::Imperial; }
+};
+
+} // namespace tarnello::cli

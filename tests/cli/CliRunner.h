@@ -1,0 +1,27 @@
+#pragma once
+// Runs the built tarnello-cli as a user would and collects what it printed and its exit status.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarnello::test {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with `arguments` (without the program name).
+CliRun RunCli(const std::vector<std::string>& arguments);
+
+// A fresh empty folder below the system's temporary folder, removed at the end of the test program.
+std::filesystem::path TestFolder();
+
+void WriteTextFile(const std::filesystem::path& path, const std::string& content);
+
+// Number of lines of a text.
+std::size_t LineCount(const std::string& text);
+
+} // namespace tarnello::test

@@ -1,0 +1,73 @@
+// Exit statuses and messages for bad usage, bad input and unreadable data files: every refusal is one
+// line on standard error and nothing on standard output.
+
+#include "CliFixture.h"
+#include "CliRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnello::test {
+namespace {
+
+struct RefusalCase {
+    std::vector<std::string> arguments;
+    int status;
+    std::string message; // part of the line on standard error
+};
+
+void ExpectRefusal(const RefusalCase& c) {
+    std::vector<std::string> arguments = {"--db", CliFixturePath().string()};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    CliRun run = RunCli(arguments);
+    std::string shown;
+    for (const auto& a : c.arguments)
+        shown += a + " ";
+    EXPECT_EQ(run.status, c.status) << shown << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << shown << "\nstderr: " << run.err;
+    EXPECT_EQ(LineCount(run.err), 1u) << shown << "\nstderr: " << run.err;
+    EXPECT_EQ(run.out, "") << shown;
+}
+
+TEST(CliUsage, BadUsageIsRefusedWithStatus2) {
+    const std::vector<RefusalCase> cases = {
+        {{}, 2, "no command given"},
+        {{"verfy"}, 2, "unknown command 'verfy'"},
+        {{"catalogue", "--bogus", "1"}, 2, "unknown option '--bogus'"},
+        {{"catalogue", "--family"}, 2, "--family needs a value"},
+        {{"catalogue", "--family", "1", "--family", "2"}, 2, "given twice"},
+        {{"catalogue", "extra"}, 2, "unexpected argument 'extra'"},
+        {{"--units", "furlongs", "catalogue"}, 2, "--units 'furlongs'"},
+        {{"--lang", "XX", "catalogue"}, 2, "--lang 'XX'"},
+        {{"--format", "yaml", "catalogue"}, 2, "--format 'yaml'"},
+        {{"dump", "--format", "json"}, 2, "dump writes text only"},
+        {{"catalogue", "--family", "9"}, 2, "there are families 1 to 2"},
+        {{"catalogue", "--family", "XF"}, 2, "no family named 'XF'"},
+        {{"catalogue", "--grade", "S999"}, 2, "no grade named 'S999'; closest: 'S240GP', 'S355GP'"},
+        {{"grades", "--section", "Z 11"}, 2, "no section named 'Z 11'; closest: 'Z 10'"},
+    };
+    for (const RefusalCase& c : cases)
+        ExpectRefusal(c);
+}
+
+TEST(CliUsage, UnreadableDataFilesGiveStatus3) {
+    std::filesystem::path truncated = TestFolder() / "truncated.daa";
+    WriteTextFile(truncated, std::string("\x02\x00\x03\x00", 4));
+    std::filesystem::path missing = TestFolder() / "no such.daa";
+    for (const auto& path : {truncated, missing}) {
+        CliRun run = RunCli({"--db", path.string(), "catalogue"});
+        EXPECT_EQ(run.status, 3) << path;
+        EXPECT_NE(run.err.find(path.filename().string()), std::string::npos) << run.err;
+        EXPECT_EQ(LineCount(run.err), 1u) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(CliUsage, HelpPrintsTheUsage) {
+    CliRun run = RunCli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Usage: tarnello-cli"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+} // namespace
+} // namespace tarnello::test
