@@ -34,30 +34,32 @@ double DisplayUnits::factor(Quantity quantity) const {
 }
 
 std::string DisplayUnits::label(Quantity quantity) const {
+    UnitLabels labels = UnitLabelsFor(!imperial(), m_units != UnitChoice::MetricNmm2);
     switch (quantity) {
     case Quantity::Thickness:
-        return imperial() ? "mils" : "mm";
+        return labels.ThicknessUnit;
     case Quantity::SmallLength:
-        return imperial() ? "in" : "mm";
+        return labels.SmallLengthUnit;
     case Quantity::Length:
-        return imperial() ? "ft" : "m";
+        return labels.LengthUnit;
     case Quantity::Modulus:
-        return imperial() ? "in³/ft" : "cm³/m";
+        return labels.ModulusUnit;
     case Quantity::Inertia:
-        return imperial() ? "in4/ft" : "cm4/m";
+        return labels.InertiaUnit;
     case Quantity::Area:
-        return imperial() ? "in²/ft" : "cm²/m";
+        return labels.AreaUnit;
     case Quantity::Stress:
-        return imperial() ? "ksi" : (m_units == UnitChoice::Metric ? "MPa" : "N/mm²");
+        return labels.StressUnit;
     case Quantity::Moment:
-        return imperial() ? "kips*ft/ft" : "kNm/m";
+        return labels.MomentUnit;
     case Quantity::Shear:
+        return labels.ShearUnit;
     case Quantity::Axial:
-        return imperial() ? "kips/ft" : "kN/m";
+        return labels.AxialUnit;
     case Quantity::MassPerArea:
-        return imperial() ? "lb/ft²" : "kg/m²";
+        return labels.MassPerAreaUnit;
     case Quantity::ThicknessRate:
-        return imperial() ? "mils/year" : "mm/year";
+        return labels.ThicknessUnit + "/year";
     }
     return {};
 }

@@ -12,10 +12,7 @@ namespace tarnello::cli {
 
 namespace {
 
-// The fixed bounds of the window's fields.
-constexpr double kMaxBucklingLengthM = 50.0;
-constexpr double kMaxBucklingLengthFt = 164.0425329479427;
-constexpr double kMaxWaterPressureM = 20.0;
+// The longest service life of project-specific rates.
 constexpr int kMaxServiceLifeProject = 150;
 
 std::string Shown(double value, int decimals) {
@@ -54,7 +51,7 @@ std::string Lower(std::string text) {
 
 // "GROUP:INDEX" of --front and --back.
 void ReadExposure(const CommandOptions& options, const std::string& name, const CorrosionAnnex& annex,
-                  ExposureGroup& group, int& detail) {
+                  Exposure& group, int& detail) {
     auto text = options.value(name);
     if (!text) return;
     auto colon = text->find(':');
@@ -62,11 +59,11 @@ void ReadExposure(const CommandOptions& options, const std::string& name, const 
         throw UsageError("--" + name + " '" + *text + "': write GROUP:INDEX, for example water:2");
     std::string groupName = Lower(text->substr(0, colon));
     if (groupName == "atmospheric")
-        group = ExposureGroup::Atmospheric;
+        group = Exposure::Atmospheric;
     else if (groupName == "soil")
-        group = ExposureGroup::Soil;
+        group = Exposure::Soil;
     else if (groupName == "water")
-        group = ExposureGroup::Water;
+        group = Exposure::Water;
     else
         throw UsageError("--" + name + " '" + *text + "': the group is atmospheric, soil or water");
     detail = ParseWholeNumber(text->substr(colon + 1), "--" + name + " index");
@@ -79,43 +76,37 @@ void ReadExposure(const CommandOptions& options, const std::string& name, const 
 
 } // namespace
 
-double CheckedAction(double typed, double maxMetric, double maxImperial, Quantity quantity,
-                     const DisplayUnits& units, const std::string& what, bool metricBoundInImperial) {
-    double metric = units.metric(typed, quantity);
-    if (units.imperial()) {
-        if (typed > maxImperial || (metricBoundInImperial && metric > maxMetric))
-            AboveBound(what, typed, maxImperial, 1, units.label(quantity));
-    } else if (metric > maxMetric) {
-        AboveBound(what, typed, maxMetric, 0, units.label(quantity));
+Quantity QuantityOf(InputField field) {
+    switch (field) {
+    case InputField::MEd:
+    case InputField::MAsd:
+        return Quantity::Moment;
+    case InputField::VEd:
+        return Quantity::Shear;
+    case InputField::NEd:
+    case InputField::NAsd:
+        return Quantity::Axial;
+    case InputField::EccentricityAsd:
+        return Quantity::SmallLength;
+    default:
+        return Quantity::Length;
     }
-    return metric;
 }
 
-double CheckedBucklingLength(double typed, const DisplayUnits& units, const std::string& what) {
-    double metric = units.metric(typed, Quantity::Length);
-    if (metric > kMaxBucklingLengthM || (units.imperial() && typed > kMaxBucklingLengthFt))
-        AboveBound(what, typed, units.imperial() ? kMaxBucklingLengthFt : kMaxBucklingLengthM,
-                   units.imperial() ? 1 : 0, units.label(Quantity::Length));
-    return metric;
-}
-
-double CheckedWaterPressure(double typed, const DisplayUnits& units, const std::string& what) {
-    double metric = units.metric(typed, Quantity::Length);
-    if (metric > kMaxWaterPressureM)
-        AboveBound(what, typed, units.shown(kMaxWaterPressureM, Quantity::Length), units.imperial() ? 1 : 0,
-                   units.label(Quantity::Length));
-    return metric;
-}
-
-double CheckedEccentricity(double typed, const SectionDatabase& db, const DisplayUnits& units,
-                           const std::string& what) {
-    if (units.imperial()) {
-        if (typed > db.MaxEccentricityAsdImperial)
-            AboveBound(what, typed, db.MaxEccentricityAsdImperial, 1, units.label(Quantity::SmallLength));
-    } else if (typed > db.MaxEccentricityAsd) {
-        AboveBound(what, typed, db.MaxEccentricityAsd, 0, units.label(Quantity::SmallLength));
-    }
-    return units.metric(typed, Quantity::SmallLength);
+double CheckedField(InputField field, double typed, const SectionDatabase& db, const DisplayUnits& units,
+                    const std::string& what) {
+    const FieldFormat shown = InputFieldFormat(field, !units.imperial(), db);
+    const FieldFormat metric = InputFieldFormat(field, true, db);
+    const double value = typed * shown.factor;
+    // The window compares the typed number with the field's maximum in the unit system in force; for the
+    // shear and axial forces, the water pressure and the buckling length it also holds the metric bound.
+    const bool metricBoundToo = field == InputField::VEd || field == InputField::NEd ||
+                                field == InputField::WaterPressure || field == InputField::BucklingLength;
+    if (typed > shown.maximum || (metricBoundToo && value > metric.maximum))
+        throw UsageError(what + " " + ShortNumber(typed) + " is above its bound of " +
+                         Shown(shown.maximum, units.imperial() ? 1 : 0) + " " +
+                         units.label(QuantityOf(field)));
+    return value;
 }
 
 DesignMethod ReadMethod(const CommandOptions& options) {
@@ -137,8 +128,7 @@ void CheckMethodOptions(const CommandOptions& options, DesignMethod method) {
                                                      "gamma-m0",
                                                      "gamma-m1",
                                                      "beta-b",
-                                                     "beta-d",
-                                                     "no-class4-reduction"};
+                                                     "beta-d"};
     static const std::vector<std::string> asdOnly = {"m", "n", "e", "exclude-class4", "sf-min", "sf-max"};
     const auto& refused = method == DesignMethod::Ec3 ? asdOnly : ec3Only;
     for (const std::string& name : refused)
@@ -151,40 +141,42 @@ Ec3Actions ReadEc3Actions(const CommandOptions& options, const SectionDatabase& 
                           const DisplayUnits& units) {
     Ec3Actions actions;
     if (auto value = Number(options, "med"))
-        actions.MEd =
-            CheckedAction(*value, db.MaxMEd, db.MaxMEdImperial, Quantity::Moment, units, "--med", false);
+        actions.MEd = CheckedField(InputField::MEd, *value, db, units, "--med");
     if (auto value = Number(options, "ved"))
-        actions.VEd =
-            CheckedAction(*value, db.MaxVEd, db.MaxVEdImperial, Quantity::Shear, units, "--ved", true);
+        actions.VEd = CheckedField(InputField::VEd, *value, db, units, "--ved");
     if (auto value = Number(options, "ned"))
-        actions.NEd =
-            CheckedAction(*value, db.MaxNEd, db.MaxNEdImperial, Quantity::Axial, units, "--ned", true);
+        actions.NEd = CheckedField(InputField::NEd, *value, db, units, "--ned");
     return actions;
 }
 
 Ec3Parameters ReadEc3Parameters(const CommandOptions& options, const SectionDatabase& db,
                                 const DisplayUnits& units) {
     Ec3Parameters parameters;
+    // The partial factors of a first start of the program, without settings.
+    parameters.GammaM0Used = 1.00;
+    parameters.GammaM1Used = 1.15;
     if (auto value = Number(options, "buckling-length"))
-        parameters.bucklingLengthM = CheckedBucklingLength(*value, units, "--buckling-length");
-    parameters.verifyBuckling = !options.flag("no-buckling-check");
+        parameters.BucklingLength =
+            CheckedField(InputField::BucklingLength, *value, db, units, "--buckling-length");
+    parameters.VerifyBuckling = !options.flag("no-buckling-check");
     if (auto value = Number(options, "water-pressure"))
-        parameters.waterPressureM = CheckedWaterPressure(*value, units, "--water-pressure");
-    parameters.interlocksWelded = options.flag("welded-interlocks");
-    parameters.class4Reduction = !options.flag("no-class4-reduction");
+        parameters.WaterPressure =
+            CheckedField(InputField::WaterPressure, *value, db, units, "--water-pressure");
+    parameters.InterlocksWelded = options.flag("welded-interlocks");
+    parameters.ReduceClass4Fy = !options.flag("no-class4-reduction");
 
     if (auto set = options.value("gamma-set")) {
         if (options.has("gamma-m0") || options.has("gamma-m1"))
             throw UsageError("--gamma-set gives both partial factors: leave out --gamma-m0 and --gamma-m1");
         int index = FindGammaSet(db, *set);
-        parameters.gammaM0 = db.GammaM0[static_cast<std::size_t>(index)];
-        parameters.gammaM1 = db.GammaM1[static_cast<std::size_t>(index)];
+        parameters.GammaM0Used = db.GammaM0[static_cast<std::size_t>(index)];
+        parameters.GammaM1Used = db.GammaM1[static_cast<std::size_t>(index)];
     } else {
-        parameters.gammaM0 = Ratio(options, "gamma-m0", 1.0, 2.0, parameters.gammaM0);
-        parameters.gammaM1 = Ratio(options, "gamma-m1", 1.0, 2.0, parameters.gammaM1);
+        parameters.GammaM0Used = Ratio(options, "gamma-m0", 1.0, 2.0, parameters.GammaM0Used);
+        parameters.GammaM1Used = Ratio(options, "gamma-m1", 1.0, 2.0, parameters.GammaM1Used);
     }
-    parameters.betaB = Ratio(options, "beta-b", 0.1, 1.0, 1.0);
-    parameters.betaD = Ratio(options, "beta-d", 0.1, 1.0, 1.0);
+    parameters.BetaBInput = Ratio(options, "beta-b", 0.1, 1.0, 1.0);
+    parameters.BetaDInput = Ratio(options, "beta-d", 0.1, 1.0, 1.0);
     return parameters;
 }
 
@@ -192,20 +184,19 @@ AsdActions ReadAsdActions(const CommandOptions& options, const SectionDatabase& 
                           const DisplayUnits& units) {
     AsdActions actions;
     if (auto value = Number(options, "m"))
-        actions.M =
-            CheckedAction(*value, db.MaxMAsd, db.MaxMAsdImperial, Quantity::Moment, units, "--m", false);
+        actions.MAsd = CheckedField(InputField::MAsd, *value, db, units, "--m");
     if (auto value = Number(options, "n"))
-        actions.N =
-            CheckedAction(*value, db.MaxNAsd, db.MaxNAsdImperial, Quantity::Axial, units, "--n", false);
-    if (auto value = Number(options, "e")) actions.eMm = CheckedEccentricity(*value, db, units, "--e");
+        actions.NAsd = CheckedField(InputField::NAsd, *value, db, units, "--n");
+    if (auto value = Number(options, "e"))
+        actions.EAsd = CheckedField(InputField::EccentricityAsd, *value, db, units, "--e");
     return actions;
 }
 
 AsdParameters ReadAsdParameters(const CommandOptions& options) {
     AsdParameters parameters;
-    parameters.excludeClass4 = options.flag("exclude-class4");
-    parameters.sfMin = Ratio(options, "sf-min", 1.0, 2.0, 1.0);
-    double lowestMax = RoundToStep(parameters.sfMin * 1.1, 0.01);
+    parameters.options.ExcludeClass4 = options.flag("exclude-class4");
+    parameters.options.SfMin = Ratio(options, "sf-min", 1.0, 2.0, 1.0);
+    double lowestMax = RoundToStep(parameters.options.SfMin * 1.1, 0.01);
     parameters.sfMax = Ratio(options, "sf-max", lowestMax, 10.0, std::max(1.1, lowestMax));
     return parameters;
 }
@@ -213,81 +204,88 @@ AsdParameters ReadAsdParameters(const CommandOptions& options) {
 CorrosionInputs ReadCorrosionInputs(const CommandOptions& options, const SectionDatabase& db,
                                     const DisplayUnits& units) {
     CorrosionInputs inputs;
-    bool rates = options.has("front-rate") || options.has("back-rate");
-    bool losses = options.has("front-loss") || options.has("back-loss");
+    CorrosionState& state = inputs.state;
+    const bool rates = options.has("front-rate") || options.has("back-rate");
+    const bool losses = options.has("front-loss") || options.has("back-loss");
     if (rates && losses)
         throw UsageError(
             "give project rates (--front-rate, --back-rate) or losses (--front-loss, --back-loss), "
             "not both");
-    inputs.useTables = !rates && !losses;
-    inputs.projectLosses = losses;
+    state.UseTables = !rates && !losses;
+    state.ProjectKind = losses ? ProjectValueKind::Losses : ProjectValueKind::Rates;
 
-    if (!inputs.useTables) {
+    if (!state.UseTables)
         for (const char* name : {"annex", "front", "back"})
             if (options.has(name))
                 throw UsageError(std::string("--") + name +
                                  " chooses from the annex tables, which project rates or losses replace");
-    }
-    if (losses) {
+    if (losses)
         for (const char* name : {"service-life", "protection-front", "protection-back"})
             if (options.has(name))
                 throw UsageError(std::string("--") + name +
                                  " plays no part with project losses (--front-loss, --back-loss)");
-    }
 
     int maxServiceLife = kMaxServiceLifeProject;
-    if (inputs.useTables) {
+    if (state.UseTables) {
         if (db.Annexes.empty()) {
-            if (options.has("service-life") || options.has("annex") || options.has("front") ||
-                options.has("back"))
-                throw UsageError("the database holds no corrosion annex: give project rates or losses");
+            for (const char* name : {"service-life", "annex", "front", "back"})
+                if (options.has(name))
+                    throw UsageError("the database holds no corrosion annex: give project rates or losses");
             maxServiceLife = 0;
         } else {
-            if (auto annex = options.value("annex")) inputs.annexIndex = FindAnnex(db, *annex);
-            const CorrosionAnnex& annex = db.Annexes[static_cast<std::size_t>(inputs.annexIndex)];
+            if (auto annex = options.value("annex"))
+                state.AnnexIndex = static_cast<std::int16_t>(FindAnnex(db, *annex));
+            const CorrosionAnnex& annex = db.Annexes[static_cast<std::size_t>(state.AnnexIndex)];
             maxServiceLife = annex.AnnexYears.empty() ? 0 : annex.AnnexYears.back();
-            ReadExposure(options, "front", annex, inputs.exposureFront, inputs.detailFront);
-            ReadExposure(options, "back", annex, inputs.exposureBack, inputs.detailBack);
+            ReadExposure(options, "front", annex, state.ExposureFront, state.DetailFront);
+            ReadExposure(options, "back", annex, state.ExposureBack, state.DetailBack);
         }
     }
+    state.MaxServiceLife = static_cast<std::int16_t>(maxServiceLife);
 
+    int serviceLife = 0;
     if (auto text = options.value("service-life")) {
-        inputs.serviceLife = ParseWholeNumber(*text, "--service-life");
-        if (inputs.serviceLife > maxServiceLife)
-            throw UsageError("--service-life " + std::to_string(inputs.serviceLife) +
-                             " is above the longest of " + std::to_string(maxServiceLife) + " years");
+        serviceLife = ParseWholeNumber(*text, "--service-life");
+        if (serviceLife > maxServiceLife)
+            throw UsageError("--service-life " + std::to_string(serviceLife) + " is above the longest of " +
+                             std::to_string(maxServiceLife) + " years");
     }
-    for (auto [name, target] : {std::pair{"protection-front", &inputs.protectionFront},
-                                std::pair{"protection-back", &inputs.protectionBack}}) {
+    state.ServiceLife = static_cast<std::int16_t>(serviceLife);
+    state.MaxProtectionFront = state.MaxProtectionBack = state.ServiceLife;
+    for (auto [name, target] : {std::pair{"protection-front", &state.ProtectionFront},
+                                std::pair{"protection-back", &state.ProtectionBack}}) {
         if (auto text = options.value(name)) {
-            *target = ParseWholeNumber(*text, std::string("--") + name);
-            if (*target > inputs.serviceLife)
-                throw UsageError(std::string("--") + name + " " + std::to_string(*target) +
-                                 " is longer than the service life of " + std::to_string(inputs.serviceLife) +
+            int years = ParseWholeNumber(*text, std::string("--") + name);
+            if (years > serviceLife)
+                throw UsageError(std::string("--") + name + " " + std::to_string(years) +
+                                 " is longer than the service life of " + std::to_string(serviceLife) +
                                  " years");
+            *target = static_cast<std::int16_t>(years);
         }
     }
-    if (inputs.useTables && inputs.serviceLife > 0 && (!options.has("front") || !options.has("back")))
+    if (state.UseTables && serviceLife > 0 && (!options.has("front") || !options.has("back")))
         throw UsageError("--service-life needs the environment of both faces: --front GROUP:INDEX and "
                          "--back GROUP:INDEX");
     if (rates && !options.has("service-life")) throw UsageError("project rates need --service-life");
 
-    if (!inputs.useTables) {
-        std::string front = losses ? "front-loss" : "front-rate";
-        std::string back = losses ? "back-loss" : "back-rate";
-        double bound = losses ? db.MaxLoss : db.MaxProjectRate;
-        double boundShown = losses ? (units.imperial() ? db.MaxLossMils : db.MaxLoss)
-                                   : (units.imperial() ? db.MaxProjectRateImperial : db.MaxProjectRate);
-        std::string unit = units.label(losses ? Quantity::Thickness : Quantity::ThicknessRate);
-        for (auto [name, target] :
-             {std::pair{front, &inputs.projectFrontTyped}, std::pair{back, &inputs.projectBackTyped}}) {
-            auto value = Number(options, name);
-            if (!value) continue;
-            // An imperial entry is compared in mm, rounded to 0.001 mm, as the window does.
-            double mm =
-                units.imperial() ? RoundToStep(units.metric(*value, Quantity::Thickness), 0.001) : *value;
-            if (mm > bound) AboveBound("--" + name, *value, boundShown, losses ? 2 : 3, unit);
-            *target = *value;
+    if (!state.UseTables) {
+        const std::string front = losses ? "front-loss" : "front-rate";
+        const std::string back = losses ? "back-loss" : "back-rate";
+        const double bound = losses ? db.MaxLoss : db.MaxProjectRate;
+        const FieldFormat field = ProjectRateFieldFormat(rates, !units.imperial(), db);
+        const std::string unit = units.label(losses ? Quantity::Thickness : Quantity::ThicknessRate);
+        auto& values = losses ? state.ProjectLoss : state.ProjectRate;
+        for (auto [name, face] : {std::pair{front, kFront}, std::pair{back, kBack}}) {
+            auto typed = Number(options, name);
+            if (!typed) continue;
+            // An imperial entry is compared in mm, rounded to 0.001 mm, as the window does; it is kept
+            // unrounded in both units.
+            const double mm = units.metric(*typed, Quantity::Thickness);
+            if ((units.imperial() ? RoundToStep(mm, 0.001) : mm) > bound)
+                throw UsageError("--" + name + " " + ShortNumber(*typed) + " is above its bound of " +
+                                 Shown(field.maximum, field.decimals) + " " + unit);
+            values[static_cast<std::size_t>(face)].mm = mm;
+            values[static_cast<std::size_t>(face)].mils = mm / kMmPerMil;
         }
     }
 

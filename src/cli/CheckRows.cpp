@@ -1,0 +1,186 @@
+#include "cli/CheckRows.h"
+
+#include "app/Rounding.h"
+#include "cli/TextFormat.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarnello::cli {
+
+namespace {
+
+std::string OutcomeName(CheckOutcome outcome) {
+    switch (outcome) {
+    case CheckOutcome::NotApplicable:
+        return "not_applicable";
+    case CheckOutcome::Passed:
+        return "passed";
+    case CheckOutcome::Failed:
+        return "failed";
+    case CheckOutcome::NotNeeded:
+        return "not_needed";
+    case CheckOutcome::NotAsked:
+        return "not_asked";
+    case CheckOutcome::MissingInput:
+        return "missing_input";
+    case CheckOutcome::NoVerdict:
+        return "no_verdict";
+    }
+    return "";
+}
+
+struct CheckInfo {
+    Ec3Check check;
+    const char* id;
+    const char* title;
+    const char* actionSymbol;
+    const char* resistanceSymbol;
+    Quantity quantity;
+};
+
+constexpr std::array<CheckInfo, kEc3CheckCount> kChecks = {{
+    {Ec3Check::Bending, "bending", "Bending", "M_Ed", "M_c,Rd", Quantity::Moment},
+    {Ec3Check::WaterPressure, "water_pressure", "Water pressure", "M_Ed", "M_c,Rd,red", Quantity::Moment},
+    {Ec3Check::ShearBuckling, "shear_buckling", "Shear buckling", "V_Ed", "V_b,Rd", Quantity::Shear},
+    {Ec3Check::Shear, "shear", "Shear", "V_Ed", "V_pl,Rd", Quantity::Shear},
+    {Ec3Check::BendingShear, "bending_shear", "Bending and shear", "M_Ed", "M_V,Rd", Quantity::Moment},
+    {Ec3Check::Axial, "axial", "Axial force", "N_Ed", "N_pl,Rd", Quantity::Axial},
+    {Ec3Check::Buckling, "buckling", "Flexural buckling", "interaction", "gamma_M0 / gamma_M1",
+     Quantity::Axial},
+    {Ec3Check::BendingAxial, "bending_axial", "Bending and axial force", "M_Ed", "M_N,Rd", Quantity::Moment},
+    {Ec3Check::BendingAxialShear, "bending_axial_shear", "Bending, axial force and shear", "M_Ed", "M_N,V,Rd",
+     Quantity::Moment},
+}};
+
+} // namespace
+
+std::string Ec3CheckId(Ec3Check check) {
+    for (const CheckInfo& info : kChecks)
+        if (info.check == check) return info.id;
+    return "";
+}
+
+std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInputs& inputs) {
+    const Ec3Results& r = evaluation.ec3;
+    const Ec3Actions& a = inputs.ec3Actions;
+    std::vector<CheckRow> rows;
+    for (const CheckInfo& info : kChecks) {
+        CheckRow row;
+        CheckOutcome outcome = r.Outcome[static_cast<std::size_t>(info.check)];
+        row.id = info.id;
+        row.title = info.title;
+        row.outcome = OutcomeName(outcome);
+        row.applicable = outcome != CheckOutcome::NotApplicable && outcome != CheckOutcome::NotAsked;
+        if (row.applicable)
+            row.passed = outcome != CheckOutcome::Failed && outcome != CheckOutcome::MissingInput;
+        row.actionSymbol = info.actionSymbol;
+        row.resistanceSymbol = info.resistanceSymbol;
+        row.quantity = info.quantity;
+        const bool compared = outcome == CheckOutcome::Passed || outcome == CheckOutcome::Failed;
+        switch (info.check) {
+        case Ec3Check::Bending:
+            row.text = r.McRdResultText;
+            if (compared) row.action = a.MEd, row.resistance = r.McRd;
+            break;
+        case Ec3Check::WaterPressure:
+            row.text = r.McRdWaterResultText;
+            if (compared) row.action = a.MEd, row.resistance = r.McRdWater;
+            break;
+        case Ec3Check::ShearBuckling:
+            row.text = r.VbRdResultText;
+            if (compared) row.action = a.VEd, row.resistance = r.VbRd;
+            break;
+        case Ec3Check::Shear:
+            row.text = r.VplRdResultText;
+            if (compared) row.action = a.VEd, row.resistance = r.VplRd;
+            break;
+        case Ec3Check::BendingShear:
+            row.text = r.MVRdResultText;
+            if (compared) row.action = a.MEd, row.resistance = std::min(r.MVRd, r.McRd);
+            break;
+        case Ec3Check::Axial:
+            row.text = r.NplRdResultText;
+            if (compared) row.action = a.NEd, row.resistance = r.NplRd;
+            break;
+        case Ec3Check::Buckling:
+            row.text = r.BucklingResultText;
+            row.ratio = true;
+            if (compared)
+                row.action = r.BucklingRatio,
+                row.resistance = inputs.ec3.GammaM0Used / inputs.ec3.GammaM1Used;
+            break;
+        case Ec3Check::BendingAxial:
+            row.text = r.MNRdResultText;
+            if (compared) row.action = a.MEd, row.resistance = std::min(r.MNRd, r.McRd);
+            break;
+        case Ec3Check::BendingAxialShear:
+            row.text = r.MNVRdResultText;
+            if (compared) row.action = a.MEd, row.resistance = std::min(r.MNVRd, r.McRd);
+            break;
+        default:
+            break;
+        }
+        if (row.text.empty()) row.text = "...";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<CheckRow> AsdCheckRows(const CliContext& context, const Evaluation& evaluation,
+                                   const DesignInputs& inputs) {
+    const AsdResults& r = evaluation.asd;
+    const double loss = inputs.corrosion.state.LossTotal;
+    const AsdRunInputs run{evaluation.record, evaluation.strengthAfterRun, evaluation.gradeFy, loss,
+                           inputs.asdActions, inputs.asd.options};
+    std::vector<CheckRow> rows;
+    for (bool reduced : {false, true}) {
+        CheckRow row;
+        row.id = reduced ? "sf_reduced" : "sf_initial";
+        row.title = reduced ? "Safety factor, reduced section" : "Safety factor, initial section";
+        const double sf = reduced ? r.SfRed : r.SfIni;
+        row.applicable = sf > 0 && (!reduced || loss > 0);
+        row.outcome =
+            !row.applicable ? "not_applicable" : (sf >= inputs.asd.options.SfMin ? "passed" : "failed");
+        if (row.applicable) {
+            row.passed = sf >= inputs.asd.options.SfMin;
+            row.action = inputs.asd.options.SfMin;
+            row.resistance = sf;
+        }
+        row.actionSymbol = "SfMin";
+        row.resistanceSymbol = reduced ? "Sf,red" : "Sf,ini";
+        row.ratio = true;
+        row.text = AsdFactorText(run, r, reduced, DisplayFormat{}, context.texts().Text(17));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string Ec3SummaryLine(const CliContext& context, const Evaluation& evaluation) {
+    const LanguageTexts& t = context.texts();
+    const Ec3Results& r = evaluation.ec3;
+    if (r.VerificationPassed && r.ResultsAvailable) {
+        std::string line = t.Text(36) + " ";
+        if (RoundToStep(r.UtilisationRatio, 0.01) != RoundToStep(r.UtilisationUnreduced, 0.01))
+            return line + t.Text(37) + " Uf: " + Fixed(r.UtilisationRatio, 2) + " ≤ 1.0 (" + t.Text(38) +
+                   " =  " + Fixed(r.UtilisationUnreduced, 2) + ")";
+        return line + t.Text(39) + " Of: " + Fixed(r.UtilisationRatio, 2) + " ≤ 1.0";
+    }
+    if (!r.ResultsAvailable || evaluation.record.WelIni < 0) {
+        if (evaluation.record.WelRed < 0) return t.Text(40);
+        if (r.Outcome[static_cast<std::size_t>(Ec3Check::Buckling)] == CheckOutcome::MissingInput)
+            return t.Text(22);
+        return t.Text(41) + " " + t.Text(42);
+    }
+    return t.Text(22);
+}
+
+std::string AsdSummaryLine(const CliContext& context, const Evaluation& evaluation,
+                           const DesignInputs& inputs) {
+    const LanguageTexts& t = context.texts();
+    if (evaluation.asd.VerificationPassed) return t.Text(36);
+    if (inputs.asdActions.MAsd != 0 || inputs.asdActions.NAsd != 0) return t.Text(41) + " " + t.Text(42);
+    return t.Text(22);
+}
+
+} // namespace tarnello::cli
