@@ -21,12 +21,6 @@ std::string Shown(double value, int decimals) {
     return buffer;
 }
 
-[[noreturn]] void AboveBound(const std::string& what, double typed, double bound, int decimals,
-                             const std::string& unit) {
-    throw UsageError(what + " " + ShortNumber(typed) + " is above its bound of " + Shown(bound, decimals) +
-                     " " + unit);
-}
-
 std::optional<double> Number(const CommandOptions& options, const std::string& name) {
     auto text = options.value(name);
     if (!text) return std::nullopt;
