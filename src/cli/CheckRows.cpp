@@ -127,12 +127,10 @@ std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInp
     return rows;
 }
 
-std::vector<CheckRow> AsdCheckRows(const CliContext& context, const Evaluation& evaluation,
-                                   const DesignInputs& inputs) {
+std::vector<CheckRow> AsdCheckRows(const Evaluation& evaluation, const DesignInputs& inputs) {
     const AsdResults& r = evaluation.asd;
     const double loss = inputs.corrosion.state.LossTotal;
-    const AsdRunInputs run{evaluation.record, evaluation.strengthAfterRun, evaluation.gradeFy, loss,
-                           inputs.asdActions, inputs.asd.options};
+
     std::vector<CheckRow> rows;
     for (bool reduced : {false, true}) {
         CheckRow row;
@@ -150,7 +148,7 @@ std::vector<CheckRow> AsdCheckRows(const CliContext& context, const Evaluation& 
         row.actionSymbol = "SfMin";
         row.resistanceSymbol = reduced ? "Sf,red" : "Sf,ini";
         row.ratio = true;
-        row.text = AsdFactorText(run, r, reduced, DisplayFormat{}, context.texts().Text(17));
+        row.text = reduced ? r.SfRedText : r.SfIniText;
         rows.push_back(row);
     }
     return rows;

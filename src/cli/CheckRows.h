@@ -27,8 +27,7 @@ struct CheckRow {
 };
 
 std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInputs& inputs);
-std::vector<CheckRow> AsdCheckRows(const CliContext& context, const Evaluation& evaluation,
-                                   const DesignInputs& inputs);
+std::vector<CheckRow> AsdCheckRows(const Evaluation& evaluation, const DesignInputs& inputs);
 
 // Identifier of the check that governs the utilisation ratio ("" for none).
 std::string Ec3CheckId(Ec3Check check);

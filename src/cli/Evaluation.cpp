@@ -95,7 +95,10 @@ void Evaluate(const CliContext& context, const DesignInputs& inputs, int section
         const AsdRunInputs run{out.record,        out.strengthAfterRun,
                                out.gradeFy,       inputs.corrosion.state.LossTotal,
                                inputs.asdActions, inputs.asd.options};
-        VerifyASD(run, out.asd);
+        if (withTexts)
+            VerifyASD(run, out.asd, context.texts(), DisplayFormat{});
+        else
+            VerifyASD(run, out.asd);
     }
 }
 

@@ -232,7 +232,7 @@ int RunVerify(const CliContext& context, const CommandOptions& options) {
     const bool passed = ec3 ? evaluation.ec3.VerificationPassed && evaluation.ec3.ResultsAvailable
                             : evaluation.asd.VerificationPassed;
     const std::vector<CheckRow> rows =
-        ec3 ? Ec3CheckRows(evaluation, inputs) : AsdCheckRows(context, evaluation, inputs);
+        ec3 ? Ec3CheckRows(evaluation, inputs) : AsdCheckRows(evaluation, inputs);
 
     switch (context.global.format) {
     case OutputFormat::Json:
