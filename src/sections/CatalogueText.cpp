@@ -4,7 +4,7 @@
 
 namespace tarnello::cattext {
 
-std::string Trim(std::string_view text) {
+std::string_view TrimView(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t first = 0;
     std::size_t last = text.size();
@@ -12,7 +12,11 @@ std::string Trim(std::string_view text) {
         ++first;
     while (last > first && blank(text[last - 1]))
         --last;
-    return std::string(text.substr(first, last - first));
+    return text.substr(first, last - first);
+}
+
+std::string Trim(std::string_view text) {
+    return std::string(TrimView(text));
 }
 
 std::string Cut(std::string_view text, std::size_t count) {

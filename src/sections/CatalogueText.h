@@ -9,6 +9,7 @@ namespace tarnello::cattext {
 
 // Leading and trailing blanks (spaces and tabs) removed.
 std::string Trim(std::string_view text);
+std::string_view TrimView(std::string_view text);
 
 // The first `count` characters (bytes) of `text`.
 std::string Cut(std::string_view text, std::size_t count);

@@ -42,10 +42,25 @@ bool tessivarForTable(const std::string& name, bool ignoreCase) {
     return vela || IsTessivarGradeName(name);
 }
 
-std::string lossLabel(bool metric, double total, double totalMils, double front, double back,
-                      const std::string& unit, const DisplayFormat& format) {
-    if (metric) return Format(format, "%5.2f %s (%0.2f + %0.2f)", {total, unit, front, back});
-    return Format(format, "%5.0f %s (%3.0f + %3.0f)", {totalMils, unit, front / kMmPerMil, back / kMmPerMil});
+// "%5.2f %s (%0.2f + %0.2f)" (metric) or "%5.0f %s (%3.0f + %3.0f)" (imperial, mils), written into
+// `label` piece by piece so that a rebuild reuses its storage.
+void appendPadded(std::string& label, const std::string& number, std::size_t width) {
+    if (number.size() < width) label.append(width - number.size(), ' ');
+    label += number;
+}
+
+void writeLossLabel(std::string& label, bool metric, double total, double totalMils, double front,
+                    double back, const std::string& unit, const DisplayFormat& format) {
+    label.clear();
+    const int decimals = metric ? 2 : 0;
+    appendPadded(label, FormatFixed(metric ? total : totalMils, decimals, format), 5);
+    label += ' ';
+    label += unit;
+    label += " (";
+    appendPadded(label, FormatFixed(metric ? front : front / kMmPerMil, decimals, format), metric ? 0 : 3);
+    label += " + ";
+    appendPadded(label, FormatFixed(metric ? back : back / kMmPerMil, decimals, format), metric ? 0 : 3);
+    label += ')';
 }
 
 // A divisor of the front loss; the choices are 5, 3, 2 and 1, anything else counts as 1.
@@ -73,10 +88,20 @@ void BuildSummaryColumns(const SectionDatabase& db, int familyIndex,
         if (used == columns.size()) columns.emplace_back();
         SummaryColumn& column = columns[used++];
         column.Grade = g;
-        column.Header.assign(1, ' ');
-        column.Header +=
-            cattext::Trim(cattext::ReplaceAll(db.GradeNames[static_cast<std::size_t>(g)], "Tessivar", ""));
-        column.Header += ' ';
+        // " name " with every "Tessivar" taken out and the blanks around the rest trimmed, written in place.
+        std::string_view rest = db.GradeNames[static_cast<std::size_t>(g)];
+        std::string& header = column.Header;
+        header.clear();
+        for (std::size_t at; (at = rest.find("Tessivar")) != std::string_view::npos; rest.remove_prefix(at + 8))
+            header += rest.substr(0, at);
+        header += rest;
+        const std::string_view trimmed = cattext::TrimView(header);
+        const std::size_t offset = static_cast<std::size_t>(trimmed.data() - header.data());
+        const std::size_t length = trimmed.size();
+        header.erase(offset + length);
+        header.erase(0, offset);
+        header.insert(header.begin(), ' ');
+        header += ' ';
     }
     columns.resize(used);
 }
@@ -153,13 +178,12 @@ void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, co
         table.TessivarTableLoss = static_cast<float>(tessivarFront + o.LossBack);
         table.A690TableLoss = static_cast<float>(a690Front + o.LossBack);
         const auto mils = [](double mm) { return mm / kMmPerMil; };
-        table.LossLabel = lossLabel(o.MetricUnits, o.LossTotal, o.LossTotalMils, o.LossFront, o.LossBack,
-                                    o.ThicknessUnit, o.Format);
-        table.TessivarLossLabel =
-            lossLabel(o.MetricUnits, table.TessivarTableLoss, mils(table.TessivarTableLoss), tessivarFront,
-                      o.LossBack, o.ThicknessUnit, o.Format);
-        table.A690LossLabel = lossLabel(o.MetricUnits, table.A690TableLoss, mils(table.A690TableLoss),
-                                        a690Front, o.LossBack, o.ThicknessUnit, o.Format);
+        writeLossLabel(table.LossLabel, o.MetricUnits, o.LossTotal, o.LossTotalMils, o.LossFront, o.LossBack,
+                       o.ThicknessUnit, o.Format);
+        writeLossLabel(table.TessivarLossLabel, o.MetricUnits, table.TessivarTableLoss,
+                       mils(table.TessivarTableLoss), tessivarFront, o.LossBack, o.ThicknessUnit, o.Format);
+        writeLossLabel(table.A690LossLabel, o.MetricUnits, table.A690TableLoss, mils(table.A690TableLoss),
+                       a690Front, o.LossBack, o.ThicknessUnit, o.Format);
     } else {
         table.LossGroupsShown = false;
         table.TessivarTableLoss = table.A690TableLoss = static_cast<float>(lossTotal);
@@ -227,15 +251,25 @@ void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, co
     table.NotesCaption += texts.Text(55);
     table.NotesCaption += ' ';
 
-    // Legend of the marks that occur in the table.
-    table.Legend = " ";
-    if (codeSeen[0]) table.Legend += "(" + std::string(kDegree) + ") " + db.GradeRemarkText[0] + "\r\n";
-    if (codeSeen[2])
-        table.Legend += "(" + std::string(kDegree) + kDegree + ") " + db.GradeRemarkText[2] + "\r\n";
-    if (codeSeen[3])
-        table.Legend +=
-            "(" + std::string(kDegree) + kDegree + kDegree + ") " + db.GradeRemarkText[3] + "\r\n";
-    if (!ec3 && o.ExcludeClass4) table.Legend += "(--4--) " + texts.Text(17) + "\r\n";
+    // Legend of the marks that occur in the table, each entry ending with CR LF.
+    std::string& legend = table.Legend;
+    legend.assign(1, ' ');
+    const auto entry = [&legend](int degrees, const std::string& text) {
+        legend += '(';
+        for (int d = 0; d < degrees; ++d)
+            legend += kDegree;
+        legend += ") ";
+        legend += text;
+        legend += "\r\n";
+    };
+    if (codeSeen[0]) entry(1, db.GradeRemarkText[0]);
+    if (codeSeen[2]) entry(2, db.GradeRemarkText[2]);
+    if (codeSeen[3]) entry(3, db.GradeRemarkText[3]);
+    if (!ec3 && o.ExcludeClass4) {
+        legend += "(--4--) ";
+        legend += texts.Text(17);
+        legend += "\r\n";
+    }
 }
 
 } // namespace tarnello
