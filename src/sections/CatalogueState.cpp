@@ -81,6 +81,20 @@ void ChangeFamily(AppState& app, int familyIndex, const CandidateFilter* filter)
     if (RefreshGradeList(app, false).RebuildSectionList) FillSectionList(app, filter);
 }
 
+GradeListRefresh ChangeGrade(AppState& app, int entry, const CandidateFilter* filter) {
+    SelectGradeEntry(app.Database, app.Units.MetricUnits, entry, app.Selection.Grades);
+    GradeListRefresh out = RefreshGradeList(app, false);
+    FillSectionList(app, filter);
+    return out;
+}
+
+GradeListRefresh ShowAllGrades(AppState& app, bool showAll, const CandidateFilter* filter) {
+    app.Selection.ShowAllGrades = showAll;
+    GradeListRefresh out = RefreshGradeList(app, false);
+    if (out.RebuildSectionList) FillSectionList(app, filter);
+    return out;
+}
+
 void MakeSectionCurrent(AppState& app, int entry) {
     CatalogueSelection& sel = app.Selection;
     sel.List.SelectedEntry =
@@ -89,6 +103,20 @@ void MakeSectionCurrent(AppState& app, int entry) {
     // An empty list keeps the type of the family's first section for its sketch.
     if (sel.CurrentSection >= 0) setSectionType(app, isUType(app.Database, sel.CurrentSection));
     UpdateSteelQuantities(app);
+}
+
+std::string MaxPileLengthText(const AppState& app) {
+    const int s = app.Selection.CurrentSection;
+    if (s < 0) return {};
+    const double length =
+        app.Units.MetricUnits ? at(app.Database.MaxPileLength, s) : MaxPileLengthFeet(app.Database, s);
+    return Format(app.Display.Format, "%s = %1.1f %s",
+                  {app.Texts.Text(119), length, app.Units.Labels.LengthUnit});
+}
+
+std::string FilterSwitchCaption(const AppState& app) {
+    return app.Selection.FilterByResults ? app.Texts.Text(185) + " " + app.Texts.Text(186)
+                                         : app.Texts.Text(187);
 }
 
 SteelQuantityTexts UpdateSteelQuantities(AppState& app) {

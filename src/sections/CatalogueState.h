@@ -28,9 +28,24 @@ const SectionList& FillSectionList(AppState& app, const CandidateFilter* filter 
 // the section list, then the grade list; a changed grade set rebuilds the section list once more.
 void ChangeFamily(AppState& app, int familyIndex, const CandidateFilter* filter = nullptr);
 
+// Another entry picked in the grade list (CB_SteelGradesChange): the yield strength of the new entry, the
+// grade list refreshed, then the section list rebuilt, since other sections are rolled in the new grade.
+GradeListRefresh ChangeGrade(AppState& app, int entry, const CandidateFilter* filter = nullptr);
+
+// "Show all" of the grade list switched (ChB_SteelGradesAllChange); a changed grade set rebuilds the section
+// list, in either unit system.
+GradeListRefresh ShowAllGrades(AppState& app, bool showAll, const CandidateFilter* filter = nullptr);
+
 // Makes the section behind list entry `entry` current (LB_SSPChange): section type, reduction factors and
 // steel quantities. An entry outside the list leaves no section current.
 void MakeSectionCurrent(AppState& app, int entry);
+
+// The status text of a section made current while the input tab is shown: "%s = %1.1f %s" of language text
+// 119, the section's maximum pile length (m, or ft to 0.1) and the length unit. Empty without a section.
+std::string MaxPileLengthText(const AppState& app);
+
+// Caption of Lbl_SW_SSP: language texts 185 and 186 with the filter on, language text 187 with it off.
+std::string FilterSwitchCaption(const AppState& app);
 
 // Recomputes the steel quantities of the current section and returns their texts.
 SteelQuantityTexts UpdateSteelQuantities(AppState& app);

@@ -92,6 +92,37 @@ TEST(SummaryTableState, SectionListFilterAndFamilyChange) {
     EXPECT_EQ(texts.WallLength, "9.8");
 }
 
+TEST(SummaryTableState, SectionListFollowsAChangedGradeSetInImperialUnits) {
+    AppState app = MakeApp(true);
+    // A third family whose only section is rolled in S355GP alone.
+    app.Database = testdb::Make(
+        {{.name = "Z8", .wel = 800, .codes = {1, 1}}, {.name = "Z14", .wel = 1400, .codes = {0, 1}}},
+        {{"S240GP", 240, 34.8}, {"S355GP", 355, 51.5}}, {{0, 0}, {1, 1}}, 11);
+    app.Units.MetricUnits = false;
+    app.Units.Labels = ImperialUnitLabels();
+    app.Selection = CatalogueSelection{};
+    app.Selection.ShowAllGrades = false;
+    RefreshGradeList(app, true);
+    ChangeFamily(app, 1);
+    ASSERT_EQ(SelectedGrade(app.Selection.Grades), 0);
+
+    // The family of Z14: S240GP is no longer offered, S355GP is selected, and the list follows it.
+    ChangeFamily(app, 2);
+    EXPECT_EQ(SelectedGrade(app.Selection.Grades), 1);
+    EXPECT_EQ(app.Selection.List.ListedSections, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(app.Selection.CurrentSection, 1);
+    EXPECT_EQ(app.Selection.List.Entries[0], "26.0 \t Z14"); // 1400 / 53.763147 in3/ft
+    EXPECT_EQ(MaxPileLengthText(app), "T119 = 101.7 ft");
+
+    // Picking a grade rebuilds the list for it; "Show all" offers both again.
+    ShowAllGrades(app, true);
+    EXPECT_EQ(app.Selection.Grades.GradeListCount, 2);
+    ChangeGrade(app, 0);
+    EXPECT_EQ(app.Selection.CurrentSection, -1);
+    EXPECT_FALSE(app.Selection.List.Enabled);
+    EXPECT_DOUBLE_EQ(app.Selection.Grades.GradeFy, 34.8 * 6.89714);
+}
+
 TEST(SummaryTableState, BuildingTheTableLeavesTheSelectedSectionAlone) {
     for (const bool ec3 : {true, false}) {
         AppState app = MakeApp(ec3);
