@@ -1,9 +1,13 @@
 #include "verification/ChartSeries.h"
+#include "verification/ChartSeriesTexts.h"
 
 #include "sections/CatalogueTestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include "app/Rounding.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace tarnello {
@@ -157,6 +161,80 @@ TEST(ChartSeries, PropertySeriesInDisplayUnits) {
     EXPECT_NEAR(v1[0], 1000 / 53.763147 * 50 / 12, 1e-9); // in3/ft * ksi / 12
     PropertySeries(db, 0, ChartTab::Iy, 0, false, v1, v2);
     EXPECT_NEAR(v1[0], 20000 / 136.558158, 1e-9);
+}
+
+TEST(ChartSeriesTexts, BottomAxes) {
+    ChartBottomAxis axis;
+    ChartBottomAxisOf(ChartTab::McRd, 1201, true, testdb::kDot, axis);
+    EXPECT_EQ(axis.Maximum, 1200);
+    EXPECT_EQ(axis.Increment, 50);
+    EXPECT_EQ(axis.LabelTexts[50], "1");
+    EXPECT_EQ(axis.LabelTexts[51], "");
+    EXPECT_EQ(
+        std::count_if(axis.LabelTexts.begin(), axis.LabelTexts.end(), [](auto& t) { return !t.empty(); }),
+        25);
+    ChartBottomAxisOf(ChartTab::McRd, 1201, false, testdb::kDot, axis);
+    EXPECT_EQ(axis.Increment, 1969);       // one millimetre in mils
+    EXPECT_EQ(axis.LabelValues[50], 1969); // Round(j / 0.025399956) for j = 50
+    EXPECT_EQ(axis.LabelTexts[100], "79"); // 2 mm = 78.74 mils
+    EXPECT_EQ(axis.Maximum, 47717);        // 1200 * 1.01 / 0.025399956
+    ChartBottomAxisOf(ChartTab::Wx, 25, false, testdb::kDot, axis);
+    EXPECT_EQ(axis.Increment, 40);
+    EXPECT_EQ(axis.LabelTexts[1], "39");
+    EXPECT_EQ(axis.Maximum, 954);
+}
+
+TEST(ChartSeriesTexts, MVRdAxesAndClassRows) {
+    ChartState chart;
+    chart.McRdZeroLoss = 300;
+    chart.VplRdZeroLoss = 500;
+    chart.McRdAtChartLoss = 200;
+    chart.VplRdAtChartLoss = 400;
+    auto a = MVRdAxesOf(chart, true, true);
+    EXPECT_DOUBLE_EQ(a.LeftMaximum, 330);
+    EXPECT_DOUBLE_EQ(a.BottomIncrement, 50);
+    EXPECT_DOUBLE_EQ(a.BottomMaximum, 505);
+    EXPECT_STREQ(a.BottomValuesFormat, "#,##0");
+    a = MVRdAxesOf(chart, false, true);
+    EXPECT_DOUBLE_EQ(a.LeftMaximum, 220);
+    EXPECT_FALSE(a.BottomIncrementSet);
+    EXPECT_DOUBLE_EQ(a.BottomMaximum, 404);
+    EXPECT_STREQ(a.BottomValuesFormat, "#,##0.0");
+    a = MVRdAxesOf(chart, false, false);
+    EXPECT_DOUBLE_EQ(a.BottomMaximum, 27.67); // 404 / 14.598915 = 27.673
+
+    chart.LossClass2Limit = -1.51; // class 3 when rolled
+    chart.LossClass3Limit = 2.76;
+    struct Case {
+        double loss;
+        int row;
+    };
+    for (const Case& c : {Case{0, 2}, Case{1.0, 3}, Case{2.76, 3}, Case{3.0, 0}}) {
+        chart.ChartLoss = c.loss;
+        EXPECT_EQ(HighlightedClassRow(chart), c.row) << c.loss;
+    }
+}
+
+TEST(ChartSeriesTexts, TitlesNotesAndCallout) {
+    const auto texts = testdb::Texts();
+    const auto units = MetricUnitLabels(true);
+    EXPECT_EQ(ChartTitlesOf(ChartTab::Wx, texts, units, true, true, testdb::kDot).Title, " T158 Wpl & Wel ");
+    EXPECT_EQ(ChartTitlesOf(ChartTab::Wx, texts, units, false, true, testdb::kDot).Title, " T160 Wpl ");
+    EXPECT_EQ(ChartTitlesOf(ChartTab::MVRd, texts, units, true, true, testdb::kDot).Bottom,
+              " T166 VEd (kN/m) ");
+    EXPECT_EQ(ChartTitlesOf(ChartTab::McRd, texts, units, true, true, testdb::kDot).Left, " Mc,Rd (kNm/m) ");
+    EXPECT_EQ(ChartSubtitle(" AZ 18 ", " S355GP      "), " AZ 18 | S355GP ");
+
+    EXPECT_EQ(BmcNoteText(false, 1000, 355, true, "kNm/m", testdb::kDot), "BMC = 355 kNm/m");
+    EXPECT_EQ(BmcNoteText(false, 1000, 355, false, "kips*ft/ft", testdb::kDot), "BMC = 79.8 kips*ft/ft");
+    EXPECT_EQ(BmcNoteText(true, 1000, 355, true, "kNm/m", testdb::kDot), "");
+
+    EXPECT_EQ(BmcCalloutPlace(ChartTab::Bmc, false, 2.76, 10), CalloutPlace::AtClass3Limit);
+    EXPECT_EQ(BmcCalloutPlace(ChartTab::Bmc, false, -1.0, 10), CalloutPlace::LeftEnd);
+    EXPECT_EQ(BmcCalloutPlace(ChartTab::Bmc, false, 0.0, 10), CalloutPlace::Hidden);
+    EXPECT_EQ(BmcCalloutPlace(ChartTab::Bmc, false, 12.0, 10), CalloutPlace::Hidden);
+    EXPECT_EQ(BmcCalloutPlace(ChartTab::Bmc, true, 2.76, 10), CalloutPlace::Hidden);
+    EXPECT_EQ(BmcCalloutPlace(ChartTab::Wx, false, 2.76, 10), CalloutPlace::Hidden);
 }
 
 } // namespace
