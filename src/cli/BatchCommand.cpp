@@ -91,7 +91,7 @@ int RunBatch(const CliContext& context, const CommandOptions& options) {
         json.key("cases").beginArray();
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const CaseResult& r = results[i];
-            json.beginObject().member("name", cases[i].name).member("passed", r.passed);
+            json.beginObject(true).member("name", cases[i].name).member("passed", r.passed);
             json.member("results_available", r.available);
             if (ec3)
                 json.member("utilisation", r.utilisation)

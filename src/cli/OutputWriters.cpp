@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 
 namespace tarnello::cli {
 
@@ -12,42 +13,53 @@ std::string ExactNumber(double value) {
     return std::string(buffer, result.ptr);
 }
 
-JsonWriter& JsonWriter::beginObject() {
+JsonWriter& JsonWriter::beginObject(bool oneLine) {
     beforeValue();
-    m_out << '{';
-    m_levels.push_back({true, true});
+    m_text += '{';
+    m_levels.push_back({true, oneLine || (!m_levels.empty() && m_levels.back().oneLine)});
     return *this;
 }
 
 JsonWriter& JsonWriter::endObject() {
-    bool empty = m_levels.back().empty;
+    Level level = m_levels.back();
     m_levels.pop_back();
-    if (!empty) newline();
-    m_out << '}';
+    if (!level.empty && !level.oneLine) newline();
+    m_text += '}';
     return *this;
 }
 
-JsonWriter& JsonWriter::beginArray() {
+JsonWriter& JsonWriter::beginArray(bool oneLine) {
     beforeValue();
-    m_out << '[';
-    m_levels.push_back({false, true});
+    m_text += '[';
+    m_levels.push_back({true, oneLine || (!m_levels.empty() && m_levels.back().oneLine)});
     return *this;
 }
 
 JsonWriter& JsonWriter::endArray() {
-    bool empty = m_levels.back().empty;
+    Level level = m_levels.back();
     m_levels.pop_back();
-    if (!empty) newline();
-    m_out << ']';
+    if (!level.empty && !level.oneLine) newline();
+    m_text += ']';
     return *this;
 }
 
-JsonWriter& JsonWriter::key(std::string_view name) {
+// The comma and line break (or blank, on one line) before the next member or element.
+void JsonWriter::separator() {
     Level& level = m_levels.back();
-    if (!level.empty) m_out << ',';
+    if (!level.empty) m_text += ',';
+    if (level.oneLine) {
+        if (!level.empty) m_text += ' ';
+    } else {
+        newline();
+    }
     level.empty = false;
-    newline();
-    m_out << '"' << Escaped(name) << "\": ";
+}
+
+JsonWriter& JsonWriter::key(std::string_view name) {
+    separator();
+    m_text += '"';
+    appendEscaped(name);
+    m_text += "\": ";
     m_afterKey = true;
     return *this;
 }
@@ -57,92 +69,98 @@ void JsonWriter::beforeValue() {
         m_afterKey = false;
         return;
     }
-    if (m_levels.empty()) return;
-    Level& level = m_levels.back();
-    if (!level.empty) m_out << ',';
-    level.empty = false;
-    newline();
+    if (!m_levels.empty()) separator();
 }
 
 void JsonWriter::newline() {
-    m_out << '\n';
-    for (std::size_t i = 0; i < m_levels.size(); ++i)
-        m_out << "  ";
+    m_text += '\n';
+    m_text.append(2 * m_levels.size(), ' ');
 }
 
 JsonWriter& JsonWriter::value(double number) {
     if (!std::isfinite(number)) return null();
     beforeValue();
-    m_out << ExactNumber(number);
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    m_text.append(buffer, result.ptr);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(int number) {
     beforeValue();
-    m_out << number;
+    char buffer[16];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    m_text.append(buffer, result.ptr);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(bool flag) {
     beforeValue();
-    m_out << (flag ? "true" : "false");
+    m_text += flag ? "true" : "false";
     return *this;
 }
 
 JsonWriter& JsonWriter::value(std::string_view text) {
     beforeValue();
-    m_out << '"' << Escaped(text) << '"';
+    m_text += '"';
+    appendEscaped(text);
+    m_text += '"';
     return *this;
 }
 
 JsonWriter& JsonWriter::null() {
     beforeValue();
-    m_out << "null";
+    m_text += "null";
     return *this;
 }
 
 void JsonWriter::finish() {
-    m_out << '\n';
+    m_text += '\n';
+    m_out << m_text;
+    m_text.clear();
 }
 
-std::string JsonWriter::Escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void JsonWriter::appendEscaped(std::string_view text) {
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
         case '"':
-            out += "\\\"";
+            m_text += "\\\"";
             break;
         case '\\':
-            out += "\\\\";
+            m_text += "\\\\";
             break;
         case '\b':
-            out += "\\b";
+            m_text += "\\b";
             break;
         case '\f':
-            out += "\\f";
+            m_text += "\\f";
             break;
         case '\n':
-            out += "\\n";
+            m_text += "\\n";
             break;
         case '\r':
-            out += "\\r";
+            m_text += "\\r";
             break;
         case '\t':
-            out += "\\t";
+            m_text += "\\t";
             break;
         default:
             if (c < 0x20) {
                 char buffer[8];
                 std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out += buffer;
+                m_text += buffer;
             } else {
-                out += ch; // UTF-8 passes through unchanged
+                m_text += ch; // UTF-8 passes through unchanged
             }
         }
     }
-    return out;
+}
+
+std::string JsonWriter::Escaped(std::string_view text) {
+    JsonWriter writer(std::cout);
+    writer.appendEscaped(text);
+    return writer.m_text;
 }
 
 void CsvWriter::row(const std::vector<std::string>& fields) {

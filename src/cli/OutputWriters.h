@@ -12,15 +12,17 @@ namespace tarnello::cli {
 // The shortest decimal text that reads back to exactly `value` ("." separator, no locale).
 std::string ExactNumber(double value);
 
-// A JSON document written as it is built, pretty-printed with two-space indents. Keys and values are
-// given in order; the writer places commas and indents. Non-finite numbers are written as null.
+// A JSON document built in memory and written to the stream by finish(), pretty-printed with two-space
+// indents. Keys and values are given in order; the writer places commas and indents. An object or array
+// begun with `oneLine` keeps its members on one line (the rows of long lists). Non-finite numbers are
+// written as null.
 class JsonWriter {
 public:
     explicit JsonWriter(std::ostream& out) : m_out(out) {}
 
-    JsonWriter& beginObject();
+    JsonWriter& beginObject(bool oneLine = false);
     JsonWriter& endObject();
-    JsonWriter& beginArray();
+    JsonWriter& beginArray(bool oneLine = false);
     JsonWriter& endArray();
     JsonWriter& key(std::string_view name);
 
@@ -28,25 +30,29 @@ public:
     JsonWriter& value(int number);
     JsonWriter& value(bool flag);
     JsonWriter& value(std::string_view text);
+    JsonWriter& value(const std::string& text) { return value(std::string_view(text)); }
     JsonWriter& value(const char* text) { return value(std::string_view(text)); }
     JsonWriter& null();
 
     // Shorthands for a member of the current object.
     template <typename T> JsonWriter& member(std::string_view name, const T& v) { return key(name).value(v); }
 
-    // Ends the document with a line break.
+    // Ends the document with a line break and writes it out.
     void finish();
 
     static std::string Escaped(std::string_view text);
 
 private:
     void beforeValue();
+    void separator();
     void newline();
+    void appendEscaped(std::string_view text);
 
     std::ostream& m_out;
+    std::string m_text;
     struct Level {
-        bool isObject;
         bool empty;
+        bool oneLine;
     };
     std::vector<Level> m_levels;
     bool m_afterKey = false;
@@ -62,6 +68,7 @@ public:
 
 private:
     std::ostream& m_out;
+    std::string m_line;
 };
 
 } // namespace tarnello::cli

@@ -174,7 +174,7 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
             json.key("cells").beginArray();
             for (std::size_t c = 0; c < table.Columns.size(); ++c) {
                 const int g = table.Columns[c].Grade;
-                json.beginObject()
+                json.beginObject(true)
                     .member("grade", DisplayName(db.GradeNames[static_cast<std::size_t>(g)]))
                     .member("text", table.ShownCell(static_cast<int>(k), static_cast<int>(c)));
                 json.key("value");
