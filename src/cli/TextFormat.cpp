@@ -1,11 +1,19 @@
 #include "cli/TextFormat.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace tarnello::cli {
 
 std::string Fixed(double value, int decimals) {
-    char buffer[64];
+    // Correctly rounded like "%.*f", without the cost of printf on long outputs.
+    char buffer[352];
+    if (std::isfinite(value)) {
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        if (result.ec == std::errc())
+            return std::string(buffer, result.ptr);
+    }
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     return buffer;
 }

@@ -1,0 +1,105 @@
+// The command-line tool as a user runs it, a whole process each time: the start-up (loading the shipped
+// database and one language file, then a small command) and batch over 100,000 load cases. The program
+// is found beside this benchmark program, in the program folder.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+// Runs tarnello-cli with `arguments`, its output discarded; returns the exit status.
+int RunCli(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), (ProgramFolder() / "tarnello-cli").string());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool ShippedDataPresent() {
+    return std::filesystem::exists(ProgramFolder() / "tarnello-cli") &&
+           std::filesystem::exists(ProgramFolder() / "SSP Tarnello.daa");
+}
+
+void BM_CliStartup(benchmark::State& state) {
+    if (!ShippedDataPresent()) {
+        state.SkipWithError("tarnello-cli or the shipped database is not in the program folder");
+        return;
+    }
+    for (auto _ : state)
+        if (RunCli({"grades"}) != 0) state.SkipWithError("tarnello-cli grades failed");
+}
+BENCHMARK(BM_CliStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 100,000 cases with actions spread over the range of a heavy Z section, every check computing.
+struct TemporaryFile {
+    std::filesystem::path path;
+    ~TemporaryFile() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove(path, ignored);
+    }
+};
+
+std::filesystem::path CasesFile() {
+    static TemporaryFile file;
+    std::filesystem::path& path = file.path;
+    if (path.empty()) {
+        path = std::filesystem::temp_directory_path() /
+               ("tarnello-bench-cases-" + std::to_string(getpid()) + ".csv");
+        std::ofstream out(path);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> m(0, 800), v(0, 300), n(0, 500), l(2, 20);
+        out << "name,M,V,N,l\n";
+        char line[128];
+        for (int i = 0; i < 100000; ++i) {
+            std::snprintf(line, sizeof line, "case%d,%.1f,%.1f,%.1f,%.2f\n", i, m(random), v(random),
+                          n(random), l(random));
+            out << line;
+        }
+    }
+    return path;
+}
+
+void BM_CliBatch100k(benchmark::State& state) {
+    if (!ShippedDataPresent()) {
+        state.SkipWithError("tarnello-cli or the shipped database is not in the program folder");
+        return;
+    }
+    const std::string format = state.range(0) == 0 ? "csv" : "json";
+    const std::string cases = CasesFile().string();
+    for (auto _ : state)
+        if (RunCli({"--format", format, "batch", "--section", "Z630-320-9.5", "--grade", "S355GP", "--cases",
+                    cases, "--service-life", "50", "--front", "water:2", "--back", "soil:0"}) != 0)
+            state.SkipWithError("tarnello-cli batch failed");
+}
+BENCHMARK(BM_CliBatch100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+} // namespace
