@@ -216,7 +216,7 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
         if (!ec3)
             context.out << " | " << ShortNumber(summary.SfMin) << " <= Sf <= " << ShortNumber(summary.SfMax);
         context.out << "\n";
-        if (reduced) context.out << table.LossLabel << "\n";
+        if (reduced) context.out << Trimmed(table.LossLabel) << "\n";
         std::vector<TextTable::Align> alignments(table.Columns.size() + 1, TextTable::Align::Right);
         alignments[0] = TextTable::Align::Left;
         TextTable text(alignments);
