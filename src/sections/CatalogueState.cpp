@@ -69,6 +69,7 @@ const SectionList& FillSectionList(AppState& app, const CandidateFilter* filter)
     }
     sel.List = std::move(list);
     MakeSectionCurrent(app, sel.List.SelectedEntry);
+    if (!sel.List.Enabled) app.Verification.Section = CurrentSectionRecord{};
     return sel.List;
 }
 
@@ -79,6 +80,13 @@ void ChangeFamily(AppState& app, int familyIndex, const CandidateFilter* filter)
     setSectionType(app, last >= first && isUType(app.Database, first));
     FillSectionList(app, filter);
     if (RefreshGradeList(app, false).RebuildSectionList) FillSectionList(app, filter);
+}
+
+GradeListRefresh SelectSection(AppState& app, int entry, const CandidateFilter* filter) {
+    MakeSectionCurrent(app, entry);
+    GradeListRefresh out = RefreshGradeList(app, false);
+    if (out.RebuildSectionList) FillSectionList(app, filter);
+    return out;
 }
 
 GradeListRefresh ChangeGrade(AppState& app, int entry, const CandidateFilter* filter) {

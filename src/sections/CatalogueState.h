@@ -21,12 +21,17 @@ GradeListRefresh RefreshGradeList(AppState& app, bool forceRefill);
 
 // Rebuilds the section list of the selected family (FillSectionList) with the sort order, the grade and the
 // unit system in force, keeps the selected entry when its text is unchanged, makes its section current and
-// updates the steel quantities. With the filter switch on, `filter` decides for each candidate.
+// updates the steel quantities. With the filter switch on, `filter` decides for each candidate. An empty
+// list clears the current-section record, so that every result shows as not available.
 const SectionList& FillSectionList(AppState& app, const CandidateFilter* filter = nullptr);
 
 // A change of the family or sort choice (CB_SSPTypeChange): the section type of the family's first section,
 // the section list, then the grade list; a changed grade set rebuilds the section list once more.
 void ChangeFamily(AppState& app, int familyIndex, const CandidateFilter* filter = nullptr);
+
+// A section picked in the list (LB_SSPChange): made current, then the grade list refreshed for it; when
+// that changes the offered grades, the section list is rebuilt as well.
+GradeListRefresh SelectSection(AppState& app, int entry, const CandidateFilter* filter = nullptr);
 
 // Another entry picked in the grade list (CB_SteelGradesChange): the yield strength of the new entry, the
 // grade list refreshed, then the section list rebuilt, since other sections are rolled in the new grade.

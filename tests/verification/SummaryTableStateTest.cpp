@@ -75,9 +75,12 @@ TEST(SummaryTableState, SectionListFilterAndFamilyChange) {
     // The U family: the section type and the reduction factors follow the section made current.
     app.Ec3Params.BetaBInput = 0.8;
     app.Ec3Act.MEd = 1000;
+    VerifyCurrent(app);
+    ASSERT_GT(app.Verification.Section.WelIni, 0);
     ChangeFamily(app, 2, &filter);
     EXPECT_EQ(app.Selection.CurrentSection, -1); // nothing carries 1000 kNm/m
     EXPECT_FALSE(app.Selection.List.Enabled);
+    EXPECT_EQ(app.Verification.Section.WelIni, 0); // the record of the last section is cleared
     EXPECT_EQ(app.Selection.List.Entries.size(), 5U);
     app.Selection.FilterByResults = false;
     ChangeFamily(app, 2);
