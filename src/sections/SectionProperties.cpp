@@ -54,6 +54,13 @@ void ClearReduced(CurrentSectionRecord& r, bool plates) {
     }
 }
 
+// Without a reduced section to classify the information class of the reduced section has no value; it
+// must not keep the class of the section computed before.
+void ClearReducedClassInfo(ClassificationState& state) {
+    state.ClassInfoRed = 0;
+    state.ReducedClassShown = false;
+}
+
 } // namespace
 
 int FlangeClass(double ratio, bool isUType) {
@@ -147,10 +154,12 @@ void ComputeSectionProperties(const SectionDatabase& db, int s, double lossTotal
     if (!given || L > db.LossSteps[n - 1]) {
         r.Reduced = given ? ReducedState::BeyondSteps : ReducedState::NoSection;
         ClearReduced(r, false);
+        ClearReducedClassInfo(state);
         return;
     }
     if (L == 0) {
         r.Reduced = ReducedState::NoLoss;
+        ClearReducedClassInfo(state);
         r.ARed = r.AIni;
         r.IRed = r.IIni;
         r.WelRed = r.WelIni;
@@ -173,6 +182,7 @@ void ComputeSectionProperties(const SectionDatabase& db, int s, double lossTotal
     if (k + 1 >= n || db.TabWel[k + 1][i] <= 0) {
         r.Reduced = ReducedState::NoDataAtStep;
         ClearReduced(r, true);
+        ClearReducedClassInfo(state);
         return;
     }
     r.Reduced = ReducedState::Interpolated;

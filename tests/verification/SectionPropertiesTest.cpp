@@ -116,9 +116,11 @@ TEST(ComputeSectionProperties, PlasticModulusOnlyForAReducedClass2Section) {
     EXPECT_EQ(r.record.WplRed, 0);
     EXPECT_EQ(r.state.ClassInfoRed, 3);
 
-    // Class 3 as rolled and no loss: no plastic modulus either (300 / 10 / 0.6 = 50).
+    // Class 3 as rolled and no loss: no plastic modulus either (300 / 10 / 0.6 = 50). Without a reduced
+    // section to classify, the reduced information class has no value (not the 3 of the run before).
     in.GradeEpsilon = 0.6;
-    r = Compute(db, kZ10, 0, in);
+    ComputeSectionProperties(db, kZ10, 0, in, r.record, r.state);
+    EXPECT_EQ(r.state.ClassInfoRed, 0);
     EXPECT_EQ(r.record.ClassRed, 3);
     EXPECT_EQ(r.record.WplIni, 1200);
     EXPECT_EQ(r.record.WplRed, 0);
