@@ -14,6 +14,10 @@ namespace tarnello::cli {
 
 namespace {
 
+int AvailabilityCode(const SectionDatabase& db, const Evaluation& e) {
+    return db.GradeAvailability[static_cast<std::size_t>(e.section)][static_cast<std::size_t>(e.grade)];
+}
+
 const char* ClassText(int code) {
     switch (code) {
     case 2:
@@ -59,7 +63,8 @@ void WriteJson(const CliContext& context, const DesignInputs& inputs, const Eval
         .member("class_ini", e.record.ClassIni)
         .member("class_red", e.record.ClassRed)
         .member("class_info_ini", static_cast<int>(e.strengthAfterRun.ClassInfoIni))
-        .member("class_info_red", static_cast<int>(e.strengthAfterRun.ClassInfoRed));
+        .member("class_info_red", static_cast<int>(e.strengthAfterRun.ClassInfoRed))
+        .member("availability", AvailabilityCode(db, e));
     json.key("loss")
         .beginObject()
         .member("front", loss.LossFront)
@@ -125,9 +130,10 @@ void WriteJson(const CliContext& context, const DesignInputs& inputs, const Eval
     } else {
         json.key("utilisation").null();
         json.key("utilisation_unreduced").null();
-        json.member("passed", passed)
-            .member("results_available", e.asd.ResultsAvailable)
-            .member("summary", AsdSummaryLine(context, e, inputs));
+        json.key("governing_check").null();
+        json.member("passed", passed).member("results_available", e.asd.ResultsAvailable);
+        json.key("buckling_passed").null();
+        json.member("summary", AsdSummaryLine(context, e, inputs));
     }
     json.endObject().finish();
 }
@@ -156,6 +162,12 @@ void WriteText(const CliContext& context, const DesignInputs& inputs, const Eval
     out << t.Text(12) << ": " << DisplayName(db.GradeNames[static_cast<std::size_t>(e.grade)])
         << ", fy = " << Fixed(units.shown(e.gradeFy, Quantity::Stress), units.imperial() ? 1 : 0) << " "
         << units.label(Quantity::Stress) << ", epsilon = " << Fixed(e.gradeEpsilon, 3) << "\n";
+    // The grade's availability for the section, as the grade list remarks it (the window does not list
+    // a section in a grade it is not rolled in).
+    const int availability = AvailabilityCode(db, e);
+    if (availability != 1 && availability >= 0 && availability <= 3)
+        out << t.Text(9)
+            << DisplayName(db.GradeRemarkText[static_cast<std::size_t>(availability)]).insert(0, " ") << "\n";
     out << t.Text(67) << ": " << ClassText(e.strengthAfterRun.TrueClassIni)
         << " (b / t_f / epsilon = " << Fixed(e.record.RatioIni, 0) << ")";
     if (loss.LossTotal > 0 && e.record.WelRed > 0)
@@ -174,6 +186,15 @@ void WriteText(const CliContext& context, const DesignInputs& inputs, const Eval
     out << ", " << t.Text(99) << " = " << shownLoss(loss.LossBack) << " " << thickness << ". " << t.Text(184)
         << " = " << (units.imperial() ? Fixed(TotalLossMils(loss), 0) : shownLoss(loss.LossTotal)) << " "
         << thickness << "\n";
+    if (!ec3)
+        out << "M = "
+            << Fixed(units.shown(inputs.asdActions.MAsd, Quantity::Moment), units.imperial() ? 1 : 0) << " "
+            << units.label(Quantity::Moment) << ", N = "
+            << Fixed(units.shown(inputs.asdActions.NAsd, Quantity::Axial), units.imperial() ? 2 : 0) << " "
+            << units.label(Quantity::Axial) << ", e = "
+            << Fixed(units.shown(inputs.asdActions.EAsd, Quantity::SmallLength), units.imperial() ? 2 : 0)
+            << " " << units.label(Quantity::SmallLength) << ", SfMin = " << Fixed(inputs.asd.options.SfMin, 2)
+            << "\n";
     if (ec3) {
         out << "gamma_M0 = " << Fixed(inputs.ec3.GammaM0Used, 2)
             << ", gamma_M1 = " << Fixed(inputs.ec3.GammaM1Used, 2);

@@ -169,6 +169,14 @@ TEST(CliVerify, ExitStatusAndTextFollowTheVerdict) {
     EXPECT_NE(fail.out.find("M_Ed > M_c,Rd."), std::string::npos) << fail.out;
     EXPECT_EQ(fail.err, "");
 
+    // The texts follow --lang: the summary line of a passed verification starts with language text 36.
+    CliRun german =
+        RunOnFixture({"--lang", "DE", "verify", "--section", "Z 10", "--grade", "S355GP", "--med", "100"});
+    EXPECT_EQ(german.status, 0) << german.err;
+    LanguageTexts de = LanguageTexts::LoadFile(std::filesystem::path(TARNELLO_PROGRAM_DIR) / "idioma" /
+                                               "TarnelloLangDE.txt");
+    EXPECT_NE(german.out.find("\n" + de.Text(36) + " "), std::string::npos) << german.out;
+
     // ASD: M = 100 kNm/m on W_el 1000 cm³/m gives 100 MPa, Sf = 355 / 100 = 3.55.
     CliRun asd = RunOnFixture({"--format", "csv", "verify", "--method", "asd", "--section", "Z 10", "--grade",
                                "S355GP", "--m", "100"});
