@@ -61,7 +61,15 @@ std::string Ec3CheckId(Ec3Check check) {
     return "";
 }
 
-std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInputs& inputs) {
+std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInputs& inputs,
+                                   const DisplayUnits& units) {
+    const bool imperial = units.imperial();
+    auto stress = [&](double mpa) {
+        return Fixed(units.shown(mpa, Quantity::Stress), 1) + " " + units.label(Quantity::Stress);
+    };
+    auto force = [&](double kn) {
+        return Fixed(units.shown(kn, Quantity::Axial), imperial ? 1 : 0) + " " + units.label(Quantity::Axial);
+    };
     const Ec3Results& r = evaluation.ec3;
     const Ec3Actions& a = inputs.ec3Actions;
     std::vector<CheckRow> rows;
@@ -84,10 +92,20 @@ std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInp
             if (compared) row.action = a.MEd, row.resistance = r.McRd;
             break;
         case Ec3Check::WaterPressure:
+            if (r.Water == WaterLookup::Welded)
+                row.detail = "rho_p = 1.0 (interlocks welded)";
+            else if (r.Water != WaterLookup::NotRun)
+                row.detail = "(b / t_min) * epsilon = " + Fixed(r.WaterRatio, 1) +
+                             (r.Water == WaterLookup::BeyondGrid ? " > 50!" : "") +
+                             ", rho_p = " + Fixed(r.RhoP, 3) + ", f_y,red = " + stress(r.FyWater);
             row.text = r.McRdWaterResultText;
             if (compared) row.action = a.MEd, row.resistance = r.McRdWater;
             break;
         case Ec3Check::ShearBuckling:
+            if (outcome != CheckOutcome::NotApplicable)
+                row.detail =
+                    "c / t_w / epsilon = " + Fixed(r.WebRatio, 1) + (r.WebRatio > 72 ? " > 72" : " ≤ 72");
+            if (compared) row.detail += ", lambda_w = " + Fixed(r.LambdaW, 3) + ", f_bv = " + stress(r.Fbv);
             row.text = r.VbRdResultText;
             if (compared) row.action = a.VEd, row.resistance = r.VbRd;
             break;
@@ -96,6 +114,7 @@ std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInp
             if (compared) row.action = a.VEd, row.resistance = r.VplRd;
             break;
         case Ec3Check::BendingShear:
+            if (compared) row.detail = "rho = " + Fixed(r.RhoShear, 3);
             row.text = r.MVRdResultText;
             if (compared) row.action = a.MEd, row.resistance = std::min(r.MVRd, r.McRd);
             break;
@@ -104,6 +123,12 @@ std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInp
             if (compared) row.action = a.NEd, row.resistance = r.NplRd;
             break;
         case Ec3Check::Buckling:
+            if (outcome == CheckOutcome::Passed || outcome == CheckOutcome::Failed ||
+                outcome == CheckOutcome::NotNeeded)
+                row.detail = "N_cr = " + force(r.Ncr) + ", 0.04 * N_cr = " + force(0.04 * r.Ncr);
+            if (compared)
+                row.detail += ", lambda = " + Fixed(r.LambdaBar, 3) + ", Phi = " + Fixed(r.Phi, 3) +
+                              ", chi = " + Fixed(r.Chi, 3);
             row.text = r.BucklingResultText;
             row.ratio = true;
             if (compared)
@@ -111,10 +136,16 @@ std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInp
                 row.resistance = inputs.ec3.GammaM0Used / inputs.ec3.GammaM1Used;
             break;
         case Ec3Check::BendingAxial:
+            if (outcome != CheckOutcome::NotApplicable)
+                row.detail =
+                    "k = " + Fixed(r.AxialLimitK, 2) + ", k * N_pl,Rd = " + force(r.AxialLimitK * r.NplRd);
             row.text = r.MNRdResultText;
             if (compared) row.action = a.MEd, row.resistance = std::min(r.MNRd, r.McRd);
             break;
         case Ec3Check::BendingAxialShear:
+            if (compared)
+                row.detail = "f_y,red = (1 - " + Fixed(r.RhoShear, 3) + ") * " + stress(r.FyInForceForShear) +
+                             " = " + stress(r.FyShear);
             row.text = r.MNVRdResultText;
             if (compared) row.action = a.MEd, row.resistance = std::min(r.MNVRd, r.McRd);
             break;

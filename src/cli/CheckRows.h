@@ -24,9 +24,11 @@ struct CheckRow {
     Quantity quantity = Quantity::Moment; // of action and resistance; Thickness stands for a plain ratio
     bool ratio = false;                   // action and resistance are plain numbers (buckling, ASD)
     std::string text;                     // the result sentence as the window writes it
+    std::string detail;                   // the intermediate values the results tab shows (text output)
 };
 
-std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInputs& inputs);
+std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInputs& inputs,
+                                   const DisplayUnits& units);
 std::vector<CheckRow> AsdCheckRows(const Evaluation& evaluation, const DesignInputs& inputs);
 
 // Identifier of the check that governs the utilisation ratio ("" for none).

@@ -10,9 +10,9 @@ std::string Fixed(double value, int decimals) {
     // Correctly rounded like "%.*f", without the cost of printf on long outputs.
     char buffer[352];
     if (std::isfinite(value)) {
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-        if (result.ec == std::errc())
-            return std::string(buffer, result.ptr);
+        auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        if (result.ec == std::errc()) return std::string(buffer, result.ptr);
     }
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     return buffer;

@@ -214,6 +214,7 @@ void WriteText(const CliContext& context, const DesignInputs& inputs, const Eval
              relation,
              row.resistance ? row.resistanceSymbol + " = " + ShownValue(row, row.resistance, units) : "",
              row.text});
+        if (!row.detail.empty()) table.row({"", "", "", "", "  " + row.detail});
     }
     table.print(out);
     out << "\n";
@@ -253,7 +254,8 @@ int RunVerify(const CliContext& context, const CommandOptions& options) {
     const bool passed = ec3 ? evaluation.ec3.VerificationPassed && evaluation.ec3.ResultsAvailable
                             : evaluation.asd.VerificationPassed;
     const std::vector<CheckRow> rows =
-        ec3 ? Ec3CheckRows(evaluation, inputs) : AsdCheckRows(evaluation, inputs);
+        ec3 ? Ec3CheckRows(evaluation, inputs, DisplayUnits(context.global.units))
+            : AsdCheckRows(evaluation, inputs);
 
     switch (context.global.format) {
     case OutputFormat::Json:
