@@ -155,6 +155,8 @@ TEST(SummaryTable, RowsAreNotAvailableByTheirOwnSection) {
     EXPECT_EQ(table.Legend,
               " (" + kDeg + ")  R0\r\n(" + kDeg + kDeg + ")  R2\r\n(" + kDeg + kDeg + kDeg + ")  R3\r\n");
     EXPECT_EQ(table.NotesCaption, " T55 ");
+    EXPECT_EQ(SummarySelectedRowNotes(table, 1, testdb::Texts()).Notes, " U2 ");
+    EXPECT_EQ(SummarySelectedRowNotes(table, 4, testdb::Texts()).Notes, "");
 
     // No action: every row "N/A" and nothing is verified.
     o.MEd = 0;

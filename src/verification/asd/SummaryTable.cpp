@@ -92,7 +92,8 @@ void BuildSummaryColumns(const SectionDatabase& db, int familyIndex,
         std::string_view rest = db.GradeNames[static_cast<std::size_t>(g)];
         std::string& header = column.Header;
         header.clear();
-        for (std::size_t at; (at = rest.find("Tessivar")) != std::string_view::npos; rest.remove_prefix(at + 8))
+        for (std::size_t at; (at = rest.find("Tessivar")) != std::string_view::npos;
+             rest.remove_prefix(at + 8))
             header += rest.substr(0, at);
         header += rest;
         const std::string_view trimmed = cattext::TrimView(header);
@@ -150,6 +151,14 @@ double SummaryCellLossASD(const std::string& name, const SummaryOptions& o) {
 
 bool SummaryReducedModeOffered(double welIni, double welRed, double lossTotal, double lastLossStep) {
     return welIni != welRed && lossTotal != 0 && lossTotal <= lastLossStep;
+}
+
+SummaryRowNotes SummarySelectedRowNotes(const SummaryTable& table, int row, const LanguageTexts& texts) {
+    SummaryRowNotes out;
+    out.NotesCaption = " " + texts.Text(137) + " ";
+    if (row >= 0 && row < static_cast<int>(table.RowNames.size()))
+        out.Notes = " " + cattext::Trim(table.RowNames[static_cast<std::size_t>(row)]) + " ";
+    return out;
 }
 
 std::string SummarySafetyMarginCaption(double sfMin, double sfMax, const DisplayFormat& format) {

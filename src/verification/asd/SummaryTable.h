@@ -128,6 +128,14 @@ double SummaryCellLossASD(const std::string& gradeName, const SummaryOptions& op
 // "Reduced" is offered only for a reduced section that differs from the initial one within the tables.
 bool SummaryReducedModeOffered(double welIni, double welRed, double lossTotal, double lastLossStep);
 
+// Texts of a selected row (SFListSelectCell): GB_Notes " %s " of language text 137 and Lbl_Notes " %s " of
+// the row's section name; both empty for a row outside the table.
+struct SummaryRowNotes {
+    std::string NotesCaption;
+    std::string Notes;
+};
+SummaryRowNotes SummarySelectedRowNotes(const SummaryTable& table, int row, const LanguageTexts& texts);
+
 // Caption of GB_SafetyMargin with ASD: " %2.2f ≤ Sf ≤ %2.2f ".
 std::string SummarySafetyMarginCaption(double sfMin, double sfMax, const DisplayFormat& format);
 
