@@ -56,13 +56,17 @@ std::size_t LineCount(const std::string& text) {
 }
 
 CliRun RunCli(const std::vector<std::string>& arguments) {
+    return RunProgram(TARNELLO_CLI_PATH, arguments);
+}
+
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
     static int counter = 0;
     std::filesystem::path folder = TestFolder();
     std::filesystem::path outPath = folder / ("out" + std::to_string(counter) + ".txt");
     std::filesystem::path errPath = folder / ("err" + std::to_string(counter) + ".txt");
     ++counter;
 
-    std::vector<std::string> all = {TARNELLO_CLI_PATH};
+    std::vector<std::string> all = {program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& argument : all)

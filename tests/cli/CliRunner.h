@@ -15,6 +15,8 @@ struct CliRun {
 
 // Runs the program with `arguments` (without the program name).
 CliRun RunCli(const std::vector<std::string>& arguments);
+// The same with another copy of the program.
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 // A fresh empty folder below the system's temporary folder, removed at the end of the test program.
 std::filesystem::path TestFolder();

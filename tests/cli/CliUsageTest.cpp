@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace tarnello::test {
 namespace {
 
@@ -60,6 +63,40 @@ TEST(CliUsage, UnreadableDataFilesGiveStatus3) {
         EXPECT_EQ(LineCount(run.err), 1u) << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+// The tool finds its database and language files beside its own executable, wherever it is started
+// from; a language file that is missing or fails its integrity check stops it with status 3.
+TEST(CliUsage, DataFilesAreFoundBesideTheProgram) {
+    namespace fs = std::filesystem;
+    const fs::path source = fs::path(TARNELLO_CLI_PATH).parent_path();
+    const fs::path folder = TestFolder() / "program";
+    fs::create_directories(folder / "idioma");
+    fs::copy_file(TARNELLO_CLI_PATH, folder / "tarnello-cli");
+    fs::copy_file(CliFixturePath(), folder / "SSP Tarnello.daa");
+    fs::copy_file(source / "idioma" / "TarnelloLangEN.txt", folder / "idioma" / "TarnelloLangEN.txt");
+    const std::string program = (folder / "tarnello-cli").string();
+
+    CliRun run = RunProgram(program, {"catalogue"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Z 20**"), std::string::npos);
+
+    CliRun missing = RunProgram(program, {"--lang", "FR", "catalogue"});
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_NE(missing.err.find("TarnelloLangFR.txt"), std::string::npos) << missing.err;
+
+    // One changed character of a text breaks the check number.
+    std::string english;
+    {
+        std::ifstream in(folder / "idioma" / "TarnelloLangEN.txt", std::ios::binary);
+        english.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    english[english.find("Section")] = 's';
+    WriteTextFile(folder / "idioma" / "TarnelloLangEN.txt", english);
+    CliRun tampered = RunProgram(program, {"catalogue"});
+    EXPECT_EQ(tampered.status, 3);
+    EXPECT_NE(tampered.err.find("integrity check"), std::string::npos) << tampered.err;
+    EXPECT_EQ(tampered.out, "");
 }
 
 TEST(CliUsage, HelpPrintsTheUsage) {

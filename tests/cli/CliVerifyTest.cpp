@@ -279,8 +279,9 @@ TEST(CliLosses, FacesTotalAndGradeDivisor) {
 
 TEST(CliBatch, EachCaseEqualsItsOwnVerification) {
     std::filesystem::path cases = TestFolder() / "cases.csv";
+    // The first name holds a quote, a backslash and a tab, which JSON and CSV must escape.
     WriteTextFile(cases, "name,M,V,N,l,w\r\n"
-                         "quay,250,400,300,8,12.5\r\n"
+                         "\"quay \"\"A\"\" \\\t1\",250,400,300,8,12.5\r\n"
                          "\"wall, upper\",500,100,0,,\r\n"
                          "light,10,0,0,,6\r\n");
     CliRun batch =
@@ -289,6 +290,7 @@ TEST(CliBatch, EachCaseEqualsItsOwnVerification) {
     ASSERT_EQ(batch.status, 0) << batch.err;
     JsonValue doc = JsonValue::Parse(batch.out);
     ASSERT_EQ(doc["cases"].array().size(), 3u);
+    EXPECT_EQ(doc["cases"][0]["name"].string(), "quay \"A\" \\\t1");
     EXPECT_EQ(doc["cases"][1]["name"].string(), "wall, upper");
 
     const std::vector<std::vector<std::string>> single = {{"--med", "250", "--ved", "400", "--ned", "300",
@@ -316,6 +318,7 @@ TEST(CliBatch, EachCaseEqualsItsOwnVerification) {
     EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
               "name,passed,utilisation,governing,McRd [kNm/m],VplRd [kN/m],NplRd [kN/m]");
     EXPECT_EQ(LineCount(csv.out), 4u);
+    EXPECT_NE(csv.out.find("\n\"quay \"\"A\"\" \\\t1\",true,"), std::string::npos) << csv.out;
 
     // ASD cases: name, M, N, e.
     std::filesystem::path asdCases = TestFolder() / "asd.csv";
