@@ -1,0 +1,90 @@
+#include "frame/HintPresenter.h"
+
+#include "frame/AppController.h"
+#include "frame/TextFormat.h"
+#include "widgets/StatusLine.h"
+#include "windows/MainWindow.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace tarnello::ui {
+
+namespace {
+
+struct HintGroup {
+    QStringList controls;
+    int text;
+    const char* format;
+};
+
+const QList<HintGroup>& hintGroups() {
+    static const QList<HintGroup> groups = {
+        {{"NB_MEd", "Lbl_MEd_1", "Lbl_MEd_2"}, 193, "%s"},
+        {{"NB_VEd", "Lbl_VEd_1", "Lbl_VEd_2"}, 194, "%s"},
+        {{"NB_NEd", "Lbl_NEd_1", "Lbl_NEd_2"}, 195, "%s"},
+        {{"NB_BucklingLength", "Lbl_BucklingLength"}, 196, "%s fig. 5.2 & 5.3"},
+        {{"NB_WaterPressure", "Lbl_WaterPressure"}, 197, "%s"},
+        {{"CB_ZInterlocks"}, 198, "%s, rho_p = 1.0."},
+        {{"E_RedBeta"}, 171, "%s"},
+        {{"NB_betaB", "Lbl_betaB_1", "Lbl_betaB_2"}, 200, "%s"},
+        {{"NB_betaD", "Lbl_betaD_1", "Lbl_betaD_2"}, 201, "%s"},
+        {{"GB_SteelGrades"}, 202, "%s"},
+        {{"CB_SteelGrades", "CB_SteelGrades_Graph"}, 203, "%s"},
+        {{"ChB_SteelGradesAll"}, 204, "%s"},
+        {{"GB_Class4", "ChB_Class4_Red_fy"}, 205, "%s"},
+        {{"GB_A690"}, 206, "%s"},
+        {{"CB_gamma_NAD"}, 207, "%s"},
+        {{"GB_SurfaceProtection", "CE_ProtectionFront", "CE_ProtectionBack"}, 208, "%s"},
+        {{"Lbl_ClassIni_1", "Lbl_ClassIni"}, 209, "%s"},
+        {{"Lbl_ClassRed_1", "Lbl_ClassRed", "Lbl_ASD_Info_Class"}, 210, "%s"},
+        {{"Lbl_f_ymaxClass3", "Lbl_f_ymaxClass3_1", "Lbl_f_ymaxClass3_2"}, 211, "%s"},
+        {{"GB_ListLoss"}, 238, "%s"},
+        {{"ChB_LossT"}, 239, "%s"},
+        {{"ChB_Wel"}, 240, "%s"},
+        {{"ChB_Wpl"}, 241, "%s"},
+        {{"NB_M_asd", "Lbl_M_asd_1", "Lbl_M_asd_2"}, 329, "%s"},
+        {{"NB_N_asd", "Lbl_N_asd_1", "Lbl_N_asd_2"}, 330, "%s"},
+        {{"NB_e_asd", "Lbl_e_asd_1", "Lbl_e_asd_2"}, 331, "%s"},
+    };
+    return groups;
+}
+
+} // namespace
+
+HintPresenter::HintPresenter(AppController& controller, MainWindow& window)
+    : m_controller(controller), m_window(window) {
+    connect(&controller, &AppController::languageLoaded, this, &HintPresenter::rebuild);
+}
+
+void HintPresenter::rebuild() {
+    for (const HintGroup& group : hintGroups()) {
+        QString text;
+        try {
+            text = FillFormat(QLatin1String(group.format), m_controller.text(group.text));
+        } catch (const std::exception&) {
+        }
+        for (const QString& control : group.controls) setHint(control, text);
+    }
+}
+
+void HintPresenter::setHint(const QString& control, const QString& text) {
+    const bool known = m_hints.contains(control);
+    m_hints.insert(control, text);
+    if (known) return;
+    if (QWidget* widget = m_window.findChild<QWidget*>(control)) {
+        widget->setAttribute(Qt::WA_Hover);
+        widget->installEventFilter(this);
+    }
+}
+
+bool HintPresenter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter) {
+        m_window.statusLine()->setHint(m_hints.value(watched->objectName()));
+    } else if (event->type() == QEvent::Leave) {
+        m_window.statusLine()->setHint(QString()); // AnyHintLeave
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tarnello::ui

@@ -1,0 +1,64 @@
+#pragma once
+// The number boxes of the actions and lengths with their bounds, messages, formats in both unit systems
+// and the values they keep; the key-filter messages of every number box and integer combo box; the
+// actions summary in the expander headers; the comments memo's entry hint.
+
+#include "frame/FrameState.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace tarnello::ui {
+
+class AppController;
+class FieldProtocol;
+class MainWindow;
+class NumberBox;
+
+// One action or length field: formats, maxima and factor in both unit systems.
+struct FieldSpec {
+    const char* box;
+    enum Group { Common, EC3, ASD } group;
+    double FrameState::*value; // metric value kept in the state
+    double factor;             // metric = imperial x factor
+    int metricDecimals, imperialDecimals;
+    bool capMetric, capImperial; // the shown value is capped at the maximum
+    int hintText;
+    const char* metricHint;
+    const char* imperialHint;
+    int refusedText; // language text of the refusal message, -1 for a message made by the field
+};
+
+class InputFieldsPresenter : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kCommentsLimit = 200;
+
+    InputFieldsPresenter(AppController& controller, MainWindow& window);
+
+    const QList<FieldSpec>& fields() const;
+    FieldProtocol* protocol(const char* box) const;
+    double metricMaximum(const FieldSpec& field) const;
+    double imperialMaximum(const FieldSpec& field) const;
+
+    // Shows every field of the design method in force in the unit system in force: value, maximum,
+    // decimals (a unit switch).
+    void showInUnits();
+    // Rewrites the headers of the actions expander (EN 1993-5 or ASD) and of the section expander.
+    void writeActionsSummary();
+    static QString commentsHint();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void attach(const FieldSpec& field);
+    void connectKeyFilters();
+
+    AppController& m_controller;
+    MainWindow& m_window;
+    QList<FieldProtocol*> m_protocols;
+};
+
+} // namespace tarnello::ui

@@ -1,0 +1,199 @@
+#include "frame/LanguagePresenter.h"
+
+#include "frame/AppController.h"
+#include "frame/CaptionTable.h"
+#include "frame/CoreBridge.h"
+#include "frame/NumberText.h"
+#include "frame/TextFormat.h"
+#include "frame/UnitPresenter.h"
+#include "frame/UserDialogs.h"
+#include "pages/FramePages.h"
+#include "pages/InputPage.h"
+#include "widgets/Expander.h"
+#include "windows/DisclaimerTexts.h"
+#include "windows/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <stdexcept>
+
+namespace tarnello::ui {
+
+LanguagePresenter::LanguagePresenter(AppController& controller, MainWindow& window)
+    : m_controller(controller), m_window(window) {
+    connect(window.languageGroup(), &QActionGroup::triggered, this, &LanguagePresenter::menuClicked);
+}
+
+void LanguagePresenter::menuClicked(QAction* item) {
+    const QString code = item->data().toString();
+    if (code == m_controller.state().languageCode) return;
+    m_controller.state().languageCode = code;
+    load(code);
+}
+
+bool LanguagePresenter::load(const QString& code) {
+    FrameState& state = m_controller.state();
+    // 1: a code that is none of the eight keeps the previous file.
+    if (LanguageIndex(code) >= 0)
+        state.languageFilePath = state.programFolder + QStringLiteral("idioma/TarnelloLang") + code + QStringLiteral(".txt");
+    // 2
+    try {
+        state.texts = ReadLanguageFile(state.languageFilePath);
+    } catch (const std::exception& failure) {
+        reportFailure(QString::fromUtf8(failure.what()));
+        return false;
+    }
+    ++m_loadCount;
+    try {
+        relabel();
+    } catch (const std::exception& failure) {
+        // A text the file lacks stops the relabelling here; what was relabelled keeps its new text.
+        reportFailure(QString::fromUtf8(failure.what()));
+        return false;
+    }
+    return checkIntegrity();
+}
+
+void LanguagePresenter::reportFailure(const QString& message) {
+    m_controller.dialogs().inform(&m_window, m_window.windowTitle(), message);
+}
+
+void LanguagePresenter::setCaption(const char* control, const QString& text, int kind) {
+    if (static_cast<CaptionKind>(kind) == CaptionKind::TabCaption) {
+        const int index = m_window.tabIndex(control);
+        if (index >= 0) m_window.tabs()->setTabText(index, text);
+        return;
+    }
+    QObject* object = m_window.findChild<QObject*>(QLatin1String(control));
+    if (!object) return;
+    if (static_cast<CaptionKind>(kind) == CaptionKind::Prompt) {
+        if (auto* edit = qobject_cast<QLineEdit*>(object)) edit->setPlaceholderText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(object)) {
+        group->setTitle(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(object)) {
+        label->setText(text);
+    } else if (auto* action = qobject_cast<QAction*>(object)) {
+        action->setText(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+        menu->setTitle(text);
+    } else if (auto* expander = qobject_cast<Expander*>(object)) {
+        expander->setHeaderText(text);
+    }
+}
+
+void LanguagePresenter::relabel() {
+    FrameState& state = m_controller.state();
+    // 3: the hint and formula texts follow the new language.
+    // 4: the fixed captions.
+    relabelStateCaptions();
+    for (const CaptionEntry& entry : FixedCaptions()) {
+        setCaption(entry.control, FillFormat(QLatin1String(entry.format), m_controller.text(entry.text)),
+                   static_cast<int>(entry.kind));
+        if (QLatin1String(entry.control) == QLatin1String("Lbl_WallLength"))
+            setCaption("Lbl_WallLength_a", m_window.findChild<QLabel*>(QStringLiteral("Lbl_WallLength"))->text(), 0);
+    }
+    if (state.designMethodEC3) {
+        setCaption("GB_SafetyMargin", FillFormat(QStringLiteral(" %s "), m_controller.text(39)), 0);
+        setCaption("TabSheetSFTable", FillFormat(QStringLiteral(" %s "), m_controller.text(291)),
+                   static_cast<int>(CaptionKind::TabCaption));
+        setCaption("GB_ClassGraph", FillFormat(QStringLiteral(" %s "), m_controller.text(243)), 0);
+    } else {
+        setCaption("TabSheetSFTable", QStringLiteral(" Sf summary "), static_cast<int>(CaptionKind::TabCaption));
+        setCaption("GB_ClassGraph", FillFormat(QStringLiteral(" %s | EC3-5"), m_controller.text(243)), 0);
+    }
+    // 5, 6
+    fillSortList();
+    fillExposureDescriptions();
+    // 7, 8
+    setCaption("Lbl_M_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(329)), 0);
+    setCaption("Lbl_N_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(330)), 0);
+    setCaption("Lbl_e_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(331)), 0);
+    setCaption("CB_ExcludeClass4", m_controller.text(332), 0);
+    setCaption("E_SafetyFactors_Asd", m_controller.text(333) + QStringLiteral(": ") + FormatFixed(state.sfMin, 2), 0);
+    // 9: with the database present the tabs relabel their lists and recompute.
+    const bool withDatabase = state.databaseLoaded && state.database.SectionCount > 0;
+    if (withDatabase)
+        for (int c = 0; c < 4; ++c)
+            state.database.GradeRemarkText[static_cast<std::size_t>(c)] = " " + state.texts.Text(3 + c);
+    emit m_controller.languageLoaded(withDatabase);
+}
+
+void LanguagePresenter::relabelStateCaptions() {
+    // Captions that depend on the unit system and the switches of the rates tab.
+    if (UnitPresenter* units = m_controller.units()) units->setProjectRateCaptions();
+    auto* rateSwitch = m_window.ratesPage()->control<QAbstractButton>("SW_EC3_5");
+    setCaption("Lbl_SW_EC3_5",
+               FillFormat(QStringLiteral(" %s - %s"),
+                          {m_controller.text(188), m_controller.text(rateSwitch->isChecked() ? 186 : 187)}),
+               0);
+    if (m_window.ratesPage()->control<QRadioButton>("RB_ProjectRates_0")->isChecked()) {
+        const QString unit = m_controller.text(m_controller.state().metricUnits ? 85 : 82);
+        setCaption("Lbl_Front3", unit, 0);
+        setCaption("Lbl_Back3", unit, 0);
+    }
+}
+
+void LanguagePresenter::fillSortList() {
+    auto* sort = m_window.inputPage()->control<QComboBox>("CB_SSPSort");
+    const int selected = sort->currentIndex();
+    const int count = sort->count();
+    QStringList items;
+    for (int i = 0; i < count; ++i) items << m_controller.text(309 + i);
+    const QSignalBlocker block(sort);
+    sort->clear();
+    sort->addItems(items);
+    sort->setCurrentIndex(selected);
+    m_afterExposure = 309 + count;
+}
+
+void LanguagePresenter::fillExposureDescriptions() {
+    FrameState& state = m_controller.state();
+    for (CorrosionAnnex& annex : state.database.Annexes) {
+        int next = 315;
+        for (ExposureTable& table : annex.tables)
+            for (std::string& caption : table.captions) caption = state.texts.Text(next++);
+        m_afterExposure = next;
+    }
+}
+
+bool LanguagePresenter::checkIntegrity() {
+    const FrameState& state = m_controller.state();
+    const int lastLine = m_afterExposure + 6;
+    if (!(state.databaseLoaded && state.database.SectionCount > 0)) return true;
+    QString failure;
+    std::int32_t expected = 0;
+    try {
+        expected = LanguageCheckNumber(state.texts, lastLine);
+        bool ok = false;
+        const qlonglong stored = QString::fromStdString(state.texts.Text(lastLine + 1)).trimmed().toLongLong(&ok);
+        if (!ok) {
+            reportFailure(QStringLiteral("'%1' is not a valid integer value")
+                              .arg(QString::fromStdString(state.texts.Text(lastLine + 1))));
+            return false;
+        }
+        if (stored == expected) return true;
+    } catch (const std::exception& error) {
+        reportFailure(QString::fromUtf8(error.what()));
+        return false;
+    }
+    const QString message = FillFormat(QStringLiteral(" %s %s %s %s %s %s210"),
+                                       {m_controller.text(155), QStringLiteral("\r"), m_controller.text(156),
+                                        QStringLiteral("\r"), state.languageFilePath, QStringLiteral("\r")}) +
+                            QString::number(expected);
+    reportFailure(message);
+    m_window.close();
+    return false;
+}
+
+} // namespace tarnello::ui

@@ -1,0 +1,58 @@
+#include "frame/ScalePresenter.h"
+
+#include "frame/AppController.h"
+#include "frame/WindowScale.h"
+#include "windows/MainWindow.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace tarnello::ui {
+
+ScalePresenter::ScalePresenter(AppController& controller, MainWindow& window)
+    : m_controller(controller), m_window(window) {
+    connect(window.scaleSlider(), &QSlider::valueChanged, this, &ScalePresenter::applyScale);
+}
+
+double ScalePresenter::scale() const { return m_window.scaleSlider()->value() / 100.0; }
+
+void ScalePresenter::updateSliderMaximum() {
+    FrameState& state = m_controller.state();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        state.screenWidth = screen->size().width();
+        state.screenHeight = screen->size().height();
+    }
+    const int maximum = std::max(100, ScaleSliderMaximum(state.screenWidth, state.screenHeight));
+    const QSignalBlocker block(m_window.scaleSlider());
+    m_window.scaleSlider()->setRange(100, maximum);
+}
+
+void ScalePresenter::setSliderFromScaleFactor() {
+    const int value = RoundHalfEvenInt(m_controller.state().scaleFactor * 100.0 / 10.0) * 10;
+    QSlider* slider = m_window.scaleSlider();
+    const int before = slider->value();
+    slider->setValue(value);
+    if (slider->value() == before) applyScale();
+}
+
+void ScalePresenter::applyScale() {
+    const bool visible = m_window.isVisible();
+    if (visible) m_window.hide();
+    const double s = scale();
+    ApplyScaledFont(&m_window, s);
+    m_window.noteLine()->setFixedWidth(RoundHalfEvenInt(300 * s));
+    m_window.scaleSlider()->setFixedWidth(RoundHalfEvenInt(110 * s));
+    const QSize client = ScaledClientSize(s, MainWindow::kBaseWidth, MainWindow::kBaseHeight);
+    m_window.setMinimumSize(0, 0);
+    m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_window.resize(client);
+    CentreOnScreen(&m_window);
+    if (visible) m_window.show();
+    updateSliderMaximum();
+}
+
+} // namespace tarnello::ui

@@ -1,0 +1,38 @@
+#include "frame/StyleManager.h"
+
+#include "frame/StyleSheetFile.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace tarnello::ui {
+
+StyleManager::StyleManager(QObject* parent) : QObject(parent) {
+    m_platformStyleName = QApplication::style() ? QApplication::style()->name() : QString();
+    m_platformPalette = QApplication::palette();
+}
+
+void StyleManager::applyPlatformStyle() {
+    qApp->setStyleSheet(QString());
+    if (QStyle* style = QStyleFactory::create(m_platformStyleName)) QApplication::setStyle(style);
+    QApplication::setPalette(m_platformPalette);
+    m_textColour.reset();
+    m_fromFile = false;
+}
+
+bool StyleManager::applyStyleFile(const QString& path) {
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    const QPalette base = fusion ? fusion->standardPalette() : m_platformPalette;
+    delete fusion;
+    const auto style = ReadStyleFile(path, base);
+    if (!style) return false;
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(style->palette);
+    qApp->setStyleSheet(style->sheet);
+    m_textColour = style->textColour;
+    m_fromFile = true;
+    return true;
+}
+
+} // namespace tarnello::ui

@@ -1,0 +1,94 @@
+#include "frame/StylePresenter.h"
+
+#include "frame/AppController.h"
+#include "frame/StyleManager.h"
+#include "frame/StyleSheetFile.h"
+#include "frame/UserDialogs.h"
+#include "windows/MainWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFrame>
+#include <QGraphicsBlurEffect>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVariantAnimation>
+
+namespace tarnello::ui {
+
+StylePresenter::StylePresenter(AppController& controller, MainWindow& window)
+    : m_controller(controller), m_window(window) {
+    connect(window.styleGroup(), &QActionGroup::triggered, this, [this](QAction* item) { applyStyle(item->text()); });
+}
+
+void StylePresenter::applyStoredStyle() {
+    for (QAction* item : m_window.styleGroup()->actions()) {
+        if (item->text() == m_controller.state().styleName) {
+            item->setChecked(true);
+            applyStyle(item->text());
+            return;
+        }
+    }
+}
+
+void StylePresenter::applyStyle(const QString& name) {
+    FrameState& state = m_controller.state();
+    StyleManager& styles = m_controller.styles();
+    startBlur();
+    if (name == QStringLiteral("Default")) {
+        styles.applyPlatformStyle();
+        state.styleName = name;
+        state.darkStyle = false;
+        auto* reference = m_window.findChild<QLabel*>(QStringLiteral("Lbl_MEd_1"));
+        applyTextColour(reference ? reference->palette().color(QPalette::WindowText) : QColor(Qt::black));
+        emit m_controller.styleApplied();
+        return;
+    }
+    const QString folder = state.programFolder + QStringLiteral("styles");
+    if (!styles.applyStyleFile(FindStyleFile(folder, name))) {
+        // The file cannot be loaded: the user may pick another style file; cancelling keeps the look.
+        const QString chosen =
+            m_controller.dialogs().openFile(&m_window, folder, QString(), QStringLiteral("Style Files|*.style"));
+        if (chosen.isEmpty() || !styles.applyStyleFile(chosen)) {
+            for (QAction* item : m_window.styleGroup()->actions())
+                item->setChecked(item->text() == state.styleName);
+            return;
+        }
+    }
+    state.styleName = name;
+    state.darkStyle = true;
+    if (styles.styleTextColour()) applyTextColour(*styles.styleTextColour());
+    QCoreApplication::processEvents();
+    emit m_controller.styleApplied();
+}
+
+void StylePresenter::applyTextColour(const QColor& colour) {
+    m_textColour = colour;
+    for (const char* grid : {"StGr_RedProp", "SFList"})
+        if (auto* table = m_window.findChild<QTableWidget*>(QLatin1String(grid)))
+            table->setStyleSheet(QStringLiteral("QTableWidget { color: %1; }").arg(colour.name()));
+    for (const char* line : {"LineHor_1", "LineHor_2", "LineHor_3"})
+        if (auto* frame = m_window.findChild<QFrame*>(QLatin1String(line)))
+            frame->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: none; }").arg(colour.name()));
+}
+
+void StylePresenter::startBlur() {
+    QTabWidget* tabs = m_window.tabs();
+    auto* blur = new QGraphicsBlurEffect(tabs);
+    blur->setObjectName(QStringLiteral("DirectionalBlurEffect1"));
+    blur->setBlurRadius(6);
+    tabs->setGraphicsEffect(blur);
+    auto* fade = new QVariantAnimation(tabs);
+    fade->setObjectName(QStringLiteral("FloatAnimation2"));
+    fade->setStartValue(6.0);
+    fade->setEndValue(0.0);
+    fade->setDuration(300);
+    connect(fade, &QVariantAnimation::valueChanged, blur,
+            [blur](const QVariant& value) { blur->setBlurRadius(value.toDouble()); });
+    connect(fade, &QVariantAnimation::finished, tabs, [tabs] { tabs->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace tarnello::ui

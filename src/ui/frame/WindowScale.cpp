@@ -1,0 +1,55 @@
+#include "frame/WindowScale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+
+namespace tarnello::ui {
+
+double RoundDecimalsHalfEven(double value, int decimals) {
+    const long double step = std::pow(10.0L, decimals);
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const long double rounded = std::nearbyint(static_cast<long double>(value) * step) / step;
+    std::fesetround(previous);
+    return static_cast<double>(rounded);
+}
+
+int RoundHalfEvenInt(double value) { return static_cast<int>(RoundDecimalsHalfEven(value, 0)); }
+
+double FitScaleToScreen(double storedFactor, double screenWidth, double screenHeight) {
+    const double fromWidth = RoundDecimalsHalfEven((screenWidth / 844.0 * 100.0 - 4.5) / 100.0, 3);
+    const double fromHeight = RoundDecimalsHalfEven((screenHeight / 600.0 * 100.0 - 4.5) / 100.0, 3);
+    return std::min({storedFactor, fromWidth, fromHeight});
+}
+
+int ScaleSliderMaximum(double screenWidth, double screenHeight) {
+    const double raw = 100.0 * std::min(screenHeight / 600.0, screenWidth / 844.0) - 5.0;
+    return RoundHalfEvenInt(raw / 10.0) * 10;
+}
+
+QSize ScaledClientSize(double scale, int baseWidth, int baseHeight) {
+    return {RoundHalfEvenInt(scale * baseWidth), RoundHalfEvenInt(scale * baseHeight)};
+}
+
+void ApplyScaledFont(QWidget* window, double scale) {
+    QFont font = window->font();
+    font.setPixelSize(std::max(6, RoundHalfEvenInt(kBaseFontPixels * scale)));
+    window->setAttribute(Qt::WA_WindowPropagation);
+    window->setFont(font);
+}
+
+void CentreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    window->move(area.x() + RoundHalfEvenInt((area.width() - outer.width()) / 2.0),
+                 area.y() + RoundHalfEvenInt((area.height() - outer.height()) / 2.0));
+}
+
+} // namespace tarnello::ui

@@ -1,0 +1,84 @@
+#include "widgets/NumberBox.h"
+
+#include "frame/NumberText.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+
+namespace tarnello::ui {
+
+namespace {
+QChar g_separator = QLatin1Char('.');
+
+QRegularExpression acceptedText(QChar separator) {
+    return QRegularExpression(QStringLiteral("[0-9]*(%1[0-9]*)?").arg(QRegularExpression::escape(separator)));
+}
+} // namespace
+
+NumberBox::NumberBox(const QString& objectName, QWidget* parent) : QLineEdit(parent) {
+    setObjectName(objectName);
+    // Pasted text obeys the same rule as typed keys.
+    setValidator(new QRegularExpressionValidator(acceptedText(g_separator), this));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QChar NumberBox::decimalSeparator() { return g_separator; }
+void NumberBox::setDecimalSeparator(QChar separator) { g_separator = separator; }
+
+double NumberBox::number() const { return ParseNumber(text()).value_or(0.0); }
+bool NumberBox::hasNumber() const { return ParseNumber(text()).has_value(); }
+
+void NumberBox::setSteps(double horizontal, double vertical) {
+    m_horizontalStep = horizontal;
+    m_verticalStep = vertical;
+}
+
+void NumberBox::setNumber(double number) { setText(FormatFixed(number, m_decimals)); }
+
+void NumberBox::step(double delta) {
+    const double next = std::clamp(number() + delta, m_minimum, m_maximum);
+    setNumber(next);
+}
+
+void NumberBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up: step(m_verticalStep); return;
+    case Qt::Key_Down: step(-m_verticalStep); return;
+    case Qt::Key_PageUp: step(m_horizontalStep); return;
+    case Qt::Key_PageDown: step(-m_horizontalStep); return;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: QLineEdit::keyPressEvent(event); return;
+    default: break;
+    }
+    const QString typed = event->text();
+    // Navigation, shortcuts and other keys without a character pass through.
+    if (typed.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
+        typed.at(0).unicode() < 0x20 || typed.at(0) == QChar(0x7f)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar character = typed.at(0);
+    const bool digit = character >= QLatin1Char('0') && character <= QLatin1Char('9');
+    const bool separator = character == g_separator && !text().contains(g_separator);
+    if (!digit && !separator) {
+        event->accept();
+        emit characterRefused(character);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumberBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    emit entered();
+}
+
+void NumberBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    emit left();
+}
+
+} // namespace tarnello::ui

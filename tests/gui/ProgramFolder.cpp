@@ -1,0 +1,100 @@
+#include "ProgramFolder.h"
+
+#include "frame/CoreBridge.h"
+#include "windows/DisclaimerWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tarnello::ui::test {
+
+bool ScriptedDialogs::askYesNo(QWidget*, const QString&, const QString& question) {
+    m_log->questions << question;
+    if (m_log->answers.empty()) return false;
+    const bool answer = m_log->answers.front();
+    m_log->answers.pop_front();
+    return answer;
+}
+
+void ScriptedDialogs::inform(QWidget*, const QString&, const QString& message) { m_log->messages << message; }
+
+QString ScriptedDialogs::openFile(QWidget*, const QString&, const QString&, const QString& filter) {
+    m_log->fileFilters << filter;
+    if (m_log->files.empty()) return QString();
+    const QString file = m_log->files.front();
+    m_log->files.pop_front();
+    return file;
+}
+
+QString TestText(const QString& code, int number) {
+    if (number == 1) return QStringLiteral("Database|*.daa");
+    return QStringLiteral("%1 text %2").arg(code).arg(number);
+}
+
+void WriteLanguageFile(const QString& path, const QString& code, int lines) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < lines; ++i) texts.push_back(TestText(code, i).toStdString());
+    const LanguageTexts language(texts);
+    QString content = QStringLiteral("\xFEFF");
+    for (const auto& text : texts) content += QString::fromStdString(text) + QStringLiteral("\r\n");
+    // The check number follows line K = E + 6 = 333 (twelve exposure texts from 315 on).
+    if (lines >= 334) content += QString::number(LanguageCheckNumber(language, 333)) + QStringLiteral("\r\n");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(content.toUtf8());
+}
+
+ProgramFolder::ProgramFolder(const QStringList& languages, bool withDatabase) {
+    QDir root(m_dir.path());
+    root.mkpath(QStringLiteral("idioma"));
+    root.mkpath(QStringLiteral("styles"));
+    for (const QString& code : languages)
+        WriteLanguageFile(file(QStringLiteral("idioma/TarnelloLang%1.txt").arg(code)), code);
+    const QDir styles(QStringLiteral(TARNELLO_SOURCE_DIR "/data/styles"));
+    for (const QString& style : styles.entryList({QStringLiteral("*.style")}, QDir::Files)) {
+        const QString base = QFileInfo(style).completeBaseName();
+        QFile::copy(styles.filePath(style), file(QStringLiteral("styles/%1.style").arg(base)));
+        QFile::copy(styles.filePath(style), file(QStringLiteral("styles/%1.Style").arg(base)));
+    }
+    if (withDatabase) {
+        const QString built = QStringLiteral(TARNELLO_PROGRAM_DIR "/") + kDatabaseFileName;
+        if (!QFile::copy(built, file(kDatabaseFileName))) {
+            QFile placeholder(file(kDatabaseFileName));
+            if (placeholder.open(QIODevice::WriteOnly)) placeholder.write("\0", 1);
+        }
+    }
+}
+
+ProgramFolder::~ProgramFolder() { m_controller.reset(); }
+
+QString ProgramFolder::settingsPath() const {
+    return path() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".INI");
+}
+
+void ProgramFolder::writeSettings(const QString& text) const {
+    QFile settings(settingsPath());
+    if (settings.open(QIODevice::WriteOnly)) settings.write(text.toUtf8());
+}
+
+QString ProgramFolder::readSettings() const {
+    QFile settings(settingsPath());
+    if (!settings.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(settings.readAll());
+}
+
+AppController& ProgramFolder::controller() {
+    m_controller.reset();
+    m_controller = std::make_unique<AppController>(path(), std::make_unique<ScriptedDialogs>(m_log));
+    return *m_controller;
+}
+
+AppController& ProgramFolder::start() {
+    AppController& app = controller();
+    app.startDisclaimer();
+    return app;
+}
+
+bool ProgramFolder::startAndAccept() { return start().acceptDisclaimer(); }
+
+} // namespace tarnello::ui::test
