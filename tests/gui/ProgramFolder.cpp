@@ -1,6 +1,6 @@
 #include "ProgramFolder.h"
 
-#include "frame/CoreBridge.h"
+#include "app/LanguageCheck.h"
 #include "windows/DisclaimerWindow.h"
 
 #include <QCoreApplication>
@@ -36,11 +36,10 @@ QString TestText(const QString& code, int number) {
 void WriteLanguageFile(const QString& path, const QString& code, int lines) {
     std::vector<std::string> texts;
     for (int i = 0; i < lines; ++i) texts.push_back(TestText(code, i).toStdString());
-    const LanguageTexts language(texts);
     QString content = QStringLiteral("\xFEFF");
     for (const auto& text : texts) content += QString::fromStdString(text) + QStringLiteral("\r\n");
     // The check number follows line K = E + 6 = 333 (twelve exposure texts from 315 on).
-    if (lines >= 334) content += QString::number(LanguageCheckNumber(language, 333)) + QStringLiteral("\r\n");
+    if (lines >= 334) content += QString::number(LanguageCheckNumber(texts, 333)) + QStringLiteral("\r\n");
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write(content.toUtf8());
 }
@@ -58,11 +57,7 @@ ProgramFolder::ProgramFolder(const QStringList& languages, bool withDatabase) {
         QFile::copy(styles.filePath(style), file(QStringLiteral("styles/%1.Style").arg(base)));
     }
     if (withDatabase) {
-        const QString built = QStringLiteral(TARNELLO_PROGRAM_DIR "/") + kDatabaseFileName;
-        if (!QFile::copy(built, file(kDatabaseFileName))) {
-            QFile placeholder(file(kDatabaseFileName));
-            if (placeholder.open(QIODevice::WriteOnly)) placeholder.write("\0", 1);
-        }
+        QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/SSP Tarnello.daa"), file(QStringLiteral("SSP Tarnello.daa")));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "frame/AppController.h"
 
 #include "frame/AccordionPresenter.h"
-#include "frame/CoreBridge.h"
+#include "sections/SectionDatabaseReader.h"
 #include "frame/HintPresenter.h"
 #include "frame/InputFieldsPresenter.h"
 #include "frame/LanguagePresenter.h"
@@ -43,22 +43,31 @@ namespace tarnello::ui {
 
 namespace {
 
-QString settingsPathFor(const QString& programFolder) {
-    const QString program = QCoreApplication::applicationFilePath();
-    const QFileInfo info(program);
-    const QString base = info.completeBaseName().isEmpty() ? QStringLiteral("tarnello") : info.completeBaseName();
-    return QDir(programFolder).filePath(base + QStringLiteral(".INI"));
+const char kDatabaseFile[] = "SSP Tarnello.daa";
+
+// The user's number format, as the window's locale gives it.
+DisplayFormat LocaleDisplayFormat() {
+    const QLocale locale;
+    DisplayFormat format;
+    format.DecimalSeparator = locale.decimalPoint().toStdString();
+    format.ThousandsSeparator = locale.groupSeparator().toStdString();
+    return format;
 }
 
 } // namespace
 
 AppController::AppController(const QString& programFolder, std::unique_ptr<UserDialogs> dialogs, QObject* parent)
-    : QObject(parent), m_settings(settingsPathFor(programFolder)),
-      m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<UserDialogs>()),
+    : QObject(parent), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<UserDialogs>()),
       m_styles(new StyleManager(this)) {
     m_state.programFolder = QDir::fromNativeSeparators(programFolder);
     if (!m_state.programFolder.endsWith(QLatin1Char('/'))) m_state.programFolder += QLatin1Char('/');
-    NumberBox::setDecimalSeparator(QLocale().decimalPoint().at(0));
+    m_state.app.Files.ProgramFolder = std::filesystem::path(m_state.programFolder.toStdString());
+    // The settings file has the program file's name with ".INI", beside it.
+    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    m_settingsPaths = SettingsPathsFor(m_state.app.Files.ProgramFolder /
+                                       (programName.isEmpty() ? std::string("tarnello") : programName.toStdString()));
+    m_state.app.Display.Format = LocaleDisplayFormat();
+    SetDisplayFormat(m_state.app.Display.Format);
 }
 
 AppController::~AppController() {
@@ -74,7 +83,7 @@ AppController::~AppController() {
     delete m_disclaimer;
 }
 
-QString AppController::text(int number) const { return QString::fromStdString(m_state.texts.Text(number)); }
+QString AppController::text(int number) const { return QString::fromStdString(m_state.app.Texts.Text(number)); }
 
 void AppController::loadStartStyle(const QString& currentDirectory) {
     // The first look comes from "Dark.style" below the current directory. A missing or unreadable file does
@@ -90,9 +99,10 @@ DisclaimerWindow* AppController::startDisclaimer() {
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(kApplicationTitle.trimmed());
     m_disclaimer = new DisclaimerWindow(m_state);
-    const DisclaimerSettings stored = m_settings.readDisclaimer();
-    m_state.scaleFactor = stored.scaleFactor;
-    m_disclaimer->create(stored.languageCode, stored.designMethodEC3);
+    const DisclaimerSettings stored = ReadDisclaimerSettings(
+        ProfileFile::Load(SettingsFileToRead(m_settingsPaths)), m_state.app.Display.Format);
+    m_state.app.Scale.ScaleFactor = static_cast<float>(stored.ScaleFactor);
+    m_disclaimer->create(Q(stored.LanguageCode), stored.DesignMethodEC3);
     m_disclaimer->sizeAndCentre();
     connect(m_disclaimer, &DisclaimerWindow::accepted, this, [this] { acceptDisclaimer(); });
     connect(m_disclaimer, &DisclaimerWindow::declined, this, &AppController::declineDisclaimer);
@@ -115,14 +125,14 @@ void AppController::endProgram(int code) {
 bool AppController::acceptDisclaimer() {
     if (m_main || m_ended) return false;
     if (!createMainWindow()) return false;
-    m_main->setWindowTitle(m_state.designMethodEC3 ? kCaptionEC3 : kCaptionASD);
+    m_main->setWindowTitle(m_state.app.Disclaimer.DesignMethodEC3 ? kCaptionEC3 : kCaptionASD);
     const auto& languages = Languages();
     for (int i = 0; i < languages.size(); ++i)
-        m_main->action(languages[i].menuName)->setVisible(m_state.languagePresent[static_cast<std::size_t>(i)]);
-    const int index = LanguageIndex(m_state.languageCode);
+        m_main->action(languages[i].menuName)->setVisible(m_state.app.Disclaimer.LanguageFilePresent[static_cast<std::size_t>(i)]);
+    const int index = LanguageIndex(m_state.languageCode());
     if (index >= 0) {
         m_main->action(languages[index].menuName)->setChecked(true);
-        m_languages->load(m_state.languageCode);
+        m_languages->load(m_state.languageCode());
     }
     if (m_ended) return false;
     m_main->show();
@@ -147,9 +157,10 @@ bool AppController::createMainWindow() {
     try {
         // 1-3: screen, sketch folders, number format.
         m_scale->updateSliderMaximum();
-        m_state.sketchFolderScreen = m_state.programFolder + QStringLiteral("data/72/");
-        m_state.sketchFolderPrint = m_state.programFolder + QStringLiteral("data/300/");
-        NumberBox::setDecimalSeparator(QLocale().decimalPoint().at(0));
+        m_state.app.Files.SketchFolderScreen = m_state.app.Files.ProgramFolder / "data" / "72";
+        m_state.app.Files.SketchFolderPrint = m_state.app.Files.ProgramFolder / "data" / "300";
+        m_state.app.Display.Format = LocaleDisplayFormat();
+        SetDisplayFormat(m_state.app.Display.Format);
         // 4-5: the design-method view keeps the Class 4 choice in the box's tag text.
         auto* class4 = m_main->inputPage()->control<QCheckBox>("ChB_Class4_Red_fy");
         class4->setProperty("tag", class4->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
@@ -157,9 +168,9 @@ bool AppController::createMainWindow() {
         // 6-7
         m_main->inputPage()->control<QComboBox>("CE_ServiceLife")->clear();
         m_state.gammaM0 = m_state.gammaM1 = 1.0;
-        m_state.texts = LanguageTexts();
+        m_state.app.Texts = LanguageTexts();
         // 8: the first load, before the database.
-        if (!m_languages->load(m_state.languageCode)) {
+        if (!m_languages->load(m_state.languageCode())) {
             endProgram(1);
             return false;
         }
@@ -191,33 +202,26 @@ bool AppController::createMainWindow() {
 }
 
 bool AppController::loadDatabase() {
-    QString path = m_state.programFolder + kDatabaseFileName;
+    const QString fileName = QLatin1String(kDatabaseFile);
+    QString path = m_state.programFolder + fileName;
     // A missing file: ask where it is until the user picks a file of that name or gives up.
     if (!QFileInfo::exists(path)) {
         for (;;) {
             if (!m_dialogs->askYesNo(m_main, kApplicationTitle, text(0))) throw ProgramEnd{0};
-            const QString chosen = m_dialogs->openFile(m_main, m_state.programFolder, kDatabaseFileName, text(1));
+            const QString chosen = m_dialogs->openFile(m_main, m_state.programFolder, fileName, text(1));
             if (chosen.isEmpty()) throw ProgramEnd{0};
-            if (IsAcceptableDatabaseChoice(chosen)) {
+            if (IsAcceptableDatabasePath(std::filesystem::path(chosen.toStdString()))) {
                 path = chosen;
                 break;
             }
         }
     }
-    DatabaseRead read = ReadDatabaseFile(path, m_state.texts);
-    if (read.status != DatabaseStatus::Ok) {
-        QString message = read.message;
-        if (message.isEmpty()) {
-            try {
-                message = text(8);
-            } catch (const std::exception&) {
-                message = path;
-            }
-        }
-        m_dialogs->inform(m_main, kApplicationTitle, message);
+    DatabaseLoadResult read = LoadSectionDatabase(std::filesystem::path(path.toStdString()), m_state.app.Texts);
+    if (!read.ok()) {
+        m_dialogs->inform(m_main, kApplicationTitle, Q(read.message));
         throw ProgramEnd{1};
     }
-    m_state.database = std::move(read.database);
+    m_state.app.Database = std::move(read.database);
     m_state.databaseLoaded = true;
     emit databaseLoaded();
     return true;
@@ -228,32 +232,37 @@ void AppController::fillMainWindow() {
     // 10: bounds of the summary limits.
     auto* sfMin = input->control<NumberBox>("NB_SFMin");
     auto* sfMax = input->control<NumberBox>("NB_SFMax");
-    sfMin->setMinimum(FrameState::kSfMinLowest);
-    sfMin->setMaximum(FrameState::kSfMinHighest);
-    sfMax->setMinimum(FrameState::kSfMaxLowest);
-    sfMax->setMaximum(FrameState::kSfMaxHighest);
-    input->control<QLabel>("Lbl_SFMin_3")->setText(QStringLiteral(" %1 ≤ ").arg(FormatFixed(FrameState::kSfMinLowest, 2)));
-    input->control<QLabel>("Lbl_SFMin_4")->setText(QStringLiteral(" ≤ %1 ").arg(FormatFixed(FrameState::kSfMinHighest, 2)));
-    input->control<QLabel>("Lbl_SFMax_3")->setText(QStringLiteral(" %1 ≤ ").arg(FormatFixed(FrameState::kSfMaxLowest, 2)));
-    input->control<QLabel>("Lbl_SFMax_4")->setText(QStringLiteral(" ≤ %1 ").arg(FormatFixed(FrameState::kSfMaxHighest, 2)));
+    sfMin->setMinimum(kSfMinLowest);
+    sfMin->setMaximum(kSfMinHighest);
+    sfMax->setMinimum(kSfMaxLowest);
+    sfMax->setMaximum(kSfMaxHighest);
+    input->control<QLabel>("Lbl_SFMin_3")->setText(QStringLiteral(" %1 ≤ ").arg(FormatFixed(kSfMinLowest, 2)));
+    input->control<QLabel>("Lbl_SFMin_4")->setText(QStringLiteral(" ≤ %1 ").arg(FormatFixed(kSfMinHighest, 2)));
+    input->control<QLabel>("Lbl_SFMax_3")->setText(QStringLiteral(" %1 ≤ ").arg(FormatFixed(kSfMaxLowest, 2)));
+    input->control<QLabel>("Lbl_SFMax_4")->setText(QStringLiteral(" ≤ %1 ").arg(FormatFixed(kSfMaxHighest, 2)));
 
     // 11: the main window's settings, then the unit system.
-    const MainWindowSettings stored =
-        m_settings.readMainWindow(m_state.metricUnits, m_state.styleName, m_state.sfMin, m_state.sfMax);
-    m_state.metricUnits = stored.metricUnits;
-    m_main->action("MenuBarMetricMPa")->setChecked(stored.metricMPa);
-    m_state.gammaM0 = stored.gammaM0;
-    m_state.gammaM1 = stored.gammaM1;
-    input->control<NumberBox>("NB_gamma_M0")->setText(FormatFixed(stored.gammaM0, 2));
-    input->control<NumberBox>("NB_gamma_M1")->setText(FormatFixed(stored.gammaM1, 2));
-    m_state.styleName = stored.styleName;
-    m_state.sfMin = stored.sfMin;
-    m_state.sfMax = stored.sfMax;
+    MainWindowSettings current;
+    current.MetricUnits = m_state.app.Units.MetricUnits;
+    current.StyleName = m_state.app.Display.StyleName;
+    current.SfMin = m_state.app.SummaryTable.SfMin;
+    current.SfMax = m_state.app.SummaryTable.SfMax;
+    const MainWindowSettings stored = ReadMainWindowSettings(ProfileFile::Load(SettingsFileToRead(m_settingsPaths)),
+                                                             m_state.app.Display.Format, current);
+    m_state.app.Units.MetricUnits = stored.MetricUnits;
+    m_main->action("MenuBarMetricMPa")->setChecked(stored.MetricStressMPa);
+    m_state.gammaM0 = stored.GammaM0;
+    m_state.gammaM1 = stored.GammaM1;
+    input->control<NumberBox>("NB_gamma_M0")->setText(FormatFixed(stored.GammaM0, 2));
+    input->control<NumberBox>("NB_gamma_M1")->setText(FormatFixed(stored.GammaM1, 2));
+    m_state.app.Display.StyleName = stored.StyleName;
+    m_state.app.SummaryTable.SfMin = stored.SfMin;
+    m_state.app.SummaryTable.SfMax = stored.SfMax;
     m_units->applyStoredSystem();
 
     // 12
-    sfMin->setText(FormatShortest(m_state.sfMin));
-    sfMax->setText(FormatShortest(m_state.sfMax));
+    sfMin->setText(FormatShortest(m_state.app.SummaryTable.SfMin));
+    sfMax->setText(FormatShortest(m_state.app.SummaryTable.SfMax));
     input->control<NumberBox>("NB_betaB")->setText(QStringLiteral("1"));
     input->control<NumberBox>("NB_betaD")->setText(QStringLiteral("1"));
 
@@ -270,7 +279,7 @@ void AppController::fillMainWindow() {
 
     // 19
     m_accordion->arm(true);
-    if (m_state.designMethodEC3) {
+    if (m_state.app.Disclaimer.DesignMethodEC3) {
         input->expander("E_Actions")->setExpanded(true);
         input->control<QLabel>("Lbl_ASD_Info_Class")->hide();
     } else {
@@ -303,24 +312,19 @@ void AppController::closeMainWindow() {
 
 void AppController::writeSettings() {
     InputPage* input = m_main->inputPage();
-    const auto gammaText = [input](const char* name, const QString& fallback) {
-        const auto* box = input->control<NumberBox>(name);
-        const auto number = ParseNumber(box->text());
-        if (box->text().trimmed().isEmpty() || !number || *number < 1) return fallback;
-        return FormatFixed(*number, 2);
-    };
+    const DisplayFormat& format = m_state.app.Display.Format;
     SettingsToWrite settings;
-    settings.metricUnits = m_state.metricUnits;
-    settings.metricMPa = m_main->action("MenuBarMetricMPa")->isChecked();
-    settings.gammaM0Text = gammaText("NB_gamma_M0", FormatFixed(1.0, 2));
-    settings.gammaM1Text = gammaText("NB_gamma_M1", FormatFixed(1.15, 2));
-    settings.styleName = m_state.styleName;
-    settings.languageCode = m_state.languageCode;
-    settings.scaleFactor = m_main->scaleSlider()->value() / 100.0;
-    settings.designMethodEC3 = m_state.designMethodEC3;
-    settings.sfMin = m_state.sfMin;
-    settings.sfMax = m_state.sfMax;
-    m_settings.write(settings);
+    settings.MetricUnits = m_state.app.Units.MetricUnits;
+    settings.MetricStressMPa = m_main->action("MenuBarMetricMPa")->isChecked();
+    settings.GammaM0Text = GammaTextToWrite(input->control<NumberBox>("NB_gamma_M0")->text().toStdString(), 1.0, format);
+    settings.GammaM1Text = GammaTextToWrite(input->control<NumberBox>("NB_gamma_M1")->text().toStdString(), 1.15, format);
+    settings.StyleName = m_state.app.Display.StyleName;
+    settings.LanguageCode = m_state.app.Disclaimer.LanguageCode;
+    settings.ScaleFactor = m_main->scaleSlider()->value() / 100.0;
+    settings.DesignMethodEC3 = m_state.app.Disclaimer.DesignMethodEC3;
+    settings.SfMin = m_state.app.SummaryTable.SfMin;
+    settings.SfMax = m_state.app.SummaryTable.SfMax;
+    WriteSettingsFile(m_settingsPaths, settings, format);
 }
 
 AboutBox* AppController::showAbout() {

@@ -5,7 +5,7 @@
 // the presenters of the tabs connect to its signals.
 
 #include "frame/FrameState.h"
-#include "frame/SettingsStore.h"
+#include "app/SettingsFile.h"
 #include "frame/UserDialogs.h"
 #include "windows/DisclaimerWindow.h"
 #include "windows/MainWindow.h"
@@ -42,7 +42,7 @@ public:
 
     FrameState& state() { return m_state; }
     const FrameState& state() const { return m_state; }
-    SettingsStore& settings() { return m_settings; }
+    const SettingsPaths& settingsPaths() const { return m_settingsPaths; }
     UserDialogs& dialogs() { return *m_dialogs; }
     StyleManager& styles() { return *m_styles; }
 
@@ -97,7 +97,7 @@ private:
     void writeSettings();
 
     FrameState m_state;
-    SettingsStore m_settings;
+    SettingsPaths m_settingsPaths;
     std::unique_ptr<UserDialogs> m_dialogs;
     StyleManager* m_styles;
     QPointer<DisclaimerWindow> m_disclaimer;

@@ -1,6 +1,7 @@
 #include "frame/InputFieldsPresenter.h"
 
 #include "frame/AppController.h"
+#include "app/Units.h"
 #include "frame/NumberText.h"
 #include "frame/TextFormat.h"
 #include "pages/FramePages.h"
@@ -23,33 +24,35 @@ namespace tarnello::ui {
 
 namespace {
 
-constexpr double kMaxLength = 50.0;          // m, sheet pile and buckling length
-constexpr double kMaxLengthFeet = 164.04253; // ft
-constexpr double kMaxWater = 20.0;           // m
-constexpr double kMaxWaterFeet = 65.61701;   // ft
+using G = FieldSpec::Group;
+using F = InputField;
+
+double& mEd(FrameState& s) { return s.mEd; }
+double& vEd(FrameState& s) { return s.vEd; }
+double& nEd(FrameState& s) { return s.nEd; }
+double& water(FrameState& s) { return s.waterPressure; }
+double& buckling(FrameState& s) { return s.bucklingLength; }
+double& wall(FrameState& s) { return s.app.SteelQuantities.WallLength; }
+double& pile(FrameState& s) { return s.app.SteelQuantities.PileLength; }
+double& mAsd(FrameState& s) { return s.mAsd; }
+double& nAsd(FrameState& s) { return s.nAsd; }
+double& eAsd(FrameState& s) { return s.eAsd; }
 
 const QList<FieldSpec>& fieldTable() {
-    using G = FieldSpec::Group;
     static const QList<FieldSpec> table = {
-        {"NB_MEd", G::EC3, &FrameState::mEd, 4.449741, 0, 1, false, true, 112, " 0 < %s ≤ %s ", " 0 < %s ≤ %s", 115},
-        {"NB_VEd", G::EC3, &FrameState::vEd, 14.598915, 0, 1, false, true, 114, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 117},
-        {"NB_NEd", G::EC3, &FrameState::nEd, 14.598915, 0, 1, false, true, 113, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 116},
-        {"NB_WaterPressure", G::EC3, &FrameState::waterPressure, 0.304799, 2, 1, false, true, 131, " 0 < %s ≤ %s",
-         " 0 < %s ≤ %s", 129},
-        {"NB_BucklingLength", G::EC3, &FrameState::bucklingLength, 0.304799, 2, 1, false, true, 249,
-         " 0 < %s ≤ %s", " 0 < %s ≤ %s", 172},
-        {"NB_WallLength", G::Common, &FrameState::wallLength, 0.304799, 1, 1, true, true, 128, " 0 < %s ≤ %s",
-         " 0 < %s ≤ %s", 127},
-        {"NB_SSPLength", G::Common, &FrameState::pileLength, 0.304799, 2, 2, true, true, 136, " 0 < %s ≤ %s %s",
-         " 0 < %s ≤ %s %s", 133},
-        {"NB_M_asd", G::ASD, &FrameState::mAsd, 4.449741, 0, 1, true, true, 329, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", 115},
-        {"NB_N_asd", G::ASD, &FrameState::nAsd, 14.598915, 0, 2, true, true, 330, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", 116},
-        {"NB_e_asd", G::ASD, &FrameState::eAsd, 25.399956, 0, 2, true, true, 331, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", -1},
+        {"NB_MEd", F::MEd, G::EC3, mEd, 0, 1, 112, " 0 < %s ≤ %s ", " 0 < %s ≤ %s", 115},
+        {"NB_VEd", F::VEd, G::EC3, vEd, 0, 1, 114, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 117},
+        {"NB_NEd", F::NEd, G::EC3, nEd, 0, 1, 113, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 116},
+        {"NB_WaterPressure", F::WaterPressure, G::EC3, water, 2, 1, 131, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 129},
+        {"NB_BucklingLength", F::BucklingLength, G::EC3, buckling, 2, 1, 249, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 172},
+        {"NB_WallLength", F::WallLength, G::Common, wall, 1, 1, 128, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 127},
+        {"NB_SSPLength", F::SSPLength, G::Common, pile, 2, 1, 136, " 0 < %s ≤ %s %s", " 0 < %s ≤ %s %s", 133},
+        {"NB_M_asd", F::MAsd, G::ASD, mAsd, 0, 1, 329, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", 115},
+        {"NB_N_asd", F::NAsd, G::ASD, nAsd, 0, 1, 330, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", 116},
+        {"NB_e_asd", F::EccentricityAsd, G::ASD, eAsd, 0, 1, 331, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", -1},
     };
     return table;
 }
-
-bool isAsdField(const FieldSpec& field) { return field.group == FieldSpec::ASD; }
 
 } // namespace
 
@@ -80,32 +83,8 @@ FieldProtocol* InputFieldsPresenter::protocol(const char* box) const {
     return nullptr;
 }
 
-double InputFieldsPresenter::metricMaximum(const FieldSpec& field) const {
-    const SectionDatabase& db = m_controller.state().database;
-    const QLatin1String name(field.box);
-    if (name == QLatin1String("NB_MEd")) return db.MaxMEd;
-    if (name == QLatin1String("NB_VEd")) return db.MaxVEd;
-    if (name == QLatin1String("NB_NEd")) return db.MaxNEd;
-    if (name == QLatin1String("NB_WaterPressure")) return kMaxWater;
-    if (name == QLatin1String("NB_WallLength")) return db.MaxWallLength;
-    if (name == QLatin1String("NB_M_asd")) return db.MaxMAsd;
-    if (name == QLatin1String("NB_N_asd")) return db.MaxNAsd;
-    if (name == QLatin1String("NB_e_asd")) return db.MaxEccentricityAsd;
-    return kMaxLength;
-}
-
-double InputFieldsPresenter::imperialMaximum(const FieldSpec& field) const {
-    const SectionDatabase& db = m_controller.state().database;
-    const QLatin1String name(field.box);
-    if (name == QLatin1String("NB_MEd")) return db.MaxMEdImperial;
-    if (name == QLatin1String("NB_VEd")) return db.MaxVEdImperial;
-    if (name == QLatin1String("NB_NEd")) return db.MaxNEdImperial;
-    if (name == QLatin1String("NB_WaterPressure")) return kMaxWaterFeet;
-    if (name == QLatin1String("NB_WallLength")) return db.MaxWallLengthImperial;
-    if (name == QLatin1String("NB_M_asd")) return db.MaxMAsdImperial;
-    if (name == QLatin1String("NB_N_asd")) return db.MaxNAsdImperial;
-    if (name == QLatin1String("NB_e_asd")) return db.MaxEccentricityAsdImperial;
-    return kMaxLengthFeet;
+FieldFormat InputFieldsPresenter::format(const FieldSpec& field, bool metric) const {
+    return InputFieldFormat(field.field, metric, m_controller.state().app.Database);
 }
 
 void InputFieldsPresenter::attach(const FieldSpec& field) {
@@ -113,30 +92,32 @@ void InputFieldsPresenter::attach(const FieldSpec& field) {
     FrameState& state = m_controller.state();
     FieldRule rule;
     rule.boundsHint = [this, &field, &state] {
-        const bool metric = state.metricUnits;
-        const double maximum = metric ? metricMaximum(field) : imperialMaximum(field);
-        int decimals = metric ? 0 : 1;
-        if (QLatin1String(field.box) == QLatin1String("NB_SSPLength")) decimals = 1;
-        const QString format = QString::fromUtf8(metric ? field.metricHint : field.imperialHint);
-        return FillFormat(format, {m_controller.text(field.hintText), FormatFixed(maximum, decimals), state.units.length});
+        const bool metric = state.app.Units.MetricUnits;
+        const int decimals = (metric && field.field != InputField::SSPLength) ? 0 : 1;
+        return FillFormat(QString::fromUtf8(metric ? field.metricHint : field.imperialHint),
+                          {m_controller.text(field.hintText), FormatFixed(format(field, metric).maximum, decimals),
+                           Q(state.app.Units.Labels.LengthUnit)});
     };
     rule.store = [&field, &state](double typed, bool) {
-        state.*field.value = state.metricUnits ? typed : typed * field.factor;
+        const bool metric = state.app.Units.MetricUnits;
+        field.value(state) = metric ? typed : typed * InputFieldFormat(field.field, false, state.app.Database).factor;
     };
     rule.refusal = [this, &field, &state](double typed) {
-        const bool over = state.metricUnits ? state.*field.value > metricMaximum(field)
-                                            : (typed > imperialMaximum(field) ||
-                                               ((QLatin1String(field.box) == QLatin1String("NB_VEd") ||
-                                                 QLatin1String(field.box) == QLatin1String("NB_NEd")) &&
-                                                state.*field.value > metricMaximum(field)));
+        const bool metric = state.app.Units.MetricUnits;
+        const double metricMaximum = format(field, true).maximum;
+        // In imperial units the typed number is compared with the imperial limit; the shear and axial
+        // forces are also refused when their metric value exceeds the metric limit.
+        const bool forces = field.field == InputField::VEd || field.field == InputField::NEd;
+        const bool over = metric ? field.value(state) > metricMaximum
+                                 : (typed > format(field, false).maximum || (forces && field.value(state) > metricMaximum));
         if (!over) return QString();
         if (field.refusedText < 0)
             return FillFormat(QStringLiteral(" %s %s"), {m_controller.text(331), QStringLiteral("> e_max !")});
         return m_controller.text(field.refusedText);
     };
     rule.leaveText = [&field, &state](const NumberBox& b) {
-        const int decimals = state.metricUnits ? field.metricDecimals : field.imperialDecimals;
-        if (isAsdField(field)) return FormatFixedWidth(b.number(), 8, decimals);
+        const int decimals = state.app.Units.MetricUnits ? field.metricLeaveDecimals : field.imperialLeaveDecimals;
+        if (field.group == FieldSpec::ASD) return FormatFixedWidth(b.number(), 8, decimals);
         return LeaveFixed(b, decimals);
     };
     const bool quantities = field.group == FieldSpec::Common;
@@ -190,23 +171,16 @@ void InputFieldsPresenter::connectKeyFilters() {
 
 void InputFieldsPresenter::showInUnits() {
     FrameState& state = m_controller.state();
-    for (FieldProtocol* protocol : m_protocols) {
-        const FieldSpec* spec = nullptr;
-        for (const FieldSpec& field : fieldTable())
-            if (protocol->box()->objectName() == QLatin1String(field.box)) spec = &field;
-        if (!spec) continue;
-        if ((spec->group == FieldSpec::EC3 && !state.designMethodEC3) ||
-            (spec->group == FieldSpec::ASD && state.designMethodEC3))
+    const bool metric = state.app.Units.MetricUnits;
+    for (const FieldSpec& spec : fieldTable()) {
+        if ((spec.group == FieldSpec::EC3 && !state.app.Disclaimer.DesignMethodEC3) ||
+            (spec.group == FieldSpec::ASD && state.app.Disclaimer.DesignMethodEC3))
             continue;
-        NumberBox* box = protocol->box();
-        const bool metric = state.metricUnits;
-        const double maximum = metric ? metricMaximum(*spec) : imperialMaximum(*spec);
-        const int decimals = metric ? spec->metricDecimals : spec->imperialDecimals;
-        double shown = metric ? state.*spec->value : state.*spec->value / spec->factor;
-        if (metric ? spec->capMetric : spec->capImperial) shown = std::min(shown, maximum);
-        box->setMaximum(maximum);
-        box->setDecimals(decimals);
-        box->setText(FormatFixed(shown, decimals));
+        const FieldFormat format = InputFieldFormat(spec.field, metric, state.app.Database);
+        NumberBox* box = protocol(spec.box)->box();
+        box->setMaximum(format.maximum);
+        box->setDecimals(format.decimals);
+        box->setText(FormatText(format.format, {format.Shown(spec.value(state))}));
     }
 }
 
@@ -220,7 +194,7 @@ void InputFieldsPresenter::writeActionsSummary() {
     } catch (const std::exception&) {
         return;
     }
-    if (state.designMethodEC3) {
+    if (state.app.Disclaimer.DesignMethodEC3) {
         QString summary = header + QStringLiteral(" ...");
         if (state.mEd > 0 || state.vEd > 0 || state.nEd > 0) {
             summary = FillFormat(QStringLiteral("%s. M=%s"), {header, boxText("NB_MEd")});
@@ -252,7 +226,7 @@ void InputFieldsPresenter::writeActionsSummary() {
         return;
     }
     const QString caption = input->control<QGroupBox>("GB_SketchSsp")->title();
-    const bool selected = !caption.trimmed().isEmpty() && m_controller.state().database.SectionCount > 0;
+    const bool selected = !caption.trimmed().isEmpty() && m_controller.state().app.Database.SectionCount > 0;
     input->expander("E_SSP")->setHeaderText(selected ? section + QStringLiteral(": ") + caption
                                                      : section + QStringLiteral(" ..."));
 }

@@ -3,6 +3,7 @@
 // and the values they keep; the key-filter messages of every number box and integer combo box; the
 // actions summary in the expander headers; the comments memo's entry hint.
 
+#include "app/Units.h"
 #include "frame/FrameState.h"
 
 #include <QList>
@@ -16,14 +17,14 @@ class FieldProtocol;
 class MainWindow;
 class NumberBox;
 
-// One action or length field: formats, maxima and factor in both unit systems.
+// One action or length field: where its value lives, how it is left, its hint and refusal texts. Its
+// format, maximum and factor in each unit system come from the core (InputFieldFormat).
 struct FieldSpec {
     const char* box;
+    InputField field;
     enum Group { Common, EC3, ASD } group;
-    double FrameState::*value; // metric value kept in the state
-    double factor;             // metric = imperial x factor
-    int metricDecimals, imperialDecimals;
-    bool capMetric, capImperial; // the shown value is capped at the maximum
+    double& (*value)(FrameState&); // metric value
+    int metricLeaveDecimals, imperialLeaveDecimals;
     int hintText;
     const char* metricHint;
     const char* imperialHint;
@@ -39,8 +40,7 @@ public:
 
     const QList<FieldSpec>& fields() const;
     FieldProtocol* protocol(const char* box) const;
-    double metricMaximum(const FieldSpec& field) const;
-    double imperialMaximum(const FieldSpec& field) const;
+    FieldFormat format(const FieldSpec& field, bool metric) const;
 
     // Shows every field of the design method in force in the unit system in force: value, maximum,
     // decimals (a unit switch).

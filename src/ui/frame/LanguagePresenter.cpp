@@ -2,7 +2,7 @@
 
 #include "frame/AppController.h"
 #include "frame/CaptionTable.h"
-#include "frame/CoreBridge.h"
+#include "app/LanguageCheck.h"
 #include "frame/NumberText.h"
 #include "frame/TextFormat.h"
 #include "frame/UnitPresenter.h"
@@ -35,8 +35,8 @@ LanguagePresenter::LanguagePresenter(AppController& controller, MainWindow& wind
 
 void LanguagePresenter::menuClicked(QAction* item) {
     const QString code = item->data().toString();
-    if (code == m_controller.state().languageCode) return;
-    m_controller.state().languageCode = code;
+    if (code == m_controller.state().languageCode()) return;
+    m_controller.state().app.Disclaimer.LanguageCode = code.toStdString();
     load(code);
 }
 
@@ -44,10 +44,11 @@ bool LanguagePresenter::load(const QString& code) {
     FrameState& state = m_controller.state();
     // 1: a code that is none of the eight keeps the previous file.
     if (LanguageIndex(code) >= 0)
-        state.languageFilePath = state.programFolder + QStringLiteral("idioma/TarnelloLang") + code + QStringLiteral(".txt");
+        state.app.Files.LanguageFilePath =
+            (state.programFolder + QStringLiteral("idioma/TarnelloLang") + code + QStringLiteral(".txt")).toStdString();
     // 2
     try {
-        state.texts = ReadLanguageFile(state.languageFilePath);
+        state.app.Texts = LanguageTexts::LoadFile(state.app.Files.LanguageFilePath);
     } catch (const std::exception& failure) {
         reportFailure(QString::fromUtf8(failure.what()));
         return false;
@@ -103,7 +104,7 @@ void LanguagePresenter::relabel() {
         if (QLatin1String(entry.control) == QLatin1String("Lbl_WallLength"))
             setCaption("Lbl_WallLength_a", m_window.findChild<QLabel*>(QStringLiteral("Lbl_WallLength"))->text(), 0);
     }
-    if (state.designMethodEC3) {
+    if (state.app.Disclaimer.DesignMethodEC3) {
         setCaption("GB_SafetyMargin", FillFormat(QStringLiteral(" %s "), m_controller.text(39)), 0);
         setCaption("TabSheetSFTable", FillFormat(QStringLiteral(" %s "), m_controller.text(291)),
                    static_cast<int>(CaptionKind::TabCaption));
@@ -120,12 +121,12 @@ void LanguagePresenter::relabel() {
     setCaption("Lbl_N_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(330)), 0);
     setCaption("Lbl_e_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(331)), 0);
     setCaption("CB_ExcludeClass4", m_controller.text(332), 0);
-    setCaption("E_SafetyFactors_Asd", m_controller.text(333) + QStringLiteral(": ") + FormatFixed(state.sfMin, 2), 0);
+    setCaption("E_SafetyFactors_Asd", m_controller.text(333) + QStringLiteral(": ") + FormatFixed(state.app.SummaryTable.SfMin, 2), 0);
     // 9: with the database present the tabs relabel their lists and recompute.
-    const bool withDatabase = state.databaseLoaded && state.database.SectionCount > 0;
+    const bool withDatabase = state.databaseLoaded && state.app.Database.SectionCount > 0;
     if (withDatabase)
         for (int c = 0; c < 4; ++c)
-            state.database.GradeRemarkText[static_cast<std::size_t>(c)] = " " + state.texts.Text(3 + c);
+            state.app.Database.GradeRemarkText[static_cast<std::size_t>(c)] = " " + state.app.Texts.Text(3 + c);
     emit m_controller.languageLoaded(withDatabase);
 }
 
@@ -138,7 +139,7 @@ void LanguagePresenter::relabelStateCaptions() {
                           {m_controller.text(188), m_controller.text(rateSwitch->isChecked() ? 186 : 187)}),
                0);
     if (m_window.ratesPage()->control<QRadioButton>("RB_ProjectRates_0")->isChecked()) {
-        const QString unit = m_controller.text(m_controller.state().metricUnits ? 85 : 82);
+        const QString unit = m_controller.text(m_controller.state().app.Units.MetricUnits ? 85 : 82);
         setCaption("Lbl_Front3", unit, 0);
         setCaption("Lbl_Back3", unit, 0);
     }
@@ -159,40 +160,33 @@ void LanguagePresenter::fillSortList() {
 
 void LanguagePresenter::fillExposureDescriptions() {
     FrameState& state = m_controller.state();
-    for (CorrosionAnnex& annex : state.database.Annexes) {
+    for (CorrosionAnnex& annex : state.app.Database.Annexes) {
         int next = 315;
         for (ExposureTable& table : annex.tables)
-            for (std::string& caption : table.captions) caption = state.texts.Text(next++);
+            for (std::string& caption : table.captions) caption = state.app.Texts.Text(next++);
         m_afterExposure = next;
     }
 }
 
 bool LanguagePresenter::checkIntegrity() {
     const FrameState& state = m_controller.state();
+    // The comparison runs only once the database holds sections (not during the first load).
+    if (!state.databaseHasSections()) return true;
     const int lastLine = m_afterExposure + 6;
-    if (!(state.databaseLoaded && state.database.SectionCount > 0)) return true;
-    QString failure;
-    std::int32_t expected = 0;
+    const LanguageCheckResult check = CheckLanguageIntegrity(state.app.Texts, lastLine);
+    switch (check.status) {
+    case LanguageCheckStatus::Passed: return true;
+    case LanguageCheckStatus::NotAnInteger:
+    case LanguageCheckStatus::LinesMissing: reportFailure(Q(check.detail)); return false;
+    case LanguageCheckStatus::Mismatch: break;
+    }
     try {
-        expected = LanguageCheckNumber(state.texts, lastLine);
-        bool ok = false;
-        const qlonglong stored = QString::fromStdString(state.texts.Text(lastLine + 1)).trimmed().toLongLong(&ok);
-        if (!ok) {
-            reportFailure(QStringLiteral("'%1' is not a valid integer value")
-                              .arg(QString::fromStdString(state.texts.Text(lastLine + 1))));
-            return false;
-        }
-        if (stored == expected) return true;
+        reportFailure(Q(LanguageCheckFailedMessage(state.app.Texts, state.app.Files.LanguageFilePath.string(),
+                                                   check.checkNumber)));
     } catch (const std::exception& error) {
         reportFailure(QString::fromUtf8(error.what()));
-        return false;
     }
-    const QString message = FillFormat(QStringLiteral(" %s %s %s %s %s %s210"),
-                                       {m_controller.text(155), QStringLiteral("\r"), m_controller.text(156),
-                                        QStringLiteral("\r"), state.languageFilePath, QStringLiteral("\r")}) +
-                            QString::number(expected);
-    reportFailure(message);
-    m_window.close();
+    m_window.close(); // closing writes the settings and ends the program
     return false;
 }
 

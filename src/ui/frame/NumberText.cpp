@@ -1,60 +1,51 @@
 #include "frame/NumberText.h"
 
-#include "widgets/NumberBox.h"
-
-#include <charconv>
-#include <string>
-
 namespace tarnello::ui {
 
 namespace {
-QString withSeparator(QString text) {
-    const QChar separator = NumberBox::decimalSeparator();
-    if (separator != QLatin1Char('.')) text.replace(QLatin1Char('.'), separator);
-    return text;
+DisplayFormat& format() {
+    static DisplayFormat current;
+    return current;
 }
 } // namespace
 
+const DisplayFormat& CurrentDisplayFormat() { return format(); }
+void SetDisplayFormat(const DisplayFormat& displayFormat) { format() = displayFormat; }
+
 QString FormatFixed(double value, int decimals) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    QString text = QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
-    if (text.startsWith(QLatin1Char('-')) && text.mid(1).remove(QLatin1Char('0')).remove(QLatin1Char('.')).isEmpty())
-        text.remove(0, 1); // no "-0.00"
-    return withSeparator(text);
+    return QString::fromStdString(tarnello::FormatFixed(value, decimals, format()));
 }
 
 QString FormatFixedWidth(double value, int width, int decimals) {
     return FormatFixed(value, decimals).rightJustified(width, QLatin1Char(' '));
 }
 
-QString FormatShortest(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return withSeparator(QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer)));
+QString FormatShortest(double value) { return QString::fromStdString(tarnello::FormatShortest(value, format())); }
+
+QString FormatText(const char* pattern, std::initializer_list<FormatArg> args) {
+    return QString::fromStdString(Format(format(), pattern, args));
 }
 
 std::optional<double> ParseNumber(const QString& text) {
-    const QChar separator = NumberBox::decimalSeparator();
-    std::string plain;
-    plain.reserve(static_cast<std::size_t>(text.size()));
+    // Only what the number box's key filter lets through: digits and one separator.
+    const QString separator = QString::fromStdString(format().DecimalSeparator);
+    const QString trimmed = text.trimmed();
     bool digits = false;
-    bool point = false;
-    for (const QChar c : text.trimmed()) {
+    int separators = 0;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed.at(i);
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            plain.push_back(static_cast<char>(c.unicode()));
             digits = true;
-        } else if (c == separator && !point) {
-            plain.push_back('.');
-            point = true;
+        } else if (trimmed.mid(i, separator.size()) == separator) {
+            if (++separators > 1) return std::nullopt;
+            i += separator.size() - 1;
         } else {
             return std::nullopt;
         }
     }
     if (!digits) return std::nullopt;
     double value = 0;
-    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (result.ec != std::errc()) return std::nullopt;
+    if (!ParseDecimal(trimmed.toStdString(), format(), value)) return std::nullopt;
     return value;
 }
 

@@ -23,16 +23,16 @@ double ScalePresenter::scale() const { return m_window.scaleSlider()->value() / 
 void ScalePresenter::updateSliderMaximum() {
     FrameState& state = m_controller.state();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        state.screenWidth = screen->size().width();
-        state.screenHeight = screen->size().height();
+        state.app.Scale.ScreenWidth = static_cast<float>(screen->size().width());
+        state.app.Scale.ScreenHeight = static_cast<float>(screen->size().height());
     }
-    const int maximum = std::max(100, ScaleSliderMaximum(state.screenWidth, state.screenHeight));
+    const int maximum = std::max(100, ScaleSliderMaximum(state.app.Scale.ScreenWidth, state.app.Scale.ScreenHeight));
     const QSignalBlocker block(m_window.scaleSlider());
     m_window.scaleSlider()->setRange(100, maximum);
 }
 
 void ScalePresenter::setSliderFromScaleFactor() {
-    const int value = RoundHalfEvenInt(m_controller.state().scaleFactor * 100.0 / 10.0) * 10;
+    const int value = RoundHalfEvenInt(m_controller.state().app.Scale.ScaleFactor * 100.0 / 10.0) * 10;
     QSlider* slider = m_window.scaleSlider();
     const int before = slider->value();
     slider->setValue(value);
@@ -47,8 +47,8 @@ void ScalePresenter::applyScale() {
     m_window.noteLine()->setFixedWidth(RoundHalfEvenInt(300 * s));
     m_window.scaleSlider()->setFixedWidth(RoundHalfEvenInt(110 * s));
     const QSize client = ScaledClientSize(s, MainWindow::kBaseWidth, MainWindow::kBaseHeight);
-    m_window.setMinimumSize(0, 0);
-    m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The client size follows the scale alone; the content fits itself into it.
+    m_window.setMinimumSize(client.width() / 2, client.height() / 2);
     m_window.resize(client);
     CentreOnScreen(&m_window);
     if (visible) m_window.show();

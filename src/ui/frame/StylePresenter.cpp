@@ -25,7 +25,7 @@ StylePresenter::StylePresenter(AppController& controller, MainWindow& window)
 
 void StylePresenter::applyStoredStyle() {
     for (QAction* item : m_window.styleGroup()->actions()) {
-        if (item->text() == m_controller.state().styleName) {
+        if (item->text() == m_controller.state().styleName()) {
             item->setChecked(true);
             applyStyle(item->text());
             return;
@@ -39,8 +39,8 @@ void StylePresenter::applyStyle(const QString& name) {
     startBlur();
     if (name == QStringLiteral("Default")) {
         styles.applyPlatformStyle();
-        state.styleName = name;
-        state.darkStyle = false;
+        state.app.Display.StyleName = name.toStdString();
+        state.app.Display.DarkStyle = false;
         auto* reference = m_window.findChild<QLabel*>(QStringLiteral("Lbl_MEd_1"));
         applyTextColour(reference ? reference->palette().color(QPalette::WindowText) : QColor(Qt::black));
         emit m_controller.styleApplied();
@@ -53,12 +53,12 @@ void StylePresenter::applyStyle(const QString& name) {
             m_controller.dialogs().openFile(&m_window, folder, QString(), QStringLiteral("Style Files|*.style"));
         if (chosen.isEmpty() || !styles.applyStyleFile(chosen)) {
             for (QAction* item : m_window.styleGroup()->actions())
-                item->setChecked(item->text() == state.styleName);
+                item->setChecked(item->text() == state.styleName());
             return;
         }
     }
-    state.styleName = name;
-    state.darkStyle = true;
+    state.app.Display.StyleName = name.toStdString();
+    state.app.Display.DarkStyle = true;
     if (styles.styleTextColour()) applyTextColour(*styles.styleTextColour());
     QCoreApplication::processEvents();
     emit m_controller.styleApplied();

@@ -22,7 +22,7 @@ TabPresenter::TabPresenter(AppController& controller, MainWindow& window)
 }
 
 void TabPresenter::applyDesignMethodView() {
-    const bool ec3 = m_controller.state().designMethodEC3;
+    const bool ec3 = m_controller.state().app.Disclaimer.DesignMethodEC3;
     InputPage* input = m_window.inputPage();
     const auto show = [this](const char* name, bool visible) {
         if (auto* widget = m_window.findChild<QWidget*>(QLatin1String(name))) widget->setVisible(visible);
@@ -55,7 +55,7 @@ void TabPresenter::applyDesignMethodView() {
 
 void TabPresenter::tabChanged() {
     QWidget* page = m_window.tabs()->currentWidget();
-    const bool ec3 = m_controller.state().designMethodEC3;
+    const bool ec3 = m_controller.state().app.Disclaimer.DesignMethodEC3;
     if (page == m_window.inputPage()) m_window.statusLine()->setMessage(QString());
     const bool summary = page == m_window.summaryPage();
     for (const char* name : {"MenuBarMetricMPa", "MenuBarMetricNmm2", "MenuBarImperial"})

@@ -4,7 +4,7 @@
 #include "frame/InputFieldsPresenter.h"
 #include "frame/NumberText.h"
 #include "frame/TextFormat.h"
-#include "frame/WindowScale.h"
+#include "app/Units.h"
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
 #include "widgets/NumberBox.h"
@@ -22,11 +22,6 @@
 #include <algorithm>
 
 namespace tarnello::ui {
-
-namespace {
-constexpr double kMetresPerFoot = 0.304799;
-constexpr double kMmPerMil = 0.025399956;
-} // namespace
 
 UnitPresenter::UnitPresenter(AppController& controller, MainWindow& window)
     : m_controller(controller), m_window(window) {
@@ -55,7 +50,7 @@ UnitPresenter::UnitPresenter(AppController& controller, MainWindow& window)
 }
 
 void UnitPresenter::applyStoredSystem() {
-    if (m_controller.state().metricUnits) {
+    if (m_controller.state().app.Units.MetricUnits) {
         if (m_window.action("MenuBarMetricMPa")->isChecked())
             chooseMPa();
         else
@@ -87,7 +82,7 @@ void UnitPresenter::applyImperial() {
 
 void UnitPresenter::apply(bool metric) {
     FrameState& state = m_controller.state();
-    const bool previousMetric = state.metricUnits;
+    const bool previousMetric = state.app.Units.MetricUnits;
     const bool fromImperial = m_inForce == System::Imperial;
     // 1
     m_window.action("MenuBarImperial")->setChecked(!metric);
@@ -95,13 +90,13 @@ void UnitPresenter::apply(bool metric) {
         m_window.action("MenuBarMetricMPa")->setChecked(false);
         m_window.action("MenuBarMetricNmm2")->setChecked(false);
     }
-    state.metricUnits = metric;
+    state.app.Units.MetricUnits = metric;
     m_inForce = metric ? System::Metric : System::Imperial;
     // 4
     setLabels(metric);
     // 5: to imperial, the pile length moves to whole hundredths of a foot.
     if (!metric)
-        state.pileLength = RoundDecimalsHalfEven(state.pileLength / kMetresPerFoot * 100.0, 0) * kMetresPerFoot / 100.0;
+        state.app.SteelQuantities.PileLength = PileLengthOnImperialSwitch(state.app.SteelQuantities.PileLength);
     // 7, 8
     if (InputFieldsPresenter* fields = m_controller.inputFields()) fields->showInUnits();
     convertRateBoxes(metric, fromImperial);
@@ -117,8 +112,14 @@ void UnitPresenter::apply(bool metric) {
 
 void UnitPresenter::setLabels(bool metric) {
     FrameState& state = m_controller.state();
-    state.units = metric ? MetricUnitLabels(m_window.action("MenuBarMetricMPa")->isChecked()) : ImperialUnitLabels();
-    const UnitLabels& u = state.units;
+    state.app.Units.MetricStressMPa = m_window.action("MenuBarMetricMPa")->isChecked();
+    state.app.Units.Labels = UnitLabelsFor(metric, state.app.Units.MetricStressMPa);
+    const UnitLabels& l = state.app.Units.Labels;
+    const struct {
+        QString thickness, smallLength, length, modulus, inertia, area, stress, moment, shear, axial, massPerArea, mass;
+    } u = {Q(l.ThicknessUnit), Q(l.SmallLengthUnit), Q(l.LengthUnit), Q(l.ModulusUnit), Q(l.InertiaUnit),
+           Q(l.AreaUnit),      Q(l.StressUnit),      Q(l.MomentUnit), Q(l.ShearUnit),   Q(l.AxialUnit),
+           Q(l.MassPerAreaUnit), Q(l.MassUnit)};
     InputPage* input = m_window.inputPage();
     const auto set = [this](const char* name, const QString& text) {
         if (auto* label = m_window.findChild<QLabel*>(QLatin1String(name))) label->setText(text);
@@ -169,7 +170,7 @@ void UnitPresenter::setProjectRateCaptions() {
     auto* rates0 = rates->control<QRadioButton>("RB_ProjectRates_0");
     auto* rates1 = rates->control<QRadioButton>("RB_ProjectRates_1");
     try {
-        if (state.metricUnits) {
+        if (state.app.Units.MetricUnits) {
             rates0->setText(FillFormat(QStringLiteral(" %s"), m_controller.text(83)));
             rates1->setText(FillFormat(QStringLiteral(" %s"), m_controller.text(84)));
         } else {
@@ -177,8 +178,8 @@ void UnitPresenter::setProjectRateCaptions() {
             rates1->setText(FillFormat(QStringLiteral(" %s "), m_controller.text(81)));
         }
         const QString unit = rates0->isChecked()
-                                 ? FillFormat(QStringLiteral(" %s "), m_controller.text(state.metricUnits ? 85 : 82))
-                                 : state.units.thickness;
+                                 ? FillFormat(QStringLiteral(" %s "), m_controller.text(state.app.Units.MetricUnits ? 85 : 82))
+                                 : Q(state.app.Units.Labels.ThicknessUnit);
         rates->control<QLabel>("Lbl_Front3")->setText(unit);
         rates->control<QLabel>("Lbl_Back3")->setText(unit);
     } catch (const std::exception&) {
@@ -186,28 +187,24 @@ void UnitPresenter::setProjectRateCaptions() {
 }
 
 void UnitPresenter::convertRateBoxes(bool metric, bool fromImperial) {
-    const SectionDatabase& db = m_controller.state().database;
+    const SectionDatabase& db = m_controller.state().app.Database;
     const bool rates = m_window.ratesPage()->control<QRadioButton>("RB_ProjectRates_0")->isChecked();
+    const FieldFormat format = ProjectRateFieldFormat(rates, metric, db);
     for (const char* name : {"NB_Front", "NB_Back"}) {
         auto* box = m_window.ratesPage()->control<NumberBox>(name);
         double value = 0;
         if (const auto number = ParseNumber(box->text()))
             value = *number;
         else
-            box->setText(QStringLiteral("0"));
-        if (metric) {
-            const double maximum = rates ? db.MaxProjectRate : db.MaxLoss;
-            const int decimals = rates ? 3 : 2;
-            if (fromImperial) value = std::min(value * kMmPerMil, maximum);
-            box->setMaximum(maximum);
-            box->setDecimals(decimals);
-            box->setText(FormatFixed(value, decimals));
-        } else {
-            const int decimals = rates ? 2 : 1;
-            box->setMaximum(rates ? db.MaxProjectRateImperial : db.MaxLossMils);
-            box->setDecimals(decimals);
-            box->setText(FormatFixed(value / kMmPerMil, decimals));
-        }
+            box->setText(QStringLiteral("0")); // a text that is no number reads as 0
+        box->setMaximum(format.maximum);
+        box->setDecimals(format.decimals);
+        double shown = value;
+        if (metric && fromImperial)
+            shown = std::min(value * kMmPerMil, format.maximum);
+        else if (!metric)
+            shown = value / kMmPerMil;
+        box->setText(FormatText(format.format, {shown}));
     }
 }
 

@@ -4,26 +4,18 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "app/Rounding.h"
+
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
 namespace tarnello::ui {
 
-double RoundDecimalsHalfEven(double value, int decimals) {
-    const long double step = std::pow(10.0L, decimals);
-    const int previous = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const long double rounded = std::nearbyint(static_cast<long double>(value) * step) / step;
-    std::fesetround(previous);
-    return static_cast<double>(rounded);
-}
-
-int RoundHalfEvenInt(double value) { return static_cast<int>(RoundDecimalsHalfEven(value, 0)); }
+int RoundHalfEvenInt(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 double FitScaleToScreen(double storedFactor, double screenWidth, double screenHeight) {
-    const double fromWidth = RoundDecimalsHalfEven((screenWidth / 844.0 * 100.0 - 4.5) / 100.0, 3);
-    const double fromHeight = RoundDecimalsHalfEven((screenHeight / 600.0 * 100.0 - 4.5) / 100.0, 3);
+    const double fromWidth = RoundToDecimals((screenWidth / 844.0 * 100.0 - 4.5) / 100.0, 3);
+    const double fromHeight = RoundToDecimals((screenHeight / 600.0 * 100.0 - 4.5) / 100.0, 3);
     return std::min({storedFactor, fromWidth, fromHeight});
 }
 

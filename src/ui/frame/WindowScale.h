@@ -8,8 +8,6 @@ class QWidget;
 
 namespace tarnello::ui {
 
-// Nearest value at `decimals` decimals, ties to the even neighbour.
-double RoundDecimalsHalfEven(double value, int decimals);
 // Nearest integer, ties to the even neighbour.
 int RoundHalfEvenInt(double value);
 

@@ -250,7 +250,7 @@ QWidget* InputPage::buildSideColumn() {
     auto* sketchLayout = new QVBoxLayout(sketch);
     auto* picture = Label("TI_SketchSsp", QString(), sketch);
     picture->setAlignment(Qt::AlignCenter);
-    picture->setMinimumSize(120, 90);
+    picture->setMinimumSize(100, 70);
     picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     sketchLayout->addWidget(picture);
     grid->addWidget(sketch, 0, 0, 2, 1);
@@ -323,7 +323,7 @@ QWidget* InputPage::buildSideColumn() {
     auto* memoGroup = Group("GB_Memo_Comments", QStringLiteral(" Comments "), side);
     auto* memoLayout = new QVBoxLayout(memoGroup);
     auto* memo = Named<QPlainTextEdit>("Memo_Comments", memoGroup);
-    memo->setMaximumHeight(60);
+    memo->setMaximumHeight(48);
     memoLayout->addWidget(memo);
     grid->addWidget(memoGroup, 4, 0, 1, 2);
 

@@ -58,12 +58,13 @@ RatesPage::RatesPage(QWidget* parent) : Page(parent) {
     ec3Layout->addWidget(Button("B_EC3Tables", QStringLiteral("Tables"), ec3), 1, 3);
     ec3Layout->addWidget(faceGroup("GB_Front", QStringLiteral(" Front "), "RB_Front_0", "RB_Front_1", "RB_Front_2",
                                    "GB_Front_Detail", "CB_Front_Detail", "Edit_Front_Descr", ec3),
-                         2, 0, 1, 4);
+                         2, 0, 1, 2);
     ec3Layout->addWidget(faceGroup("GB_Back", QStringLiteral(" Back "), "RB_Back_0", "RB_Back_1", "RB_Back_2",
                                    "GB_Back_Detail", "CB_Back_Detail", "Edit_Back_Descr", ec3),
-                         3, 0, 1, 4);
-    ec3Layout->addWidget(Label("Lbl_EC3Front", QString(), ec3), 4, 0, 1, 4);
-    ec3Layout->addWidget(Label("Lbl_EC3Back", QString(), ec3), 5, 0, 1, 4);
+                         2, 2, 1, 2);
+    ec3Layout->addWidget(Label("Lbl_EC3Front", QString(), ec3), 3, 0, 1, 2);
+    ec3Layout->addWidget(Label("Lbl_EC3Back", QString(), ec3), 3, 2, 1, 2);
+    ec3Layout->setRowStretch(4, 1);
     ec3Layout->setColumnStretch(1, 1);
     layout->addWidget(ec3, 1);
 }

@@ -11,8 +11,6 @@
 namespace tarnello::ui {
 
 namespace {
-QChar g_separator = QLatin1Char('.');
-
 QRegularExpression acceptedText(QChar separator) {
     return QRegularExpression(QStringLiteral("[0-9]*(%1[0-9]*)?").arg(QRegularExpression::escape(separator)));
 }
@@ -21,12 +19,14 @@ QRegularExpression acceptedText(QChar separator) {
 NumberBox::NumberBox(const QString& objectName, QWidget* parent) : QLineEdit(parent) {
     setObjectName(objectName);
     // Pasted text obeys the same rule as typed keys.
-    setValidator(new QRegularExpressionValidator(acceptedText(g_separator), this));
+    setValidator(new QRegularExpressionValidator(acceptedText(decimalSeparator()), this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-QChar NumberBox::decimalSeparator() { return g_separator; }
-void NumberBox::setDecimalSeparator(QChar separator) { g_separator = separator; }
+QChar NumberBox::decimalSeparator() {
+    const std::string& separator = CurrentDisplayFormat().DecimalSeparator;
+    return separator.empty() ? QLatin1Char('.') : QString::fromStdString(separator).at(0);
+}
 
 double NumberBox::number() const { return ParseNumber(text()).value_or(0.0); }
 bool NumberBox::hasNumber() const { return ParseNumber(text()).has_value(); }
@@ -62,7 +62,7 @@ void NumberBox::keyPressEvent(QKeyEvent* event) {
     }
     const QChar character = typed.at(0);
     const bool digit = character >= QLatin1Char('0') && character <= QLatin1Char('9');
-    const bool separator = character == g_separator && !text().contains(g_separator);
+    const bool separator = character == decimalSeparator() && !text().contains(decimalSeparator());
     if (!digit && !separator) {
         event->accept();
         emit characterRefused(character);

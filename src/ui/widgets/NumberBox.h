@@ -15,9 +15,8 @@ public:
 
     explicit NumberBox(const QString& objectName, QWidget* parent = nullptr);
 
-    // The decimal separator of the user's locale, shared by every number box and number format.
+    // The decimal separator of the window's number format.
     static QChar decimalSeparator();
-    static void setDecimalSeparator(QChar separator);
 
     // The number in the text; 0 for an empty text or one that is no number (a lone separator).
     double number() const;

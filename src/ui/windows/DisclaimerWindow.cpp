@@ -124,31 +124,32 @@ void DisclaimerWindow::create(const QString& languageCode, bool designMethodEC3)
     const QSignalBlocker blockLanguage(m_language);
     m_language->clear();
     m_languagePopup->clear();
-    m_state.availableCodes.clear();
+    m_state.app.Disclaimer.AvailableLanguages.clear();
     const auto& languages = Languages();
     for (int i = 0; i < languages.size(); ++i) {
         const bool present = QFileInfo::exists(m_state.programFolder + QStringLiteral("idioma/TarnelloLang") +
                                                QLatin1String(languages[i].code) + QStringLiteral(".txt"));
-        m_state.languagePresent[static_cast<std::size_t>(i)] = present;
+        m_state.app.Disclaimer.LanguageFilePresent[static_cast<std::size_t>(i)] = present;
         if (!present) continue;
-        m_state.availableCodes << QLatin1String(languages[i].code);
+        m_state.app.Disclaimer.AvailableLanguages.push_back(languages[i].code);
         m_language->addItem(languages[i].displayName);
         m_languagePopup->addItem(languages[i].displayName);
     }
-    m_state.languageCode = languageCode;
-    m_state.designMethodEC3 = designMethodEC3;
+    m_state.app.Disclaimer.LanguageCode = languageCode.toStdString();
+    m_state.app.Disclaimer.DesignMethodEC3 = designMethodEC3;
     {
         const QSignalBlocker blockMethod(m_method);
         m_method->setCurrentIndex(designMethodEC3 ? 0 : 1);
     }
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        m_state.screenWidth = screen->size().width();
-        m_state.screenHeight = screen->size().height();
+        m_state.app.Scale.ScreenWidth = static_cast<float>(screen->size().width());
+        m_state.app.Scale.ScreenHeight = static_cast<float>(screen->size().height());
     }
-    m_state.scaleFactor = FitScaleToScreen(m_state.scaleFactor, m_state.screenWidth, m_state.screenHeight);
-    ApplyScaledFont(this, m_state.scaleFactor);
-    const int position = std::max<qsizetype>(0, m_state.availableCodes.indexOf(languageCode));
-    if (!m_state.availableCodes.isEmpty()) {
+    m_state.app.Scale.ScaleFactor = static_cast<float>(
+        FitScaleToScreen(m_state.app.Scale.ScaleFactor, m_state.app.Scale.ScreenWidth, m_state.app.Scale.ScreenHeight));
+    ApplyScaledFont(this, m_state.app.Scale.ScaleFactor);
+    const int position = std::max<qsizetype>(0, m_state.availableCodes().indexOf(languageCode));
+    if (!m_state.app.Disclaimer.AvailableLanguages.empty()) {
         m_language->setCurrentIndex(static_cast<int>(position));
         m_languagePopup->setCurrentIndex(static_cast<int>(position));
     }
@@ -157,10 +158,10 @@ void DisclaimerWindow::create(const QString& languageCode, bool designMethodEC3)
 }
 
 void DisclaimerWindow::sizeAndCentre() {
-    const QSize client = ScaledClientSize(m_state.scaleFactor, kBaseWidth, kBaseHeight);
+    const QSize client = ScaledClientSize(m_state.app.Scale.ScaleFactor, kBaseWidth, kBaseHeight);
     setFixedSize(client);
     if (auto* logo = findChild<QLabel*>(QStringLiteral("TI_Logo"))) {
-        const int side = RoundHalfEvenInt(90 * m_state.scaleFactor);
+        const int side = RoundHalfEvenInt(90 * m_state.app.Scale.ScaleFactor);
         logo->setPixmap(MakeLogo(side, palette().color(QPalette::WindowText)));
     }
     CentreOnScreen(this);
@@ -168,10 +169,10 @@ void DisclaimerWindow::sizeAndCentre() {
 
 void DisclaimerWindow::languageChanged() {
     if (m_languagePopup->currentIndex() >= 0)
-        m_state.languageCode = m_state.availableCodes.value(m_languagePopup->currentIndex());
+        m_state.app.Disclaimer.LanguageCode = m_state.availableCodes().value(m_languagePopup->currentIndex()).toStdString();
     if (m_language->currentIndex() >= 0)
-        m_state.languageCode = m_state.availableCodes.value(m_language->currentIndex());
-    const DisclaimerTexts texts = DisclaimerTextsFor(m_state.languageCode);
+        m_state.app.Disclaimer.LanguageCode = m_state.availableCodes().value(m_language->currentIndex()).toStdString();
+    const DisclaimerTexts texts = DisclaimerTextsFor(m_state.languageCode());
     m_languageGroup->setTitle(texts.language);
     m_question->setTitle(texts.question);
     m_textGroup->setTitle(texts.textGroup);
@@ -181,14 +182,14 @@ void DisclaimerWindow::languageChanged() {
     m_method->setItemText(0, texts.designMethods.value(0));
     m_method->setItemText(1, texts.designMethods.value(1));
     m_text->setPlainText(texts.disclaimer);
-    const int index = LanguageIndex(m_state.languageCode);
+    const int index = LanguageIndex(m_state.languageCode());
     const QString version = index >= 0 ? Languages()[index].versionLabel : Languages()[0].versionLabel;
     m_version->setText(version);
     m_imageGroup->setTitle(QStringLiteral(" %1 ").arg(version));
     m_method->update();
 }
 
-void DisclaimerWindow::designMethodChanged() { m_state.designMethodEC3 = m_method->currentIndex() == 0; }
+void DisclaimerWindow::designMethodChanged() { m_state.app.Disclaimer.DesignMethodEC3 = m_method->currentIndex() == 0; }
 
 void DisclaimerWindow::startAnimation(double endValue) {
     m_animation->stop();

@@ -1,0 +1,52 @@
+#pragma once
+// Small helpers of the window tests: find a control by name, enter and leave a field as the focus does.
+
+#include "ProgramFolder.h"
+#include "windows/MainWindow.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+QT_END_NAMESPACE
+
+namespace tarnello::ui::test {
+
+template <typename T> T* Find(QObject* root, const char* name) {
+    T* found = root ? root->findChild<T*>(QLatin1String(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+inline void Enter(QWidget* widget) {
+    QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+inline void Leave(QWidget* widget) {
+    QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// The settings file text for the given keys, one section per key as the program writes them.
+inline QString SettingsText(const QList<std::pair<QString, QString>>& keys) {
+    QString text;
+    for (const auto& [key, value] : keys) {
+        QString section = key;
+        if (key == QLatin1String("Metric")) section = QStringLiteral("Units");
+        if (key == QLatin1String("MPa")) section = QStringLiteral("Units_fy_Metric");
+        text += QStringLiteral("[%1]\r\n%2=%3\r\n").arg(section, key, value);
+    }
+    return text;
+}
+
+} // namespace tarnello::ui::test

@@ -1,0 +1,123 @@
+// Loading a language: every fixed caption relabelled from the file, the menu, and the integrity check.
+
+#include "GuiHelpers.h"
+
+#include "frame/CaptionTable.h"
+#include "frame/LanguagePresenter.h"
+#include "frame/TextFormat.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace tarnello::ui::test {
+
+namespace {
+
+QString captionOf(MainWindow* window, const CaptionEntry& entry) {
+    if (entry.kind == CaptionKind::TabCaption) return window->tabs()->tabText(window->tabIndex(entry.control));
+    QObject* object = window->findChild<QObject*>(QLatin1String(entry.control));
+    if (entry.kind == CaptionKind::Prompt) return qobject_cast<QLineEdit*>(object)->placeholderText();
+    if (auto* group = qobject_cast<QGroupBox*>(object)) return group->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->text();
+    if (auto* label = qobject_cast<QLabel*>(object)) return label->text();
+    if (auto* action = qobject_cast<QAction*>(object)) return action->text();
+    if (auto* menu = qobject_cast<QMenu*>(object)) return menu->title();
+    return QStringLiteral("<no caption>");
+}
+
+void expectCaptionsOf(MainWindow* window, const QString& code) {
+    for (const CaptionEntry& entry : FixedCaptions()) {
+        ASSERT_NE(window->findChild<QObject*>(QLatin1String(entry.control)) != nullptr ||
+                      window->tabIndex(entry.control) >= 0,
+                  false)
+            << entry.control;
+        EXPECT_EQ(captionOf(window, entry), FillFormat(QLatin1String(entry.format), TestText(code, entry.text)))
+            << entry.control;
+    }
+    EXPECT_EQ(Find<QLabel>(window, "Lbl_WallLength_a")->text(), TestText(code, 258));
+    auto* sort = Find<QComboBox>(window, "CB_SSPSort");
+    for (int i = 0; i < sort->count(); ++i) EXPECT_EQ(sort->itemText(i), TestText(code, 309 + i));
+    EXPECT_EQ(Find<QAbstractButton>(window, "CB_ExcludeClass4")->text(), TestText(code, 332));
+    EXPECT_EQ(Find<QLabel>(window, "Lbl_M_asd_2")->text(), QStringLiteral("= ") + TestText(code, 329));
+}
+
+} // namespace
+
+TEST(Language, EveryFixedCaptionComesFromTheLanguageFile) {
+    ProgramFolder folder;
+    folder.writeSettings(SettingsText({{"AideDesignEC3_5", "1"}}));
+    AppController& app = folder.start();
+    ASSERT_TRUE(app.acceptDisclaimer());
+    MainWindow* window = app.mainWindow();
+    expectCaptionsOf(window, QStringLiteral("EN"));
+    EXPECT_EQ(Find<QGroupBox>(window, "GB_SafetyMargin")->title(), QStringLiteral(" EN text 39 "));
+    EXPECT_EQ(window->tabs()->tabText(window->tabIndex("TabSheetSFTable")), QStringLiteral(" EN text 291 "));
+    EXPECT_EQ(Find<QGroupBox>(window, "GB_ClassGraph")->title(), QStringLiteral(" EN text 243 "));
+
+    window->action("MenuBarLangDE")->trigger();
+    EXPECT_EQ(app.state().app.Disclaimer.LanguageCode, "DE");
+    expectCaptionsOf(window, QStringLiteral("DE"));
+}
+
+TEST(Language, AsdKeepsItsSummaryTabCaptionInEveryLanguage) {
+    ProgramFolder folder;
+    AppController& app = folder.start();
+    ASSERT_TRUE(app.acceptDisclaimer());
+    MainWindow* window = app.mainWindow();
+    for (const char* item : {"MenuBarLangGB", "MenuBarLangRU"}) {
+        window->action(item)->trigger();
+        EXPECT_EQ(window->tabs()->tabText(window->tabIndex("TabSheetSFTable")), QStringLiteral(" Sf summary "));
+        EXPECT_TRUE(Find<QGroupBox>(window, "GB_ClassGraph")->title().endsWith(QStringLiteral(" | EC3-5")));
+    }
+}
+
+TEST(Language, TheLanguageInUseIsNotReloaded) {
+    ProgramFolder folder;
+    AppController& app = folder.start();
+    ASSERT_TRUE(app.acceptDisclaimer());
+    MainWindow* window = app.mainWindow();
+    LanguagePresenter* languages = app.languages();
+    const int loads = languages->loadCount();
+    window->action("MenuBarLangGB")->trigger();
+    EXPECT_EQ(languages->loadCount(), loads);
+    EXPECT_TRUE(window->action("MenuBarLangGB")->isChecked());
+    window->action("MenuBarLangFR")->trigger();
+    EXPECT_EQ(languages->loadCount(), loads + 1);
+    window->action("MenuBarLangFR")->trigger();
+    EXPECT_EQ(languages->loadCount(), loads + 1);
+    EXPECT_TRUE(window->action("MenuBarLangFR")->isChecked());
+}
+
+TEST(Language, ATamperedFileShowsTheMessageAndClosesTheWindow) {
+    ProgramFolder folder;
+    const QString path = folder.file(QStringLiteral("idioma/TarnelloLangEN.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString content = QString::fromUtf8(file.readAll());
+    file.close();
+    content.replace(QStringLiteral("EN text 200"), QStringLiteral("EN text 201")); // one character changed
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content.toUtf8());
+    file.close();
+
+    AppController& app = folder.start();
+    EXPECT_FALSE(app.acceptDisclaimer());
+    EXPECT_TRUE(app.ended());
+    ASSERT_EQ(folder.dialogs().messages.size(), 1);
+    const QString message = folder.dialogs().messages.first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral(" EN text 155 \r EN text 156 \r "))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("TarnelloLangEN.txt")));
+    EXPECT_FALSE(app.mainWindow()->isVisible());
+    // Closing the window wrote the settings.
+    EXPECT_TRUE(folder.readSettings().contains(QStringLiteral("Idioma=EN")));
+}
+
+} // namespace tarnello::ui::test
