@@ -22,7 +22,8 @@ namespace tarnello::ui::test {
 namespace {
 
 QString captionOf(MainWindow* window, const CaptionEntry& entry) {
-    if (entry.kind == CaptionKind::TabCaption) return window->tabs()->tabText(window->tabIndex(entry.control));
+    if (entry.kind == CaptionKind::TabCaption)
+        return window->tabs()->tabText(window->tabIndex(entry.control));
     QObject* object = window->findChild<QObject*>(QLatin1String(entry.control));
     if (entry.kind == CaptionKind::Prompt) return qobject_cast<QLineEdit*>(object)->placeholderText();
     if (auto* group = qobject_cast<QGroupBox*>(object)) return group->title();
@@ -39,12 +40,14 @@ void expectCaptionsOf(MainWindow* window, const QString& code) {
                       window->tabIndex(entry.control) >= 0,
                   false)
             << entry.control;
-        EXPECT_EQ(captionOf(window, entry), FillFormat(QLatin1String(entry.format), TestText(code, entry.text)))
+        EXPECT_EQ(captionOf(window, entry),
+                  FillFormat(QLatin1String(entry.format), TestText(code, entry.text)))
             << entry.control;
     }
     EXPECT_EQ(Find<QLabel>(window, "Lbl_WallLength_a")->text(), TestText(code, 258));
     auto* sort = Find<QComboBox>(window, "CB_SSPSort");
-    for (int i = 0; i < sort->count(); ++i) EXPECT_EQ(sort->itemText(i), TestText(code, 309 + i));
+    for (int i = 0; i < sort->count(); ++i)
+        EXPECT_EQ(sort->itemText(i), TestText(code, 309 + i));
     EXPECT_EQ(Find<QAbstractButton>(window, "CB_ExcludeClass4")->text(), TestText(code, 332));
     EXPECT_EQ(Find<QLabel>(window, "Lbl_M_asd_2")->text(), QStringLiteral("= ") + TestText(code, 329));
 }
@@ -74,7 +77,8 @@ TEST(Language, AsdKeepsItsSummaryTabCaptionInEveryLanguage) {
     MainWindow* window = app.mainWindow();
     for (const char* item : {"MenuBarLangGB", "MenuBarLangRU"}) {
         window->action(item)->trigger();
-        EXPECT_EQ(window->tabs()->tabText(window->tabIndex("TabSheetSFTable")), QStringLiteral(" Sf summary "));
+        EXPECT_EQ(window->tabs()->tabText(window->tabIndex("TabSheetSFTable")),
+                  QStringLiteral(" Sf summary "));
         EXPECT_TRUE(Find<QGroupBox>(window, "GB_ClassGraph")->title().endsWith(QStringLiteral(" | EC3-5")));
     }
 }
@@ -113,7 +117,8 @@ TEST(Language, ATamperedFileShowsTheMessageAndClosesTheWindow) {
     EXPECT_TRUE(app.ended());
     ASSERT_EQ(folder.dialogs().messages.size(), 1);
     const QString message = folder.dialogs().messages.first();
-    EXPECT_TRUE(message.startsWith(QStringLiteral(" EN text 155 \r EN text 156 \r "))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral(" EN text 155 \r EN text 156 \r ")))
+        << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("TarnelloLangEN.txt")));
     EXPECT_FALSE(app.mainWindow()->isVisible());
     // Closing the window wrote the settings.

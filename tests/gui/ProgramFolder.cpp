@@ -18,7 +18,9 @@ bool ScriptedDialogs::askYesNo(QWidget*, const QString&, const QString& question
     return answer;
 }
 
-void ScriptedDialogs::inform(QWidget*, const QString&, const QString& message) { m_log->messages << message; }
+void ScriptedDialogs::inform(QWidget*, const QString&, const QString& message) {
+    m_log->messages << message;
+}
 
 QString ScriptedDialogs::openFile(QWidget*, const QString&, const QString&, const QString& filter) {
     m_log->fileFilters << filter;
@@ -35,9 +37,11 @@ QString TestText(const QString& code, int number) {
 
 void WriteLanguageFile(const QString& path, const QString& code, int lines) {
     std::vector<std::string> texts;
-    for (int i = 0; i < lines; ++i) texts.push_back(TestText(code, i).toStdString());
+    for (int i = 0; i < lines; ++i)
+        texts.push_back(TestText(code, i).toStdString());
     QString content = QStringLiteral("\xFEFF");
-    for (const auto& text : texts) content += QString::fromStdString(text) + QStringLiteral("\r\n");
+    for (const auto& text : texts)
+        content += QString::fromStdString(text) + QStringLiteral("\r\n");
     // The check number follows line K = E + 6 = 333 (twelve exposure texts from 315 on).
     if (lines >= 334) content += QString::number(LanguageCheckNumber(texts, 333)) + QStringLiteral("\r\n");
     QFile file(path);
@@ -57,14 +61,18 @@ ProgramFolder::ProgramFolder(const QStringList& languages, bool withDatabase) {
         QFile::copy(styles.filePath(style), file(QStringLiteral("styles/%1.Style").arg(base)));
     }
     if (withDatabase) {
-        QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/SSP Tarnello.daa"), file(QStringLiteral("SSP Tarnello.daa")));
+        QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/SSP Tarnello.daa"),
+                    file(QStringLiteral("SSP Tarnello.daa")));
     }
 }
 
-ProgramFolder::~ProgramFolder() { m_controller.reset(); }
+ProgramFolder::~ProgramFolder() {
+    m_controller.reset();
+}
 
 QString ProgramFolder::settingsPath() const {
-    return path() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".INI");
+    return path() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
+           QStringLiteral(".INI");
 }
 
 void ProgramFolder::writeSettings(const QString& text) const {
@@ -90,6 +98,8 @@ AppController& ProgramFolder::start() {
     return app;
 }
 
-bool ProgramFolder::startAndAccept() { return start().acceptDisclaimer(); }
+bool ProgramFolder::startAndAccept() {
+    return start().acceptDisclaimer();
+}
 
 } // namespace tarnello::ui::test

@@ -20,8 +20,8 @@ public:
         QStringList questions;
         QStringList messages;
         QStringList fileFilters;
-        std::deque<bool> answers;   // askYesNo answers; No when the script is exhausted
-        std::deque<QString> files;  // openFile answers; cancelled when exhausted
+        std::deque<bool> answers;  // askYesNo answers; No when the script is exhausted
+        std::deque<QString> files; // openFile answers; cancelled when exhausted
     };
     explicit ScriptedDialogs(std::shared_ptr<Log> log) : m_log(std::move(log)) {}
     bool askYesNo(QWidget*, const QString&, const QString& question) override;

@@ -8,11 +8,11 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QLineEdit>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -30,8 +30,10 @@ TEST(WindowScale, FitsTheStoredFactorToTheScreen) {
         {1.5, 1920, 1080, 1.5},   // a stored factor below both candidates stays
         {1.5, 1024, 768, 1.168},  // (1024 / 844 * 100 - 4.5) / 100 = 1.16825... -> 1.168
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(FitScaleToScreen(c.stored, c.width, c.height), c.expected);
-    EXPECT_EQ(ScaledClientSize(1.755, DisclaimerWindow::kBaseWidth, DisclaimerWindow::kBaseHeight), QSize(1193, 781));
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(FitScaleToScreen(c.stored, c.width, c.height), c.expected);
+    EXPECT_EQ(ScaledClientSize(1.755, DisclaimerWindow::kBaseWidth, DisclaimerWindow::kBaseHeight),
+              QSize(1193, 781));
     EXPECT_EQ(ScaleSliderMaximum(1920, 1080), 180); // 100 * 1.8 - 5 = 175, to the even ten
     EXPECT_EQ(ScaleSliderMaximum(1024, 768), 120);  // 100 * 1.2133 - 5 = 116.3
 }
@@ -42,10 +44,10 @@ TEST(Start, WithoutSettingsFileOpensMetricMPaAsdFirstLanguageFittedScale) {
     DisclaimerWindow* disclaimer = app.disclaimer();
     EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_DesignMethod")->currentIndex(), 1); // ASD
     EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_Language")->currentText(), QStringLiteral("English"));
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    const double scale = FitScaleToScreen(3.0, screen.width(), screen.height());
-    EXPECT_FLOAT_EQ(app.state().app.Scale.ScaleFactor, static_cast<float>(scale));
-    EXPECT_EQ(disclaimer->size(), ScaledClientSize(app.state().app.Scale.ScaleFactor, 680, 445));
+    // On the test screen of 1920 x 1080 pixels: min(3.0, 2.230, 1.755).
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
+    EXPECT_FLOAT_EQ(app.state().app.Scale.ScaleFactor, 1.755f);
+    EXPECT_EQ(disclaimer->size(), QSize(1193, 781));
     EXPECT_EQ(disclaimer->windowTitle(), QStringLiteral(" Tarnello 3.5.2  | Disclaimer "));
 
     ASSERT_TRUE(app.acceptDisclaimer());
@@ -57,7 +59,9 @@ TEST(Start, WithoutSettingsFileOpensMetricMPaAsdFirstLanguageFittedScale) {
     EXPECT_EQ(Find<QLineEdit>(window, "NB_gamma_M1")->text(), QStringLiteral("1.15"));
     EXPECT_EQ(app.state().app.Display.StyleName, "Default");
     EXPECT_EQ(app.state().app.Disclaimer.LanguageCode, "EN");
-    EXPECT_EQ(window->size(), ScaledClientSize(window->scaleSlider()->value() / 100.0, 844, 600));
+    EXPECT_EQ(window->scaleSlider()->maximum(), 180);
+    EXPECT_EQ(window->scaleSlider()->value(), 180); // 1.755 x 100 to the even ten
+    EXPECT_EQ(window->size(), QSize(1519, 1080));   // round(1.8 x 844) x round(1.8 x 600)
 }
 
 TEST(Start, DeclineEndsWithoutWritingSettings) {
@@ -108,8 +112,8 @@ TEST(Start, ClosingWritesTheTenKeysInOrder) {
         keys << match.captured(1).trimmed();
         values.insert(match.captured(1).trimmed(), match.captured(2).trimmed());
     }
-    EXPECT_EQ(keys, QStringList({"Metric", "MPa", "gamma_M0Sel", "gamma_M1Sel", "Style", "Idioma", "AideScreenSize",
-                                 "AideDesignEC3_5", "SfMin", "SfMax"}));
+    EXPECT_EQ(keys, QStringList({"Metric", "MPa", "gamma_M0Sel", "gamma_M1Sel", "Style", "Idioma",
+                                 "AideScreenSize", "AideDesignEC3_5", "SfMin", "SfMax"}));
     EXPECT_EQ(values["Metric"], QStringLiteral("1"));
     EXPECT_EQ(values["gamma_M0Sel"], QStringLiteral("1.00"));
     EXPECT_EQ(values["gamma_M1Sel"], QStringLiteral("1.15"));
@@ -120,8 +124,13 @@ TEST(Start, ClosingWritesTheTenKeysInOrder) {
 
 TEST(Start, GammaWithLettersMakesEveryMainWindowSettingFallBack) {
     ProgramFolder folder;
-    folder.writeSettings(SettingsText({{"Metric", "0"}, {"MPa", "0"}, {"gamma_M0Sel", "abc"}, {"gamma_M1Sel", "1.10"},
-                                       {"Style", "Dark"}, {"SfMin", "1.5"}, {"SfMax", "3"}}));
+    folder.writeSettings(SettingsText({{"Metric", "0"},
+                                       {"MPa", "0"},
+                                       {"gamma_M0Sel", "abc"},
+                                       {"gamma_M1Sel", "1.10"},
+                                       {"Style", "Dark"},
+                                       {"SfMin", "1.5"},
+                                       {"SfMax", "3"}}));
     AppController& app = folder.start();
     ASSERT_TRUE(app.acceptDisclaimer());
     MainWindow* window = app.mainWindow();
@@ -142,10 +151,12 @@ TEST(Disclaimer, PortugueseCaptionsWithTheEnglishText) {
     DisclaimerWindow* disclaimer = app.disclaimer();
     EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_Language")->currentText(), QStringLiteral("Português"));
     EXPECT_EQ(Find<QGroupBox>(disclaimer, "GB_Language")->title(), QStringLiteral(" Língua "));
-    EXPECT_EQ(Find<QGroupBox>(disclaimer, "GB_Disclaimer")->title(), QStringLiteral(" Aceita as cláusulas de responsabilidade? "));
+    EXPECT_EQ(Find<QGroupBox>(disclaimer, "GB_Disclaimer")->title(),
+              QStringLiteral(" Aceita as cláusulas de responsabilidade? "));
     EXPECT_EQ(Find<QPushButton>(disclaimer, "B_Yes")->text(), QStringLiteral("Sim"));
     EXPECT_EQ(Find<QPushButton>(disclaimer, "B_No")->text(), QStringLiteral("Não"));
-    EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_DesignMethod")->itemText(0), QStringLiteral(" Eurocódigo 3 - Parte 5"));
+    EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_DesignMethod")->itemText(0),
+              QStringLiteral(" Eurocódigo 3 - Parte 5"));
     EXPECT_EQ(Find<QGroupBox>(disclaimer, "GB_Image")->title(), QStringLiteral(" Versão Junho 2017 "));
     const QString text = Find<QPlainTextEdit>(disclaimer, "M_Disclaimer")->toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("This software simplifies"))) << text.left(40).toStdString();
@@ -154,7 +165,9 @@ TEST(Disclaimer, PortugueseCaptionsWithTheEnglishText) {
     Find<QComboBox>(disclaimer, "CB_Language")->setCurrentText(QStringLiteral("Deutsch"));
     EXPECT_EQ(app.state().app.Disclaimer.LanguageCode, "DE");
     EXPECT_EQ(Find<QPushButton>(disclaimer, "B_Yes")->text(), QStringLiteral("Ja"));
-    EXPECT_TRUE(Find<QPlainTextEdit>(disclaimer, "M_Disclaimer")->toPlainText().startsWith(QStringLiteral("Dieses EDV-Programm")));
+    EXPECT_TRUE(Find<QPlainTextEdit>(disclaimer, "M_Disclaimer")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Dieses EDV-Programm")));
 }
 
 TEST(Disclaimer, OnlyThePresentLanguagesAreOffered) {

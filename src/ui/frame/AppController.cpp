@@ -1,7 +1,6 @@
 #include "frame/AppController.h"
 
 #include "frame/AccordionPresenter.h"
-#include "sections/SectionDatabaseReader.h"
 #include "frame/HintPresenter.h"
 #include "frame/InputFieldsPresenter.h"
 #include "frame/LanguagePresenter.h"
@@ -16,6 +15,7 @@
 #include "frame/WindowScale.h"
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
+#include "sections/SectionDatabaseReader.h"
 #include "widgets/Expander.h"
 #include "widgets/NumberBox.h"
 #include "widgets/StatusLine.h"
@@ -56,7 +56,8 @@ DisplayFormat LocaleDisplayFormat() {
 
 } // namespace
 
-AppController::AppController(const QString& programFolder, std::unique_ptr<UserDialogs> dialogs, QObject* parent)
+AppController::AppController(const QString& programFolder, std::unique_ptr<UserDialogs> dialogs,
+                             QObject* parent)
     : QObject(parent), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<UserDialogs>()),
       m_styles(new StyleManager(this)) {
     m_state.programFolder = QDir::fromNativeSeparators(programFolder);
@@ -64,8 +65,9 @@ AppController::AppController(const QString& programFolder, std::unique_ptr<UserD
     m_state.app.Files.ProgramFolder = std::filesystem::path(m_state.programFolder.toStdString());
     // The settings file has the program file's name with ".INI", beside it.
     const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    m_settingsPaths = SettingsPathsFor(m_state.app.Files.ProgramFolder /
-                                       (programName.isEmpty() ? std::string("tarnello") : programName.toStdString()));
+    m_settingsPaths =
+        SettingsPathsFor(m_state.app.Files.ProgramFolder /
+                         (programName.isEmpty() ? std::string("tarnello") : programName.toStdString()));
     m_state.app.Display.Format = LocaleDisplayFormat();
     SetDisplayFormat(m_state.app.Display.Format);
 }
@@ -83,12 +85,15 @@ AppController::~AppController() {
     delete m_disclaimer;
 }
 
-QString AppController::text(int number) const { return QString::fromStdString(m_state.app.Texts.Text(number)); }
+QString AppController::text(int number) const {
+    return QString::fromStdString(m_state.app.Texts.Text(number));
+}
 
 void AppController::loadStartStyle(const QString& currentDirectory) {
     // The first look comes from "Dark.style" below the current directory. A missing or unreadable file does
     // not stop the program: the program folder's copy is tried, and otherwise the platform's style stays.
-    QString path = FindStyleFile(QDir(currentDirectory).filePath(QStringLiteral("styles")), QStringLiteral("Dark"));
+    QString path =
+        FindStyleFile(QDir(currentDirectory).filePath(QStringLiteral("styles")), QStringLiteral("Dark"));
     if (path.isEmpty() || !m_styles->applyStyleFile(path)) {
         path = FindStyleFile(m_state.programFolder + QStringLiteral("styles"), QStringLiteral("Dark"));
         if (!path.isEmpty()) m_styles->applyStyleFile(path);
@@ -110,7 +115,9 @@ DisclaimerWindow* AppController::startDisclaimer() {
     return m_disclaimer;
 }
 
-void AppController::declineDisclaimer() { endProgram(0); }
+void AppController::declineDisclaimer() {
+    endProgram(0);
+}
 
 void AppController::endProgram(int code) {
     if (m_ended) return;
@@ -128,7 +135,8 @@ bool AppController::acceptDisclaimer() {
     m_main->setWindowTitle(m_state.app.Disclaimer.DesignMethodEC3 ? kCaptionEC3 : kCaptionASD);
     const auto& languages = Languages();
     for (int i = 0; i < languages.size(); ++i)
-        m_main->action(languages[i].menuName)->setVisible(m_state.app.Disclaimer.LanguageFilePresent[static_cast<std::size_t>(i)]);
+        m_main->action(languages[i].menuName)
+            ->setVisible(m_state.app.Disclaimer.LanguageFilePresent[static_cast<std::size_t>(i)]);
     const int index = LanguageIndex(m_state.languageCode());
     if (index >= 0) {
         m_main->action(languages[index].menuName)->setChecked(true);
@@ -216,7 +224,8 @@ bool AppController::loadDatabase() {
             }
         }
     }
-    DatabaseLoadResult read = LoadSectionDatabase(std::filesystem::path(path.toStdString()), m_state.app.Texts);
+    DatabaseLoadResult read =
+        LoadSectionDatabase(std::filesystem::path(path.toStdString()), m_state.app.Texts);
     if (!read.ok()) {
         m_dialogs->inform(m_main, kApplicationTitle, Q(read.message));
         throw ProgramEnd{1};
@@ -236,10 +245,14 @@ void AppController::fillMainWindow() {
     sfMin->setMaximum(kSfMinHighest);
     sfMax->setMinimum(kSfMaxLowest);
     sfMax->setMaximum(kSfMaxHighest);
-    input->control<QLabel>("Lbl_SFMin_3")->setText(QStringLiteral(" %1 ≤ ").arg(FormatFixed(kSfMinLowest, 2)));
-    input->control<QLabel>("Lbl_SFMin_4")->setText(QStringLiteral(" ≤ %1 ").arg(FormatFixed(kSfMinHighest, 2)));
-    input->control<QLabel>("Lbl_SFMax_3")->setText(QStringLiteral(" %1 ≤ ").arg(FormatFixed(kSfMaxLowest, 2)));
-    input->control<QLabel>("Lbl_SFMax_4")->setText(QStringLiteral(" ≤ %1 ").arg(FormatFixed(kSfMaxHighest, 2)));
+    input->control<QLabel>("Lbl_SFMin_3")
+        ->setText(QStringLiteral(" %1 ≤ ").arg(FormatFixed(kSfMinLowest, 2)));
+    input->control<QLabel>("Lbl_SFMin_4")
+        ->setText(QStringLiteral(" ≤ %1 ").arg(FormatFixed(kSfMinHighest, 2)));
+    input->control<QLabel>("Lbl_SFMax_3")
+        ->setText(QStringLiteral(" %1 ≤ ").arg(FormatFixed(kSfMaxLowest, 2)));
+    input->control<QLabel>("Lbl_SFMax_4")
+        ->setText(QStringLiteral(" ≤ %1 ").arg(FormatFixed(kSfMaxHighest, 2)));
 
     // 11: the main window's settings, then the unit system.
     MainWindowSettings current;
@@ -247,8 +260,8 @@ void AppController::fillMainWindow() {
     current.StyleName = m_state.app.Display.StyleName;
     current.SfMin = m_state.app.SummaryTable.SfMin;
     current.SfMax = m_state.app.SummaryTable.SfMax;
-    const MainWindowSettings stored = ReadMainWindowSettings(ProfileFile::Load(SettingsFileToRead(m_settingsPaths)),
-                                                             m_state.app.Display.Format, current);
+    const MainWindowSettings stored = ReadMainWindowSettings(
+        ProfileFile::Load(SettingsFileToRead(m_settingsPaths)), m_state.app.Display.Format, current);
     m_state.app.Units.MetricUnits = stored.MetricUnits;
     m_main->action("MenuBarMetricMPa")->setChecked(stored.MetricStressMPa);
     m_state.gammaM0 = stored.GammaM0;
@@ -296,7 +309,9 @@ void AppController::fillMainWindow() {
 
     // 22
     m_hints->rebuild();
-    m_main->chartsPage()->control<QComboBox>("CB_SteelGrades_Graph")->setProperty("tag", QStringLiteral("True"));
+    m_main->chartsPage()
+        ->control<QComboBox>("CB_SteelGrades_Graph")
+        ->setProperty("tag", QStringLiteral("True"));
 
     // 23: the slider's change scales the window.
     m_scale->setSliderFromScaleFactor();
@@ -316,8 +331,10 @@ void AppController::writeSettings() {
     SettingsToWrite settings;
     settings.MetricUnits = m_state.app.Units.MetricUnits;
     settings.MetricStressMPa = m_main->action("MenuBarMetricMPa")->isChecked();
-    settings.GammaM0Text = GammaTextToWrite(input->control<NumberBox>("NB_gamma_M0")->text().toStdString(), 1.0, format);
-    settings.GammaM1Text = GammaTextToWrite(input->control<NumberBox>("NB_gamma_M1")->text().toStdString(), 1.15, format);
+    settings.GammaM0Text =
+        GammaTextToWrite(input->control<NumberBox>("NB_gamma_M0")->text().toStdString(), 1.0, format);
+    settings.GammaM1Text =
+        GammaTextToWrite(input->control<NumberBox>("NB_gamma_M1")->text().toStdString(), 1.15, format);
     settings.StyleName = m_state.app.Display.StyleName;
     settings.LanguageCode = m_state.app.Disclaimer.LanguageCode;
     settings.ScaleFactor = m_main->scaleSlider()->value() / 100.0;

@@ -4,8 +4,8 @@
 // presenters of the frame (languages, units, styles, scale, accordion, hints, input fields) hang off it;
 // the presenters of the tabs connect to its signals.
 
-#include "frame/FrameState.h"
 #include "app/SettingsFile.h"
+#include "frame/FrameState.h"
 #include "frame/UserDialogs.h"
 #include "windows/DisclaimerWindow.h"
 #include "windows/MainWindow.h"
@@ -80,8 +80,8 @@ public:
 signals:
     // Extension points for the tabs' presenters, in the order of the main window's creation.
     void databaseLoaded();
-    void fillLists();       // grade list, section list, first verification, service-life and exposure lists
-    void listsLaidOut();    // summary table and reduced-properties grid columns, rate switch
+    void fillLists();    // grade list, section list, first verification, service-life and exposure lists
+    void listsLaidOut(); // summary table and reduced-properties grid columns, rate switch
     void languageLoaded(bool withDatabase); // after the frame relabelled its captions
     void unitsApplied(bool metric, bool previousMetric);
     void styleApplied();

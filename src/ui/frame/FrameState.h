@@ -28,7 +28,8 @@ struct FrameState {
     QString styleName() const { return QString::fromStdString(app.Display.StyleName); }
     QStringList availableCodes() const {
         QStringList codes;
-        for (const auto& code : app.Disclaimer.AvailableLanguages) codes << QString::fromStdString(code);
+        for (const auto& code : app.Disclaimer.AvailableLanguages)
+            codes << QString::fromStdString(code);
         return codes;
     }
     bool designMethodEC3() const { return app.Disclaimer.DesignMethodEC3; }
@@ -37,6 +38,8 @@ struct FrameState {
 };
 
 // A UTF-8 core string as a window string.
-inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+inline QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace tarnello::ui

@@ -64,7 +64,8 @@ void HintPresenter::rebuild() {
             text = FillFormat(QLatin1String(group.format), m_controller.text(group.text));
         } catch (const std::exception&) {
         }
-        for (const QString& control : group.controls) setHint(control, text);
+        for (const QString& control : group.controls)
+            setHint(control, text);
     }
 }
 

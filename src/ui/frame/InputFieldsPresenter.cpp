@@ -1,7 +1,7 @@
 #include "frame/InputFieldsPresenter.h"
 
-#include "frame/AppController.h"
 #include "app/Units.h"
+#include "frame/AppController.h"
 #include "frame/NumberText.h"
 #include "frame/TextFormat.h"
 #include "pages/FramePages.h"
@@ -27,16 +27,36 @@ namespace {
 using G = FieldSpec::Group;
 using F = InputField;
 
-double& mEd(FrameState& s) { return s.mEd; }
-double& vEd(FrameState& s) { return s.vEd; }
-double& nEd(FrameState& s) { return s.nEd; }
-double& water(FrameState& s) { return s.waterPressure; }
-double& buckling(FrameState& s) { return s.bucklingLength; }
-double& wall(FrameState& s) { return s.app.SteelQuantities.WallLength; }
-double& pile(FrameState& s) { return s.app.SteelQuantities.PileLength; }
-double& mAsd(FrameState& s) { return s.mAsd; }
-double& nAsd(FrameState& s) { return s.nAsd; }
-double& eAsd(FrameState& s) { return s.eAsd; }
+double& mEd(FrameState& s) {
+    return s.mEd;
+}
+double& vEd(FrameState& s) {
+    return s.vEd;
+}
+double& nEd(FrameState& s) {
+    return s.nEd;
+}
+double& water(FrameState& s) {
+    return s.waterPressure;
+}
+double& buckling(FrameState& s) {
+    return s.bucklingLength;
+}
+double& wall(FrameState& s) {
+    return s.app.SteelQuantities.WallLength;
+}
+double& pile(FrameState& s) {
+    return s.app.SteelQuantities.PileLength;
+}
+double& mAsd(FrameState& s) {
+    return s.mAsd;
+}
+double& nAsd(FrameState& s) {
+    return s.nAsd;
+}
+double& eAsd(FrameState& s) {
+    return s.eAsd;
+}
 
 const QList<FieldSpec>& fieldTable() {
     static const QList<FieldSpec> table = {
@@ -44,7 +64,8 @@ const QList<FieldSpec>& fieldTable() {
         {"NB_VEd", F::VEd, G::EC3, vEd, 0, 1, 114, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 117},
         {"NB_NEd", F::NEd, G::EC3, nEd, 0, 1, 113, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 116},
         {"NB_WaterPressure", F::WaterPressure, G::EC3, water, 2, 1, 131, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 129},
-        {"NB_BucklingLength", F::BucklingLength, G::EC3, buckling, 2, 1, 249, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 172},
+        {"NB_BucklingLength", F::BucklingLength, G::EC3, buckling, 2, 1, 249, " 0 < %s ≤ %s", " 0 < %s ≤ %s",
+         172},
         {"NB_WallLength", F::WallLength, G::Common, wall, 1, 1, 128, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 127},
         {"NB_SSPLength", F::SSPLength, G::Common, pile, 2, 1, 136, " 0 < %s ≤ %s %s", " 0 < %s ≤ %s %s", 133},
         {"NB_M_asd", F::MAsd, G::ASD, mAsd, 0, 1, 329, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", 115},
@@ -58,7 +79,8 @@ const QList<FieldSpec>& fieldTable() {
 
 InputFieldsPresenter::InputFieldsPresenter(AppController& controller, MainWindow& window)
     : m_controller(controller), m_window(window) {
-    for (const FieldSpec& field : fieldTable()) attach(field);
+    for (const FieldSpec& field : fieldTable())
+        attach(field);
     connectKeyFilters();
 
     auto* memo = window.inputPage()->control<QPlainTextEdit>("Memo_Comments");
@@ -75,7 +97,9 @@ InputFieldsPresenter::InputFieldsPresenter(AppController& controller, MainWindow
     connect(verify, &QCheckBox::toggled, this, &InputFieldsPresenter::writeActionsSummary);
 }
 
-const QList<FieldSpec>& InputFieldsPresenter::fields() const { return fieldTable(); }
+const QList<FieldSpec>& InputFieldsPresenter::fields() const {
+    return fieldTable();
+}
 
 FieldProtocol* InputFieldsPresenter::protocol(const char* box) const {
     for (FieldProtocol* protocol : m_protocols)
@@ -95,12 +119,14 @@ void InputFieldsPresenter::attach(const FieldSpec& field) {
         const bool metric = state.app.Units.MetricUnits;
         const int decimals = (metric && field.field != InputField::SSPLength) ? 0 : 1;
         return FillFormat(QString::fromUtf8(metric ? field.metricHint : field.imperialHint),
-                          {m_controller.text(field.hintText), FormatFixed(format(field, metric).maximum, decimals),
+                          {m_controller.text(field.hintText),
+                           FormatFixed(format(field, metric).maximum, decimals),
                            Q(state.app.Units.Labels.LengthUnit)});
     };
     rule.store = [&field, &state](double typed, bool) {
         const bool metric = state.app.Units.MetricUnits;
-        field.value(state) = metric ? typed : typed * InputFieldFormat(field.field, false, state.app.Database).factor;
+        field.value(state) =
+            metric ? typed : typed * InputFieldFormat(field.field, false, state.app.Database).factor;
     };
     rule.refusal = [this, &field, &state](double typed) {
         const bool metric = state.app.Units.MetricUnits;
@@ -108,15 +134,18 @@ void InputFieldsPresenter::attach(const FieldSpec& field) {
         // In imperial units the typed number is compared with the imperial limit; the shear and axial
         // forces are also refused when their metric value exceeds the metric limit.
         const bool forces = field.field == InputField::VEd || field.field == InputField::NEd;
-        const bool over = metric ? field.value(state) > metricMaximum
-                                 : (typed > format(field, false).maximum || (forces && field.value(state) > metricMaximum));
+        const bool over =
+            metric ? field.value(state) > metricMaximum
+                   : (typed > format(field, false).maximum || (forces && field.value(state) > metricMaximum));
         if (!over) return QString();
         if (field.refusedText < 0)
-            return FillFormat(QStringLiteral(" %s %s"), {m_controller.text(331), QStringLiteral("> e_max !")});
+            return FillFormat(QStringLiteral(" %s %s"),
+                              {m_controller.text(331), QStringLiteral("> e_max !")});
         return m_controller.text(field.refusedText);
     };
     rule.leaveText = [&field, &state](const NumberBox& b) {
-        const int decimals = state.app.Units.MetricUnits ? field.metricLeaveDecimals : field.imperialLeaveDecimals;
+        const int decimals =
+            state.app.Units.MetricUnits ? field.metricLeaveDecimals : field.imperialLeaveDecimals;
         if (field.group == FieldSpec::ASD) return FormatFixedWidth(b.number(), 8, decimals);
         return LeaveFixed(b, decimals);
     };
@@ -157,7 +186,8 @@ void InputFieldsPresenter::connectKeyFilters() {
         }
         status->setMessage(message + character);
     };
-    for (NumberBox* box : m_window.findChildren<NumberBox*>()) connect(box, &NumberBox::characterRefused, this, refused);
+    for (NumberBox* box : m_window.findChildren<NumberBox*>())
+        connect(box, &NumberBox::characterRefused, this, refused);
     for (IntegerComboBox* combo : m_window.findChildren<IntegerComboBox*>()) {
         connect(combo, &IntegerComboBox::characterRefused, this, refused);
         connect(combo, &IntegerComboBox::digitTyped, this, [this, status] {
@@ -187,7 +217,9 @@ void InputFieldsPresenter::showInUnits() {
 void InputFieldsPresenter::writeActionsSummary() {
     const FrameState& state = m_controller.state();
     InputPage* input = m_window.inputPage();
-    const auto boxText = [input](const char* name) { return input->control<NumberBox>(name)->text().trimmed(); };
+    const auto boxText = [input](const char* name) {
+        return input->control<NumberBox>(name)->text().trimmed();
+    };
     QString header;
     try {
         header = m_controller.text(167);
@@ -200,7 +232,8 @@ void InputFieldsPresenter::writeActionsSummary() {
             summary = FillFormat(QStringLiteral("%s. M=%s"), {header, boxText("NB_MEd")});
             if (state.vEd > 0) summary += FillFormat(QStringLiteral(" | V=%s"), boxText("NB_VEd"));
             if (state.nEd > 0) summary += FillFormat(QStringLiteral(" | N=%s"), boxText("NB_NEd"));
-            if (state.bucklingLength > 0 && state.nEd > 0 && input->control<QCheckBox>("CB_VerifyEq5_13")->isChecked())
+            if (state.bucklingLength > 0 && state.nEd > 0 &&
+                input->control<QCheckBox>("CB_VerifyEq5_13")->isChecked())
                 summary += FillFormat(QStringLiteral(" | l=%s"), boxText("NB_BucklingLength"));
             if (state.waterPressure > 0 && state.mEd > 0)
                 summary += FillFormat(QStringLiteral(" | w=%s"), boxText("NB_WaterPressure"));
@@ -215,7 +248,8 @@ void InputFieldsPresenter::writeActionsSummary() {
             else
                 summary = FillFormat(QStringLiteral("%s. N=%s"), {header, boxText("NB_N_asd")});
         }
-        if (state.nAsd > 0 && state.eAsd > 0) summary += FillFormat(QStringLiteral(" | e=%s"), boxText("NB_e_asd"));
+        if (state.nAsd > 0 && state.eAsd > 0)
+            summary += FillFormat(QStringLiteral(" | e=%s"), boxText("NB_e_asd"));
         input->expander("E_Actions_ASD")->setHeaderText(summary);
     }
     // The section header: text 168 and the sketch group's caption when a section is selected.

@@ -1,8 +1,8 @@
 #include "frame/LanguagePresenter.h"
 
+#include "app/LanguageCheck.h"
 #include "frame/AppController.h"
 #include "frame/CaptionTable.h"
-#include "app/LanguageCheck.h"
 #include "frame/NumberText.h"
 #include "frame/TextFormat.h"
 #include "frame/UnitPresenter.h"
@@ -45,7 +45,8 @@ bool LanguagePresenter::load(const QString& code) {
     // 1: a code that is none of the eight keeps the previous file.
     if (LanguageIndex(code) >= 0)
         state.app.Files.LanguageFilePath =
-            (state.programFolder + QStringLiteral("idioma/TarnelloLang") + code + QStringLiteral(".txt")).toStdString();
+            (state.programFolder + QStringLiteral("idioma/TarnelloLang") + code + QStringLiteral(".txt"))
+                .toStdString();
     // 2
     try {
         state.app.Texts = LanguageTexts::LoadFile(state.app.Files.LanguageFilePath);
@@ -102,7 +103,8 @@ void LanguagePresenter::relabel() {
         setCaption(entry.control, FillFormat(QLatin1String(entry.format), m_controller.text(entry.text)),
                    static_cast<int>(entry.kind));
         if (QLatin1String(entry.control) == QLatin1String("Lbl_WallLength"))
-            setCaption("Lbl_WallLength_a", m_window.findChild<QLabel*>(QStringLiteral("Lbl_WallLength"))->text(), 0);
+            setCaption("Lbl_WallLength_a",
+                       m_window.findChild<QLabel*>(QStringLiteral("Lbl_WallLength"))->text(), 0);
     }
     if (state.app.Disclaimer.DesignMethodEC3) {
         setCaption("GB_SafetyMargin", FillFormat(QStringLiteral(" %s "), m_controller.text(39)), 0);
@@ -110,7 +112,8 @@ void LanguagePresenter::relabel() {
                    static_cast<int>(CaptionKind::TabCaption));
         setCaption("GB_ClassGraph", FillFormat(QStringLiteral(" %s "), m_controller.text(243)), 0);
     } else {
-        setCaption("TabSheetSFTable", QStringLiteral(" Sf summary "), static_cast<int>(CaptionKind::TabCaption));
+        setCaption("TabSheetSFTable", QStringLiteral(" Sf summary "),
+                   static_cast<int>(CaptionKind::TabCaption));
         setCaption("GB_ClassGraph", FillFormat(QStringLiteral(" %s | EC3-5"), m_controller.text(243)), 0);
     }
     // 5, 6
@@ -121,12 +124,15 @@ void LanguagePresenter::relabel() {
     setCaption("Lbl_N_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(330)), 0);
     setCaption("Lbl_e_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(331)), 0);
     setCaption("CB_ExcludeClass4", m_controller.text(332), 0);
-    setCaption("E_SafetyFactors_Asd", m_controller.text(333) + QStringLiteral(": ") + FormatFixed(state.app.SummaryTable.SfMin, 2), 0);
+    setCaption("E_SafetyFactors_Asd",
+               m_controller.text(333) + QStringLiteral(": ") + FormatFixed(state.app.SummaryTable.SfMin, 2),
+               0);
     // 9: with the database present the tabs relabel their lists and recompute.
     const bool withDatabase = state.databaseLoaded && state.app.Database.SectionCount > 0;
     if (withDatabase)
         for (int c = 0; c < 4; ++c)
-            state.app.Database.GradeRemarkText[static_cast<std::size_t>(c)] = " " + state.app.Texts.Text(3 + c);
+            state.app.Database.GradeRemarkText[static_cast<std::size_t>(c)] =
+                " " + state.app.Texts.Text(3 + c);
     emit m_controller.languageLoaded(withDatabase);
 }
 
@@ -150,7 +156,8 @@ void LanguagePresenter::fillSortList() {
     const int selected = sort->currentIndex();
     const int count = sort->count();
     QStringList items;
-    for (int i = 0; i < count; ++i) items << m_controller.text(309 + i);
+    for (int i = 0; i < count; ++i)
+        items << m_controller.text(309 + i);
     const QSignalBlocker block(sort);
     sort->clear();
     sort->addItems(items);
@@ -163,7 +170,8 @@ void LanguagePresenter::fillExposureDescriptions() {
     for (CorrosionAnnex& annex : state.app.Database.Annexes) {
         int next = 315;
         for (ExposureTable& table : annex.tables)
-            for (std::string& caption : table.captions) caption = state.app.Texts.Text(next++);
+            for (std::string& caption : table.captions)
+                caption = state.app.Texts.Text(next++);
         m_afterExposure = next;
     }
 }
@@ -175,10 +183,14 @@ bool LanguagePresenter::checkIntegrity() {
     const int lastLine = m_afterExposure + 6;
     const LanguageCheckResult check = CheckLanguageIntegrity(state.app.Texts, lastLine);
     switch (check.status) {
-    case LanguageCheckStatus::Passed: return true;
+    case LanguageCheckStatus::Passed:
+        return true;
     case LanguageCheckStatus::NotAnInteger:
-    case LanguageCheckStatus::LinesMissing: reportFailure(Q(check.detail)); return false;
-    case LanguageCheckStatus::Mismatch: break;
+    case LanguageCheckStatus::LinesMissing:
+        reportFailure(Q(check.detail));
+        return false;
+    case LanguageCheckStatus::Mismatch:
+        break;
     }
     try {
         reportFailure(Q(LanguageCheckFailedMessage(state.app.Texts, state.app.Files.LanguageFilePath.string(),

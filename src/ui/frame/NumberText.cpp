@@ -9,8 +9,12 @@ DisplayFormat& format() {
 }
 } // namespace
 
-const DisplayFormat& CurrentDisplayFormat() { return format(); }
-void SetDisplayFormat(const DisplayFormat& displayFormat) { format() = displayFormat; }
+const DisplayFormat& CurrentDisplayFormat() {
+    return format();
+}
+void SetDisplayFormat(const DisplayFormat& displayFormat) {
+    format() = displayFormat;
+}
 
 QString FormatFixed(double value, int decimals) {
     return QString::fromStdString(tarnello::FormatFixed(value, decimals, format()));
@@ -20,7 +24,9 @@ QString FormatFixedWidth(double value, int width, int decimals) {
     return FormatFixed(value, decimals).rightJustified(width, QLatin1Char(' '));
 }
 
-QString FormatShortest(double value) { return QString::fromStdString(tarnello::FormatShortest(value, format())); }
+QString FormatShortest(double value) {
+    return QString::fromStdString(tarnello::FormatShortest(value, format()));
+}
 
 QString FormatText(const char* pattern, std::initializer_list<FormatArg> args) {
     return QString::fromStdString(Format(format(), pattern, args));

@@ -18,7 +18,9 @@ ScalePresenter::ScalePresenter(AppController& controller, MainWindow& window)
     connect(window.scaleSlider(), &QSlider::valueChanged, this, &ScalePresenter::applyScale);
 }
 
-double ScalePresenter::scale() const { return m_window.scaleSlider()->value() / 100.0; }
+double ScalePresenter::scale() const {
+    return m_window.scaleSlider()->value() / 100.0;
+}
 
 void ScalePresenter::updateSliderMaximum() {
     FrameState& state = m_controller.state();
@@ -26,7 +28,8 @@ void ScalePresenter::updateSliderMaximum() {
         state.app.Scale.ScreenWidth = static_cast<float>(screen->size().width());
         state.app.Scale.ScreenHeight = static_cast<float>(screen->size().height());
     }
-    const int maximum = std::max(100, ScaleSliderMaximum(state.app.Scale.ScreenWidth, state.app.Scale.ScreenHeight));
+    const int maximum =
+        std::max(100, ScaleSliderMaximum(state.app.Scale.ScreenWidth, state.app.Scale.ScreenHeight));
     const QSignalBlocker block(m_window.scaleSlider());
     m_window.scaleSlider()->setRange(100, maximum);
 }

@@ -20,7 +20,8 @@ namespace tarnello::ui {
 
 StylePresenter::StylePresenter(AppController& controller, MainWindow& window)
     : m_controller(controller), m_window(window) {
-    connect(window.styleGroup(), &QActionGroup::triggered, this, [this](QAction* item) { applyStyle(item->text()); });
+    connect(window.styleGroup(), &QActionGroup::triggered, this,
+            [this](QAction* item) { applyStyle(item->text()); });
 }
 
 void StylePresenter::applyStoredStyle() {
@@ -49,8 +50,8 @@ void StylePresenter::applyStyle(const QString& name) {
     const QString folder = state.programFolder + QStringLiteral("styles");
     if (!styles.applyStyleFile(FindStyleFile(folder, name))) {
         // The file cannot be loaded: the user may pick another style file; cancelling keeps the look.
-        const QString chosen =
-            m_controller.dialogs().openFile(&m_window, folder, QString(), QStringLiteral("Style Files|*.style"));
+        const QString chosen = m_controller.dialogs().openFile(&m_window, folder, QString(),
+                                                               QStringLiteral("Style Files|*.style"));
         if (chosen.isEmpty() || !styles.applyStyleFile(chosen)) {
             for (QAction* item : m_window.styleGroup()->actions())
                 item->setChecked(item->text() == state.styleName());
@@ -71,7 +72,8 @@ void StylePresenter::applyTextColour(const QColor& colour) {
             table->setStyleSheet(QStringLiteral("QTableWidget { color: %1; }").arg(colour.name()));
     for (const char* line : {"LineHor_1", "LineHor_2", "LineHor_3"})
         if (auto* frame = m_window.findChild<QFrame*>(QLatin1String(line)))
-            frame->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: none; }").arg(colour.name()));
+            frame->setStyleSheet(
+                QStringLiteral("QFrame { background-color: %1; border: none; }").arg(colour.name()));
 }
 
 void StylePresenter::startBlur() {

@@ -18,9 +18,11 @@ std::optional<StyleSheetFile> ReadStyleFile(const QString& path, const QPalette&
     style.palette = base;
     static const QRegularExpression text(QStringLiteral("^\\s*text:\\s*(#[0-9A-Fa-f]{6})\\s*$"),
                                          QRegularExpression::MultilineOption);
-    static const QRegularExpression palette(QStringLiteral("^\\s*palette\\s+(\\w+)\\s+(#[0-9A-Fa-f]{6})\\s*$"),
-                                            QRegularExpression::MultilineOption);
-    if (const auto match = text.match(style.sheet); match.hasMatch()) style.textColour = QColor(match.captured(1));
+    static const QRegularExpression palette(
+        QStringLiteral("^\\s*palette\\s+(\\w+)\\s+(#[0-9A-Fa-f]{6})\\s*$"),
+        QRegularExpression::MultilineOption);
+    if (const auto match = text.match(style.sheet); match.hasMatch())
+        style.textColour = QColor(match.captured(1));
     const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
     for (auto it = palette.globalMatch(style.sheet); it.hasNext();) {
         const auto match = it.next();

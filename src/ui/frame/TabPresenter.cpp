@@ -28,11 +28,12 @@ void TabPresenter::applyDesignMethodView() {
         if (auto* widget = m_window.findChild<QWidget*>(QLatin1String(name))) widget->setVisible(visible);
     };
     m_window.setTabVisible("TabSheetResults", ec3);
-    for (const char* name : {"E_Actions", "E_RedBeta", "E_SafetyFactors", "CB_ZInterlocks", "GB_Class4", "GB_WelWpl",
-                             "Lbl_f_ymaxClass3", "Lbl_f_ymaxClass3_1", "Lbl_f_ymaxClass3_2", "Lbl_Epsilon_c",
-                             "Lbl_Epsilon_c_1", "Lbl_Epsilon_c_2"})
+    for (const char* name : {"E_Actions", "E_RedBeta", "E_SafetyFactors", "CB_ZInterlocks", "GB_Class4",
+                             "GB_WelWpl", "Lbl_f_ymaxClass3", "Lbl_f_ymaxClass3_1", "Lbl_f_ymaxClass3_2",
+                             "Lbl_Epsilon_c", "Lbl_Epsilon_c_1", "Lbl_Epsilon_c_2"})
         show(name, ec3);
-    for (const char* name : {"E_Actions_ASD", "E_SafetyFactors_Asd", "CB_ExcludeClass4"}) show(name, !ec3);
+    for (const char* name : {"E_Actions_ASD", "E_SafetyFactors_Asd", "CB_ExcludeClass4"})
+        show(name, !ec3);
     auto* chartTabs = m_window.chartsPage()->control<QTabWidget>("TC_Chart");
     chartTabs->setTabVisible(3, ec3);
     chartTabs->setTabVisible(4, ec3);
@@ -48,8 +49,8 @@ void TabPresenter::applyDesignMethodView() {
         class4->setChecked(false);
     }
     // The ASD safety factors of the summary line exist only with ASD.
-    for (const char* name : {"Lbl_Result_SF_Ini", "Lbl_Result_SF_Ini_1", "Lbl_Result_SF_Ini_2", "Lbl_Result_SF_Red",
-                             "Lbl_Result_SF_Red_1", "Lbl_Result_SF_Red_2"})
+    for (const char* name : {"Lbl_Result_SF_Ini", "Lbl_Result_SF_Ini_1", "Lbl_Result_SF_Ini_2",
+                             "Lbl_Result_SF_Red", "Lbl_Result_SF_Red_1", "Lbl_Result_SF_Red_2"})
         show(name, !ec3);
 }
 
@@ -68,7 +69,8 @@ void TabPresenter::tabChanged() {
         const QString stored = gradesGraph->property("tag").toString();
         if (!stored.isEmpty()) showAll->setChecked(stored == QStringLiteral("True"));
     } else {
-        gradesGraph->setProperty("tag", showAll->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+        gradesGraph->setProperty("tag",
+                                 showAll->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
         showAll->setChecked(false);
         auto* grades = m_window.inputPage()->control<QComboBox>("CB_SteelGrades");
         {
@@ -76,7 +78,8 @@ void TabPresenter::tabChanged() {
             gradesGraph->clear();
             for (int i = 0; i < grades->count(); ++i) {
                 QString entry = grades->itemText(i).left(18);
-                while (entry.endsWith(QLatin1Char(' '))) entry.chop(1);
+                while (entry.endsWith(QLatin1Char(' ')))
+                    entry.chop(1);
                 gradesGraph->addItem(entry);
             }
             gradesGraph->setCurrentIndex(grades->currentIndex());
@@ -87,7 +90,8 @@ void TabPresenter::tabChanged() {
         sectionsGraph->clear();
         for (int i = 0; i < sections->count(); ++i) {
             QString entry = sections->item(i)->text().mid(5, 18);
-            while (entry.startsWith(QLatin1Char(' '))) entry.remove(0, 1);
+            while (entry.startsWith(QLatin1Char(' ')))
+                entry.remove(0, 1);
             sectionsGraph->addItem(entry);
         }
         sectionsGraph->setCurrentIndex(sections->currentRow());

@@ -11,7 +11,8 @@ inline QString FillFormat(const QString& format, const QStringList& arguments) {
     QString result;
     int next = 0;
     for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format.at(i) == QLatin1Char('%') && i + 1 < format.size() && format.at(i + 1) == QLatin1Char('s')) {
+        if (format.at(i) == QLatin1Char('%') && i + 1 < format.size() &&
+            format.at(i + 1) == QLatin1Char('s')) {
             result += arguments.value(next++);
             ++i;
         } else {

@@ -1,10 +1,10 @@
 #include "frame/UnitPresenter.h"
 
+#include "app/Units.h"
 #include "frame/AppController.h"
 #include "frame/InputFieldsPresenter.h"
 #include "frame/NumberText.h"
 #include "frame/TextFormat.h"
-#include "app/Units.h"
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
 #include "widgets/NumberBox.h"
@@ -73,7 +73,9 @@ void UnitPresenter::chooseNmm2() {
     apply(true);
 }
 
-void UnitPresenter::applyMetric() { apply(true); }
+void UnitPresenter::applyMetric() {
+    apply(true);
+}
 
 void UnitPresenter::applyImperial() {
     if (m_inForce == System::Imperial) return;
@@ -96,7 +98,8 @@ void UnitPresenter::apply(bool metric) {
     setLabels(metric);
     // 5: to imperial, the pile length moves to whole hundredths of a foot.
     if (!metric)
-        state.app.SteelQuantities.PileLength = PileLengthOnImperialSwitch(state.app.SteelQuantities.PileLength);
+        state.app.SteelQuantities.PileLength =
+            PileLengthOnImperialSwitch(state.app.SteelQuantities.PileLength);
     // 7, 8
     if (InputFieldsPresenter* fields = m_controller.inputFields()) fields->showInUnits();
     convertRateBoxes(metric, fromImperial);
@@ -116,10 +119,11 @@ void UnitPresenter::setLabels(bool metric) {
     state.app.Units.Labels = UnitLabelsFor(metric, state.app.Units.MetricStressMPa);
     const UnitLabels& l = state.app.Units.Labels;
     const struct {
-        QString thickness, smallLength, length, modulus, inertia, area, stress, moment, shear, axial, massPerArea, mass;
-    } u = {Q(l.ThicknessUnit), Q(l.SmallLengthUnit), Q(l.LengthUnit), Q(l.ModulusUnit), Q(l.InertiaUnit),
-           Q(l.AreaUnit),      Q(l.StressUnit),      Q(l.MomentUnit), Q(l.ShearUnit),   Q(l.AxialUnit),
-           Q(l.MassPerAreaUnit), Q(l.MassUnit)};
+        QString thickness, smallLength, length, modulus, inertia, area, stress, moment, shear, axial,
+            massPerArea, mass;
+    } u = {Q(l.ThicknessUnit), Q(l.SmallLengthUnit), Q(l.LengthUnit),      Q(l.ModulusUnit),
+           Q(l.InertiaUnit),   Q(l.AreaUnit),        Q(l.StressUnit),      Q(l.MomentUnit),
+           Q(l.ShearUnit),     Q(l.AxialUnit),       Q(l.MassPerAreaUnit), Q(l.MassUnit)};
     InputPage* input = m_window.inputPage();
     const auto set = [this](const char* name, const QString& text) {
         if (auto* label = m_window.findChild<QLabel*>(QLatin1String(name))) label->setText(text);
@@ -151,9 +155,9 @@ void UnitPresenter::setLabels(bool metric) {
 
     auto* grid = input->control<QTableWidget>("StGr_RedProp");
     const int unitColumn = grid->columnCount() - 1;
-    const QString units[] = {u.modulus,     u.modulus,     u.inertia, u.area,    u.smallLength,
+    const QString units[] = {u.modulus,     u.modulus,     u.inertia,           u.area,        u.smallLength,
                              u.smallLength, u.smallLength, QStringLiteral("°"), u.smallLength, u.smallLength,
-                             u.area,        u.modulus,     u.smallLength, u.massPerArea};
+                             u.area,        u.modulus,     u.smallLength,       u.massPerArea};
     for (int row = 1; row <= 14 && row < grid->rowCount(); ++row) {
         auto* item = grid->item(row, unitColumn);
         if (!item) {
@@ -177,9 +181,10 @@ void UnitPresenter::setProjectRateCaptions() {
             rates0->setText(FillFormat(QStringLiteral(" %s "), m_controller.text(80)));
             rates1->setText(FillFormat(QStringLiteral(" %s "), m_controller.text(81)));
         }
-        const QString unit = rates0->isChecked()
-                                 ? FillFormat(QStringLiteral(" %s "), m_controller.text(state.app.Units.MetricUnits ? 85 : 82))
-                                 : Q(state.app.Units.Labels.ThicknessUnit);
+        const QString unit =
+            rates0->isChecked()
+                ? FillFormat(QStringLiteral(" %s "), m_controller.text(state.app.Units.MetricUnits ? 85 : 82))
+                : Q(state.app.Units.Labels.ThicknessUnit);
         rates->control<QLabel>("Lbl_Front3")->setText(unit);
         rates->control<QLabel>("Lbl_Back3")->setText(unit);
     } catch (const std::exception&) {

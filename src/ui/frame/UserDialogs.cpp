@@ -8,8 +8,8 @@
 namespace tarnello::ui {
 
 bool UserDialogs::askYesNo(QWidget* parent, const QString& title, const QString& question) {
-    return QMessageBox::critical(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-           QMessageBox::Yes;
+    return QMessageBox::critical(parent, title, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void UserDialogs::inform(QWidget* parent, const QString& title, const QString& message) {
@@ -31,7 +31,8 @@ QString QtFileFilter(const QString& filter) {
     if (parts.size() < 2) return filter;
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i].trimmed() + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')).trimmed() +
+        filters << parts[i].trimmed() + QStringLiteral(" (") +
+                       QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')).trimmed() +
                        QLatin1Char(')');
     return filters.join(QStringLiteral(";;"));
 }

@@ -11,7 +11,9 @@
 
 namespace tarnello::ui {
 
-int RoundHalfEvenInt(double value) { return static_cast<int>(RoundHalfEven(value)); }
+int RoundHalfEvenInt(double value) {
+    return static_cast<int>(RoundHalfEven(value));
+}
 
 double FitScaleToScreen(double storedFactor, double screenWidth, double screenHeight) {
     const double fromWidth = RoundToDecimals((screenWidth / 844.0 * 100.0 - 4.5) / 100.0, 3);

@@ -72,7 +72,9 @@ InputPage::InputPage(QWidget* parent) : Page(parent) {
     layout->addWidget(buildSideColumn(), 60);
 }
 
-Expander* InputPage::expander(const char* name) const { return control<Expander>(name); }
+Expander* InputPage::expander(const char* name) const {
+    return control<Expander>(name);
+}
 
 Expander* InputPage::addExpander(const char* name, const QString& header) {
     auto* expander = new Expander(QLatin1String(name), m_panelContent);
@@ -90,10 +92,10 @@ void InputPage::buildActions() {
     addInputRow(grid, 1, c, "Lbl_VEd_1", QStringLiteral("V_Ed"), "Lbl_VEd_2", "NB_VEd", "Lbl_VEdUnit");
     addInputRow(grid, 2, c, "Lbl_NEd_1", QStringLiteral("N_Ed"), "Lbl_NEd_2", "NB_NEd", "Lbl_NEdUnit");
     grid->addWidget(Check("CB_VerifyEq5_13", QStringLiteral("Verify Eq. 5.13"), c), 3, 0, 1, 4);
-    addInputRow(grid, 4, c, "Lbl_BucklingLength", QStringLiteral("Buckling length"), nullptr, "NB_BucklingLength",
-                "Lbl_BucklingLengthUnit");
-    addInputRow(grid, 5, c, "Lbl_WaterPressure", QStringLiteral("Water pressure"), nullptr, "NB_WaterPressure",
-                "Lbl_WaterPressureUnit");
+    addInputRow(grid, 4, c, "Lbl_BucklingLength", QStringLiteral("Buckling length"), nullptr,
+                "NB_BucklingLength", "Lbl_BucklingLengthUnit");
+    addInputRow(grid, 5, c, "Lbl_WaterPressure", QStringLiteral("Water pressure"), nullptr,
+                "NB_WaterPressure", "Lbl_WaterPressureUnit");
     grid->addWidget(Check("CB_ZInterlocks", QStringLiteral("Z-piles: welded interlocks"), c), 6, 0, 1, 4);
     auto* comments = Label("Lbl_WaterComments", QString(), c);
     comments->setWordWrap(true);
@@ -186,8 +188,10 @@ void InputPage::buildPartialFactors() {
     QWidget* c = e->content();
     auto* grid = inputGrid();
     grid->addWidget(Combo("CB_gamma_NAD", c), 0, 0, 1, 4);
-    addInputRow(grid, 1, c, "Lbl_gamma_M0_1", QStringLiteral("γ_M0"), "Lbl_gamma_M0_2", "NB_gamma_M0", nullptr);
-    addInputRow(grid, 2, c, "Lbl_gamma_M1_1", QStringLiteral("γ_M1"), "Lbl_gamma_M1_2", "NB_gamma_M1", nullptr);
+    addInputRow(grid, 1, c, "Lbl_gamma_M0_1", QStringLiteral("γ_M0"), "Lbl_gamma_M0_2", "NB_gamma_M0",
+                nullptr);
+    addInputRow(grid, 2, c, "Lbl_gamma_M1_1", QStringLiteral("γ_M1"), "Lbl_gamma_M1_2", "NB_gamma_M1",
+                nullptr);
     e->contentLayout()->addLayout(grid);
 }
 

@@ -12,7 +12,8 @@
 
 namespace tarnello::ui::build {
 
-template <typename Widget, typename... Args> Widget* Named(const char* name, QWidget* parent, Args&&... args) {
+template <typename Widget, typename... Args>
+Widget* Named(const char* name, QWidget* parent, Args&&... args) {
     auto* widget = new Widget(std::forward<Args>(args)..., parent);
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -32,7 +33,9 @@ inline QCheckBox* Check(const char* name, const QString& text, QWidget* parent) 
 inline QRadioButton* Radio(const char* name, const QString& text, QWidget* parent) {
     return Named<QRadioButton>(name, parent, text);
 }
-inline QComboBox* Combo(const char* name, QWidget* parent) { return Named<QComboBox>(name, parent); }
+inline QComboBox* Combo(const char* name, QWidget* parent) {
+    return Named<QComboBox>(name, parent);
+}
 inline QPushButton* Button(const char* name, const QString& text, QWidget* parent) {
     return Named<QPushButton>(name, parent, text);
 }

@@ -56,8 +56,9 @@ RatesPage::RatesPage(QWidget* parent) : Page(parent) {
     ec3Layout->addWidget(Combo("CB_EC3NAD", ec3), 1, 0, 1, 2);
     ec3Layout->addWidget(Label("Lbl_NAD", QString(), ec3), 1, 2);
     ec3Layout->addWidget(Button("B_EC3Tables", QStringLiteral("Tables"), ec3), 1, 3);
-    ec3Layout->addWidget(faceGroup("GB_Front", QStringLiteral(" Front "), "RB_Front_0", "RB_Front_1", "RB_Front_2",
-                                   "GB_Front_Detail", "CB_Front_Detail", "Edit_Front_Descr", ec3),
+    ec3Layout->addWidget(faceGroup("GB_Front", QStringLiteral(" Front "), "RB_Front_0", "RB_Front_1",
+                                   "RB_Front_2", "GB_Front_Detail", "CB_Front_Detail", "Edit_Front_Descr",
+                                   ec3),
                          2, 0, 1, 2);
     ec3Layout->addWidget(faceGroup("GB_Back", QStringLiteral(" Back "), "RB_Back_0", "RB_Back_1", "RB_Back_2",
                                    "GB_Back_Detail", "CB_Back_Detail", "Edit_Back_Descr", ec3),

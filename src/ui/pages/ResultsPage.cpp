@@ -12,10 +12,12 @@ using namespace build;
 
 ResultsPage::ResultsPage(QWidget* parent) : Page(parent) {
     auto* grid = new QGridLayout(this);
-    const char* checks[] = {"GB_Bending", "GB_BendingShear", "GB_WebShear",
+    const char* checks[] = {"GB_Bending",  "GB_BendingShear", "GB_WebShear",
                             "GB_Buckling", "GB_BendingAxial", "GB_BendingShearAxial"};
-    const QString titles[] = {QStringLiteral(" Bending "), QStringLiteral(" Bending and shear "),
-                              QStringLiteral(" Shear buckling "), QStringLiteral(" Flexural buckling "),
+    const QString titles[] = {QStringLiteral(" Bending "),
+                              QStringLiteral(" Bending and shear "),
+                              QStringLiteral(" Shear buckling "),
+                              QStringLiteral(" Flexural buckling "),
                               QStringLiteral(" Bending and axial force "),
                               QStringLiteral(" Bending, shear and axial force ")};
     for (int i = 0; i < 6; ++i) {
@@ -23,7 +25,9 @@ ResultsPage::ResultsPage(QWidget* parent) : Page(parent) {
         group->setLayout(new QGridLayout);
         grid->addWidget(group, i / 2, i % 2);
     }
-    control<QGroupBox>("GB_WebShear")->layout()->addWidget(Label("Lbl_VEd_with", QStringLiteral("with"), this));
+    control<QGroupBox>("GB_WebShear")
+        ->layout()
+        ->addWidget(Label("Lbl_VEd_with", QStringLiteral("with"), this));
 
     auto* summary = Group("GB_Summary", QStringLiteral(" Results "), this);
     auto* summaryLayout = new QVBoxLayout(summary);
@@ -36,7 +40,8 @@ ResultsPage::ResultsPage(QWidget* parent) : Page(parent) {
     auto* unitsLayout = new QVBoxLayout(units);
     unitsLayout->addWidget(Named<QPlainTextEdit>("Memo_Units", units));
     grid->addWidget(units, 4, 0, 1, 2);
-    for (auto* memo : findChildren<QPlainTextEdit*>()) memo->setReadOnly(true);
+    for (auto* memo : findChildren<QPlainTextEdit*>())
+        memo->setReadOnly(true);
     // Divider lines between the result rows; they follow the text colour of the style.
     for (const char* name : {"LineHor_1", "LineHor_2", "LineHor_3"}) {
         auto* line = Named<QFrame>(name, this);

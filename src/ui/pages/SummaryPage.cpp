@@ -13,8 +13,8 @@ namespace tarnello::ui {
 using namespace build;
 
 namespace {
-QGroupBox* reductionList(const char* group, const QString& title, const char* r0, const char* r1, const char* r2,
-                         QWidget* parent) {
+QGroupBox* reductionList(const char* group, const QString& title, const char* r0, const char* r1,
+                         const char* r2, QWidget* parent) {
     auto* box = Group(group, title, parent);
     auto* layout = new QHBoxLayout(box);
     layout->addWidget(Radio(r0, QStringLiteral("1"), box));
@@ -34,8 +34,8 @@ SummaryPage::SummaryPage(QWidget* parent) : Page(parent) {
     marginLayout->addWidget(Radio("RB_SafetyMargin_Ini", QStringLiteral("Initial section"), margin));
     marginLayout->addWidget(Radio("RB_SafetyMargin_Red", QStringLiteral("Reduced section"), margin));
     side->addWidget(margin);
-    side->addWidget(reductionList("GB_ListTessivar", QStringLiteral(" Reduction Tessivar"), "RB_RedTessivar_0",
-                                  "RB_RedTessivar_1", "RB_RedTessivar_2", this));
+    side->addWidget(reductionList("GB_ListTessivar", QStringLiteral(" Reduction Tessivar"),
+                                  "RB_RedTessivar_0", "RB_RedTessivar_1", "RB_RedTessivar_2", this));
     side->addWidget(reductionList("GB_ListA690", QStringLiteral(" Reduction A690"), "RB_RedA690_0",
                                   "RB_RedA690_1", "RB_RedA690_2", this));
     auto* loss = Group("GB_ListLoss", QStringLiteral(" Loss"), this);

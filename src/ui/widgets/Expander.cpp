@@ -22,11 +22,17 @@ Expander::Expander(const QString& objectName, QWidget* parent) : QFrame(parent) 
     m_contentLayout = new QVBoxLayout(m_content);
     m_contentLayout->setContentsMargins(6, 2, 6, 4);
     layout->addWidget(m_content);
+    m_content->setVisible(false);
+    m_header->setArrowType(Qt::RightArrow);
     connect(m_header, &QToolButton::clicked, this, &Expander::headerClicked);
 }
 
-QString Expander::headerText() const { return m_header->text(); }
-void Expander::setHeaderText(const QString& text) { m_header->setText(text); }
+QString Expander::headerText() const {
+    return m_header->text();
+}
+void Expander::setHeaderText(const QString& text) {
+    m_header->setText(text);
+}
 
 void Expander::setExpanded(bool expanded) {
     if (expanded == m_expanded) return;

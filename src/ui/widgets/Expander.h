@@ -30,7 +30,7 @@ private:
     QToolButton* m_header;
     QWidget* m_content;
     QVBoxLayout* m_contentLayout;
-    bool m_expanded = true;
+    bool m_expanded = false;
 };
 
 } // namespace tarnello::ui

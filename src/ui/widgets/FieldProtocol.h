@@ -16,11 +16,11 @@ class NumberBox;
 class StatusLine;
 
 struct FieldRule {
-    std::function<QString()> boundsHint;                 // text for Lbl_SB_0 on entering
-    std::function<void(double typed, bool empty)> store; // keeps the typed value (0 when empty)
-    std::function<QString(double typed)> refusal;        // message when out of bounds, else empty
+    std::function<QString()> boundsHint;                    // text for Lbl_SB_0 on entering
+    std::function<void(double typed, bool empty)> store;    // keeps the typed value (0 when empty)
+    std::function<QString(double typed)> refusal;           // message when out of bounds, else empty
     std::function<QString(const NumberBox& box)> leaveText; // text written on leaving
-    std::function<void()> afterChange;                   // actions summary, recompute, ...
+    std::function<void()> afterChange;                      // actions summary, recompute, ...
 };
 
 class FieldProtocol : public QObject {

@@ -11,7 +11,8 @@ IntegerComboBox::IntegerComboBox(const QString& objectName, QWidget* parent) : Q
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // Pasted text obeys the same rule as typed keys (blanks allowed for the list's own " 0" items).
-    lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" ?[0-9]*")), this));
+    lineEdit()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" ?[0-9]*")), this));
     lineEdit()->installEventFilter(this);
 }
 

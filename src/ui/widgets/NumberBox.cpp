@@ -28,15 +28,21 @@ QChar NumberBox::decimalSeparator() {
     return separator.empty() ? QLatin1Char('.') : QString::fromStdString(separator).at(0);
 }
 
-double NumberBox::number() const { return ParseNumber(text()).value_or(0.0); }
-bool NumberBox::hasNumber() const { return ParseNumber(text()).has_value(); }
+double NumberBox::number() const {
+    return ParseNumber(text()).value_or(0.0);
+}
+bool NumberBox::hasNumber() const {
+    return ParseNumber(text()).has_value();
+}
 
 void NumberBox::setSteps(double horizontal, double vertical) {
     m_horizontalStep = horizontal;
     m_verticalStep = vertical;
 }
 
-void NumberBox::setNumber(double number) { setText(FormatFixed(number, m_decimals)); }
+void NumberBox::setNumber(double number) {
+    setText(FormatFixed(number, m_decimals));
+}
 
 void NumberBox::step(double delta) {
     const double next = std::clamp(number() + delta, m_minimum, m_maximum);
@@ -45,13 +51,24 @@ void NumberBox::step(double delta) {
 
 void NumberBox::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Up: step(m_verticalStep); return;
-    case Qt::Key_Down: step(-m_verticalStep); return;
-    case Qt::Key_PageUp: step(m_horizontalStep); return;
-    case Qt::Key_PageDown: step(-m_horizontalStep); return;
+    case Qt::Key_Up:
+        step(m_verticalStep);
+        return;
+    case Qt::Key_Down:
+        step(-m_verticalStep);
+        return;
+    case Qt::Key_PageUp:
+        step(m_horizontalStep);
+        return;
+    case Qt::Key_PageDown:
+        step(-m_horizontalStep);
+        return;
     case Qt::Key_Backspace:
-    case Qt::Key_Delete: QLineEdit::keyPressEvent(event); return;
-    default: break;
+    case Qt::Key_Delete:
+        QLineEdit::keyPressEvent(event);
+        return;
+    default:
+        break;
     }
     const QString typed = event->text();
     // Navigation, shortcuts and other keys without a character pass through.

@@ -29,13 +29,21 @@ StatusLine::StatusLine(QWidget* parent) : QFrame(parent) {
     layout->setColumnStretch(1, 1);
 }
 
-void StatusLine::setBounds(const QString& text) { m_bounds->setText(text); }
-void StatusLine::setMessage(const QString& text) { m_message->setText(text); }
+void StatusLine::setBounds(const QString& text) {
+    m_bounds->setText(text);
+}
+void StatusLine::setMessage(const QString& text) {
+    m_message->setText(text);
+}
 void StatusLine::setHint(const QString& text) {
     m_hint->setText(text);
     m_hint->setToolTip(text);
 }
-QString StatusLine::messageText() const { return m_message->text(); }
-QString StatusLine::hintText() const { return m_hint->text(); }
+QString StatusLine::messageText() const {
+    return m_message->text();
+}
+QString StatusLine::hintText() const {
+    return m_hint->text();
+}
 
 } // namespace tarnello::ui

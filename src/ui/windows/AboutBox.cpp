@@ -51,7 +51,8 @@ AboutBox::AboutBox(AppController& controller, QWidget* parent) : QDialog(parent)
     author->setAttribute(Qt::WA_Hover);
     author->installEventFilter(this);
     layout->addWidget(author);
-    m_callout = new QLabel(QStringLiteral("Built by the Tarnello team for the engineers who use it."), content);
+    m_callout =
+        new QLabel(QStringLiteral("Built by the Tarnello team for the engineers who use it."), content);
     m_callout->setObjectName(QStringLiteral("CR_Author"));
     m_callout->setFrameShape(QFrame::StyledPanel);
     m_callout->setWordWrap(true);

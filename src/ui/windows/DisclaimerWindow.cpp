@@ -23,7 +23,8 @@
 namespace tarnello::ui {
 
 DisclaimerWindow::DisclaimerWindow(FrameState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_state(state) {
     setObjectName(QStringLiteral("TTarnelloSplashScreenBox"));
     auto* outer = new QVBoxLayout(this);
@@ -145,8 +146,8 @@ void DisclaimerWindow::create(const QString& languageCode, bool designMethodEC3)
         m_state.app.Scale.ScreenWidth = static_cast<float>(screen->size().width());
         m_state.app.Scale.ScreenHeight = static_cast<float>(screen->size().height());
     }
-    m_state.app.Scale.ScaleFactor = static_cast<float>(
-        FitScaleToScreen(m_state.app.Scale.ScaleFactor, m_state.app.Scale.ScreenWidth, m_state.app.Scale.ScreenHeight));
+    m_state.app.Scale.ScaleFactor = static_cast<float>(FitScaleToScreen(
+        m_state.app.Scale.ScaleFactor, m_state.app.Scale.ScreenWidth, m_state.app.Scale.ScreenHeight));
     ApplyScaledFont(this, m_state.app.Scale.ScaleFactor);
     const int position = std::max<qsizetype>(0, m_state.availableCodes().indexOf(languageCode));
     if (!m_state.app.Disclaimer.AvailableLanguages.empty()) {
@@ -169,9 +170,11 @@ void DisclaimerWindow::sizeAndCentre() {
 
 void DisclaimerWindow::languageChanged() {
     if (m_languagePopup->currentIndex() >= 0)
-        m_state.app.Disclaimer.LanguageCode = m_state.availableCodes().value(m_languagePopup->currentIndex()).toStdString();
+        m_state.app.Disclaimer.LanguageCode =
+            m_state.availableCodes().value(m_languagePopup->currentIndex()).toStdString();
     if (m_language->currentIndex() >= 0)
-        m_state.app.Disclaimer.LanguageCode = m_state.availableCodes().value(m_language->currentIndex()).toStdString();
+        m_state.app.Disclaimer.LanguageCode =
+            m_state.availableCodes().value(m_language->currentIndex()).toStdString();
     const DisclaimerTexts texts = DisclaimerTextsFor(m_state.languageCode());
     m_languageGroup->setTitle(texts.language);
     m_question->setTitle(texts.question);
@@ -189,7 +192,9 @@ void DisclaimerWindow::languageChanged() {
     m_method->update();
 }
 
-void DisclaimerWindow::designMethodChanged() { m_state.app.Disclaimer.DesignMethodEC3 = m_method->currentIndex() == 0; }
+void DisclaimerWindow::designMethodChanged() {
+    m_state.app.Disclaimer.DesignMethodEC3 = m_method->currentIndex() == 0;
+}
 
 void DisclaimerWindow::startAnimation(double endValue) {
     m_animation->stop();

@@ -56,9 +56,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     m_rates = new RatesPage(m_tabs);
     m_results = new ResultsPage(m_tabs);
     m_summary = new SummaryPage(m_tabs);
-    const std::pair<QWidget*, const char*> pages[] = {
-        {m_charts, "TabSheetChart"},   {m_input, "TabSheetInput"},    {m_rates, "TabSheetRates"},
-        {m_results, "TabSheetResults"}, {m_summary, "TabSheetSFTable"}};
+    const std::pair<QWidget*, const char*> pages[] = {{m_charts, "TabSheetChart"},
+                                                      {m_input, "TabSheetInput"},
+                                                      {m_rates, "TabSheetRates"},
+                                                      {m_results, "TabSheetResults"},
+                                                      {m_summary, "TabSheetSFTable"}};
     const QString captions[] = {QStringLiteral("Charts "), QStringLiteral("Data input "),
                                 QStringLiteral("Corrosion rates "), QStringLiteral("Results "),
                                 QStringLiteral("Uf summary ")};
@@ -83,7 +85,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = addMenu(bar, "MenuBarFile", QStringLiteral("File"));
-    addItem(file, "MenuBarCopy", QStringLiteral("Copy to Clipboard"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    addItem(file, "MenuBarCopy", QStringLiteral("Copy to Clipboard"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     QAction* print = addItem(file, "MenuBarPrint", QStringLiteral("Print ..."));
     print->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     print->setEnabled(false);
@@ -92,9 +95,11 @@ void MainWindow::buildMenus() {
     addItem(file, "MenuBarClose", QStringLiteral("Close"));
 
     QMenu* units = addMenu(bar, "MenuBarUnits", QStringLiteral("Units"));
-    addItem(units, "MenuBarMetricMPa", QStringLiteral(" Metric - MPa"), true)->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    addItem(units, "MenuBarMetricMPa", QStringLiteral(" Metric - MPa"), true)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
     addItem(units, "MenuBarMetricNmm2", QStringLiteral("Metric - Nmm2"), true);
-    addItem(units, "MenuBarImperial", QStringLiteral("Imperial"), true)->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    addItem(units, "MenuBarImperial", QStringLiteral("Imperial"), true)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
 
     QMenu* languages = addMenu(bar, "MenuBarLanguage", QStringLiteral("Language"));
     m_languageGroup = new QActionGroup(this);
@@ -113,7 +118,8 @@ void MainWindow::buildMenus() {
                                                               {"MenuBarStyles_1", "Blend"},
                                                               {"MenuBarStyles_2", "Transparent"},
                                                               {"MenuBarStyles_3", "Dark"}};
-    for (const auto& [name, text] : styleItems) m_styleGroup->addAction(addItem(styles, name, QLatin1String(text), true));
+    for (const auto& [name, text] : styleItems)
+        m_styleGroup->addAction(addItem(styles, name, QLatin1String(text), true));
     action("MenuBarStyles_Def")->setChecked(true);
 
     QMenu* help = addMenu(bar, "MenuBarHelp", QStringLiteral("Help"));
@@ -150,8 +156,12 @@ QWidget* MainWindow::buildTopRow() {
     return holder;
 }
 
-QAction* MainWindow::action(const char* name) const { return findChild<QAction*>(QLatin1String(name)); }
-QMenu* MainWindow::menu(const char* name) const { return findChild<QMenu*>(QLatin1String(name)); }
+QAction* MainWindow::action(const char* name) const {
+    return findChild<QAction*>(QLatin1String(name));
+}
+QMenu* MainWindow::menu(const char* name) const {
+    return findChild<QMenu*>(QLatin1String(name));
+}
 
 int MainWindow::tabIndex(const char* name) const {
     for (int i = 0; i < m_tabs->count(); ++i)
@@ -159,8 +169,12 @@ int MainWindow::tabIndex(const char* name) const {
     return -1;
 }
 
-void MainWindow::setTabVisible(const char* name, bool visible) { m_tabs->setTabVisible(tabIndex(name), visible); }
-void MainWindow::setTabEnabled(const char* name, bool enabled) { m_tabs->setTabEnabled(tabIndex(name), enabled); }
+void MainWindow::setTabVisible(const char* name, bool visible) {
+    m_tabs->setTabVisible(tabIndex(name), visible);
+}
+void MainWindow::setTabEnabled(const char* name, bool enabled) {
+    m_tabs->setTabEnabled(tabIndex(name), enabled);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!m_closing) {

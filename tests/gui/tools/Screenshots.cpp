@@ -5,6 +5,7 @@
 
 #include "frame/AppController.h"
 #include "frame/ScalePresenter.h"
+#include "frame/StyleManager.h"
 #include "frame/StylePresenter.h"
 #include "frame/UserDialogs.h"
 #include "windows/DisclaimerWindow.h"
@@ -24,7 +25,8 @@ using namespace tarnello::ui;
 namespace {
 
 void settle() {
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
 }
 
 bool copyFolder(const QString& from, const QString& to) {
@@ -62,20 +64,22 @@ int main(int argc, char* argv[]) {
                 copyFolder(source, folder.path());
                 QFile settings(folder.path() + QStringLiteral("/tarnello_screenshots.INI"));
                 if (settings.open(QIODevice::WriteOnly))
-                    settings.write(QStringLiteral("[Idioma]\r\nIdioma=%1\r\n[AideScreenSize]\r\nAideScreenSize=%2\r\n"
-                                                  "[AideDesignEC3_5]\r\nAideDesignEC3_5=1\r\n[gamma_M0Sel]\r\n"
-                                                  "gamma_M0Sel=1.00\r\n[gamma_M1Sel]\r\ngamma_M1Sel=1.10\r\n"
-                                                  "[Style]\r\nStyle=%3\r\n[Units]\r\nMetric=1\r\n"
-                                                  "[Units_fy_Metric]\r\nMPa=1\r\n")
-                                       .arg(language, largest ? QStringLiteral("3") : QStringLiteral("1"), style)
-                                       .toUtf8());
+                    settings.write(
+                        QStringLiteral("[Idioma]\r\nIdioma=%1\r\n[AideScreenSize]\r\nAideScreenSize=%2\r\n"
+                                       "[AideDesignEC3_5]\r\nAideDesignEC3_5=1\r\n[gamma_M0Sel]\r\n"
+                                       "gamma_M0Sel=1.00\r\n[gamma_M1Sel]\r\ngamma_M1Sel=1.10\r\n"
+                                       "[Style]\r\nStyle=%3\r\n[Units]\r\nMetric=1\r\n"
+                                       "[Units_fy_Metric]\r\nMPa=1\r\n")
+                            .arg(language, largest ? QStringLiteral("3") : QStringLiteral("1"), style)
+                            .toUtf8());
                 settings.close();
                 AppController controller(folder.path() + QLatin1Char('/'));
                 controller.loadStartStyle(folder.path());
                 if (style == QStringLiteral("Default")) controller.styles().applyPlatformStyle();
                 DisclaimerWindow* disclaimer = controller.startDisclaimer();
-                const QString tag = QStringLiteral("%1/%2-%3-%4").arg(output, style, language,
-                                                                     largest ? QStringLiteral("max") : QStringLiteral("1.0"));
+                const QString tag = QStringLiteral("%1/%2-%3-%4")
+                                        .arg(output, style, language,
+                                             largest ? QStringLiteral("max") : QStringLiteral("1.0"));
                 grab(disclaimer, tag + QStringLiteral("-disclaimer.png"));
                 if (!controller.acceptDisclaimer()) continue;
                 MainWindow* window = controller.mainWindow();

@@ -1,0 +1,182 @@
+// The number-box protocol, the integer combo boxes' filter, and unit switching of the fields.
+
+#include "GuiHelpers.h"
+
+#include "app/Units.h"
+#include "frame/NumberText.h"
+#include "widgets/NumberBox.h"
+#include "widgets/StatusLine.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tarnello::ui::test {
+
+namespace {
+
+struct Window {
+    ProgramFolder folder;
+    AppController* app = nullptr;
+    MainWindow* window = nullptr;
+
+    explicit Window(bool ec3 = true) {
+        folder.writeSettings(SettingsText({{"AideDesignEC3_5", ec3 ? "1" : "0"}}));
+        app = &folder.start();
+        EXPECT_TRUE(app->acceptDisclaimer());
+        window = app->mainWindow();
+    }
+    NumberBox* box(const char* name) const { return Find<NumberBox>(window, name); }
+    QString message() const { return window->statusLine()->messageText(); }
+    QString bounds() const { return window->statusLine()->bounds()->text(); }
+    const SectionDatabase& db() const { return app->state().app.Database; }
+};
+
+} // namespace
+
+TEST(NumberBox, RefusesMinusLettersAndASecondSeparatorWithText53) {
+    Window w;
+    NumberBox* box = w.box("NB_MEd");
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("12.5"));
+    EXPECT_EQ(box->text(), QStringLiteral("12.5"));
+    struct Case {
+        char key;
+        QString shown;
+    };
+    for (const Case& c : {Case{'-', "-"}, Case{'.', "."}, Case{'a', "a"}, Case{' ', " "}}) {
+        w.window->statusLine()->setMessage(QString());
+        QTest::keyClick(box, c.key);
+        EXPECT_EQ(box->text(), QStringLiteral("12.5")) << c.key;
+        EXPECT_EQ(w.message(), TestText("EN", 53) + c.shown) << c.key;
+    }
+    // Every number box filters its keys the same way.
+    QTest::keyClick(w.box("NB_gamma_M0"), '-');
+    EXPECT_EQ(w.box("NB_gamma_M0")->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(w.message(), TestText("EN", 53) + QStringLiteral("-"));
+}
+
+TEST(NumberBox, AValueAboveTheMaximumIsEmptiedWithItsMessageAndCountsAsZero) {
+    Window w;
+    NumberBox* box = w.box("NB_MEd");
+    Enter(box);
+    EXPECT_EQ(w.bounds(), QStringLiteral(" 0 < EN text 112 ≤ %1 ").arg(FormatFixed(w.db().MaxMEd, 0)));
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("250"));
+    EXPECT_DOUBLE_EQ(w.app->state().mEd, 250);
+    EXPECT_TRUE(w.box("NB_MEd")->parentWidget() != nullptr);
+    box->setText(FormatFixed(w.db().MaxMEd + 1, 0)); // one unit above the maximum
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(box->tag(), QString());
+    EXPECT_DOUBLE_EQ(w.app->state().mEd, 0);
+    EXPECT_DOUBLE_EQ(box->value(), 0);
+    EXPECT_EQ(w.message(), TestText("EN", 115));
+}
+
+TEST(NumberBox, LeavingRewritesTheNumberInTheFieldsFormat) {
+    Window w;
+    NumberBox* box = w.box("NB_MEd");
+    struct Case {
+        QString typed, metric, imperial;
+    };
+    const Case cases[] = {{"", "0", "0.0"}, {"0", "0", "0.0"}, {"12", "12", "12.0"}, {"7.", "7", "7.0"}};
+    for (const bool metric : {true, false}) {
+        if (!metric) w.window->action("MenuBarImperial")->trigger();
+        for (const Case& c : cases) {
+            box->setText(c.typed);
+            Enter(box);
+            Leave(box);
+            EXPECT_EQ(box->text(), metric ? c.metric : c.imperial) << c.typed.toStdString();
+            EXPECT_EQ(w.message(), QString());
+            EXPECT_EQ(w.bounds(), QString());
+        }
+    }
+    // The ASD fields are right-aligned in eight characters.
+    Window asd(false);
+    NumberBox* moment = asd.box("NB_M_asd");
+    moment->setText(QStringLiteral("12"));
+    Leave(moment);
+    EXPECT_EQ(moment->text(), QStringLiteral("      12"));
+    EXPECT_DOUBLE_EQ(asd.app->state().mAsd, 12);
+}
+
+TEST(NumberBox, ArrowKeysStepWithinTheBounds) {
+    Window w;
+    NumberBox* box = w.box("NB_WaterPressure");
+    box->setText(QStringLiteral("19.50"));
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(box->text(), QStringLiteral("20.00")); // capped at the maximum of 20 m
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->text(), QStringLiteral("19.00"));
+    EXPECT_DOUBLE_EQ(w.app->state().waterPressure, 19);
+}
+
+TEST(IntegerComboBox, TakesDigitsOnlyAndAnEmptyTextBecomesZero) {
+    Window w;
+    auto* combo = Find<QComboBox>(w.window, "CE_ServiceLife");
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("4x"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(w.message(), TestText("EN", 53) + QStringLiteral("x"));
+    QTest::keyClick(combo->lineEdit(), '0');
+    EXPECT_EQ(w.message(), QString()); // a digit clears the refusal
+    combo->setEditText(QString());
+    Leave(combo->lineEdit());
+    EXPECT_EQ(combo->currentText(), QStringLiteral(" 0"));
+}
+
+TEST(Units, SwitchingToImperialRoundsThePileLengthAndCapsTheActions) {
+    Window w;
+    w.box("NB_SSPLength")->setText(QStringLiteral("10"));
+    w.box("NB_MEd")->setText(FormatFixed(w.db().MaxMEd, 0));
+    w.box("NB_VEd")->setText(QStringLiteral("100"));
+    w.window->action("MenuBarImperial")->trigger();
+    const FrameState& state = w.app->state();
+    EXPECT_FALSE(state.app.Units.MetricUnits);
+    EXPECT_TRUE(w.window->action("MenuBarImperial")->isChecked());
+    EXPECT_FALSE(w.window->action("MenuBarMetricMPa")->isChecked());
+    // 10 m = 32.8085... ft -> 32.81 ft
+    EXPECT_EQ(w.box("NB_SSPLength")->text(), QStringLiteral("32.81"));
+    EXPECT_NEAR(state.app.SteelQuantities.PileLength, 32.81 * kMetresPerFoot, 1e-9);
+    // M_Ed at the metric maximum is shown at the imperial maximum.
+    EXPECT_EQ(w.box("NB_MEd")->text(), FormatFixed(w.db().MaxMEdImperial, 1));
+    EXPECT_EQ(w.box("NB_VEd")->text(), FormatFixed(100 / kKNPerKipPerFt, 1));
+    EXPECT_EQ(Find<QLabel>(w.window, "Lbl_MEdUnit")->text(), QStringLiteral("kips*ft/ft"));
+    EXPECT_EQ(Find<QLabel>(w.window, "Lbl_SSPLengthUnit")->text(), QStringLiteral("ft"));
+    EXPECT_EQ(w.message(), TestText("EN", 106));
+
+    // Back to metric: no rounding to feet; the field shows the length in metres with two decimals.
+    w.window->action("MenuBarMetricMPa")->trigger();
+    EXPECT_TRUE(state.app.Units.MetricUnits);
+    EXPECT_EQ(w.box("NB_SSPLength")->text(), QStringLiteral("10.00"));
+    EXPECT_DOUBLE_EQ(state.app.SteelQuantities.PileLength, 10.0);
+}
+
+TEST(Units, NewtonPerSquareMillimetreChangesOnlyTheLabels) {
+    Window w;
+    w.box("NB_MEd")->setText(QStringLiteral("120"));
+    w.box("NB_WaterPressure")->setText(QStringLiteral("4.25"));
+    w.window->action("MenuBarMetricNmm2")->trigger();
+    EXPECT_TRUE(w.window->action("MenuBarMetricNmm2")->isChecked());
+    EXPECT_FALSE(w.window->action("MenuBarMetricMPa")->isChecked());
+    EXPECT_EQ(Find<QGroupBox>(w.window, "GB_SteelGrades")->title(), QStringLiteral(" EN text 79 (N/mm²) "));
+    EXPECT_EQ(w.box("NB_MEd")->text(), QStringLiteral("120"));
+    EXPECT_EQ(w.box("NB_WaterPressure")->text(), QStringLiteral("4.25"));
+    EXPECT_DOUBLE_EQ(w.app->state().mEd, 120);
+    EXPECT_EQ(w.app->state().app.Units.Labels.StressUnit, "N/mm²");
+}
+
+TEST(Units, ChoosingTheItemInForceDoesNothing) {
+    Window w;
+    for (const char* item : {"MenuBarMetricMPa", "MenuBarImperial", "MenuBarImperial"}) {
+        const bool inForce = w.window->action(item)->isChecked();
+        w.window->statusLine()->setMessage(QString());
+        w.window->action(item)->trigger();
+        EXPECT_TRUE(w.window->action(item)->isChecked()) << item;
+        EXPECT_EQ(w.message(), inForce ? QString() : TestText("EN", 106)) << item;
+    }
+}
+
+} // namespace tarnello::ui::test

@@ -1,0 +1,124 @@
+// The main window's own controls: the accordion, the note line, the hover hints, the tabs and the scale.
+
+#include "GuiHelpers.h"
+
+#include "frame/WindowScale.h"
+#include "pages/InputPage.h"
+#include "widgets/Expander.h"
+#include "widgets/StatusLine.h"
+#include "windows/AboutBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace tarnello::ui::test {
+
+namespace {
+QStringList openExpanders(InputPage* page) {
+    QStringList open;
+    for (Expander* expander : page->expanders())
+        if (expander->isExpanded()) open << expander->objectName();
+    return open;
+}
+} // namespace
+
+TEST(MainWindow, TheAccordionLeavesExactlyOneExpanderOpen) {
+    ProgramFolder folder;
+    folder.writeSettings(SettingsText({{"AideDesignEC3_5", "1"}}));
+    AppController& app = folder.start();
+    ASSERT_TRUE(app.acceptDisclaimer());
+    InputPage* page = app.mainWindow()->inputPage();
+    EXPECT_EQ(openExpanders(page), QStringList({"E_Actions"}));
+    for (const char* name : {"E_SSP", "E_SteelQuantity", "E_SteelQuantity", "E_Actions"}) {
+        page->expander(name)->header()->click();
+        EXPECT_EQ(openExpanders(page), QStringList({QLatin1String(name)}));
+    }
+}
+
+TEST(MainWindow, TheNoteLineStopsAt71Characters) {
+    ProgramFolder folder;
+    AppController& app = folder.start();
+    ASSERT_TRUE(app.acceptDisclaimer());
+    auto* note = Find<QLineEdit>(app.mainWindow(), "Edit_BetaVersion");
+    EXPECT_EQ(note->text(), QStringLiteral(" Beta version 3.5.2. Double check the results "));
+    note->setText(QString(70, QLatin1Char('a')));
+    note->end(false);
+    QTest::keyClick(note, 'b');
+    EXPECT_EQ(note->text().size(), 71);
+    QTest::keyClick(note, 'c');
+    EXPECT_EQ(note->text().size(), 71);
+    EXPECT_FALSE(note->text().contains(QLatin1Char('c')));
+    QTest::keyClick(note, Qt::Key_Backspace);
+    QTest::keyClick(note, 'd');
+    EXPECT_TRUE(note->text().endsWith(QLatin1Char('d')));
+    EXPECT_EQ(note->text().size(), 71);
+}
+
+TEST(MainWindow, HoveringShowsTheHintAndLeavingClearsIt) {
+    ProgramFolder folder;
+    folder.writeSettings(SettingsText({{"AideDesignEC3_5", "1"}}));
+    AppController& app = folder.start();
+    ASSERT_TRUE(app.acceptDisclaimer());
+    auto* label = Find<QLabel>(app.mainWindow(), "Lbl_MEd_1");
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(label, &enter);
+    EXPECT_EQ(app.mainWindow()->statusLine()->hintText(), TestText("EN", 193));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(label, &leave);
+    EXPECT_EQ(app.mainWindow()->statusLine()->hintText(), QString());
+}
+
+TEST(MainWindow, TabsFollowTheDesignMethodAndTheSummaryTabLocksTheUnits) {
+    for (const bool ec3 : {true, false}) {
+        ProgramFolder folder;
+        folder.writeSettings(SettingsText({{"AideDesignEC3_5", ec3 ? "1" : "0"}}));
+        AppController& app = folder.start();
+        ASSERT_TRUE(app.acceptDisclaimer());
+        MainWindow* window = app.mainWindow();
+        EXPECT_EQ(window->tabs()->isTabVisible(window->tabIndex("TabSheetResults")), ec3);
+        EXPECT_FALSE(window->tabs()->isTabEnabled(window->tabIndex("TabSheetSFTable")));
+        auto* chartTabs = Find<QTabWidget>(window, "TC_Chart");
+        EXPECT_EQ(chartTabs->isTabVisible(3), ec3);
+        EXPECT_EQ(chartTabs->isTabVisible(5), !ec3);
+
+        window->tabs()->setTabEnabled(window->tabIndex("TabSheetSFTable"), true);
+        window->tabs()->setCurrentIndex(window->tabIndex("TabSheetSFTable"));
+        EXPECT_FALSE(window->action("MenuBarImperial")->isEnabled());
+        window->tabs()->setCurrentIndex(window->tabIndex("TabSheetInput"));
+        EXPECT_TRUE(window->action("MenuBarImperial")->isEnabled());
+
+        // "Show all" is off on the chart tab and comes back when leaving it.
+        auto* showAll = Find<QCheckBox>(window, "ChB_SteelGradesAll");
+        showAll->setChecked(true);
+        window->tabs()->setCurrentIndex(window->tabIndex("TabSheetChart"));
+        EXPECT_FALSE(showAll->isChecked());
+        window->tabs()->setCurrentIndex(window->tabIndex("TabSheetInput"));
+        EXPECT_TRUE(showAll->isChecked());
+    }
+}
+
+TEST(MainWindow, TheScaleSliderSizesTheWindowAndTheAboutBox) {
+    ProgramFolder folder;
+    AppController& app = folder.start();
+    ASSERT_TRUE(app.acceptDisclaimer());
+    MainWindow* window = app.mainWindow();
+    QSlider* slider = window->scaleSlider();
+    EXPECT_EQ(slider->minimum(), 100);
+    slider->setValue(150);
+    EXPECT_EQ(window->size(), QSize(1266, 900));
+    EXPECT_EQ(window->font().pixelSize(), RoundHalfEvenInt(kBaseFontPixels * 1.5));
+    AboutBox* about = app.showAbout();
+    EXPECT_EQ(about->size(), QSize(RoundHalfEvenInt(1.5 * 337), RoundHalfEvenInt(1.5 * 254)));
+    EXPECT_EQ(about->windowTitle(), window->windowTitle());
+    EXPECT_TRUE(Find<QLabel>(about, "Lbl_AboutText")->text().contains(TestText("EN", 121)));
+    about->close();
+}
+
+} // namespace tarnello::ui::test
