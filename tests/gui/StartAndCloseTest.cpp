@@ -74,7 +74,9 @@ TEST(Start, DeclineEndsWithoutWritingSettings) {
         EXPECT_TRUE(app.ended());
         EXPECT_EQ(app.mainWindow(), nullptr);
         EXPECT_EQ(QFile::exists(folder.settingsPath()), withFile);
-        if (withFile) EXPECT_EQ(folder.readSettings(), stored);
+        if (withFile) {
+            EXPECT_EQ(folder.readSettings(), stored);
+        }
     }
 }
 
