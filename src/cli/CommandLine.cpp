@@ -107,15 +107,6 @@ const std::string& CommandOptions::required(const std::string& name) const {
     return found->second;
 }
 
-std::vector<std::string> CommandOptions::names() const {
-    std::vector<std::string> all;
-    for (const auto& [name, value] : m_values)
-        all.push_back(name);
-    all.insert(all.end(), m_flags.begin(), m_flags.end());
-    std::sort(all.begin(), all.end());
-    return all;
-}
-
 const std::vector<OptionSpec>& OptionsOfCommand(std::string_view command) {
     const auto& table = CommandTable();
     auto found = table.find(command);

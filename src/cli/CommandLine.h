@@ -38,9 +38,6 @@ public:
     // The value of an option the command cannot do without; a UsageError names it when missing.
     const std::string& required(const std::string& name) const;
 
-    // Names of every option given (values and flags), sorted.
-    std::vector<std::string> names() const;
-
 private:
     std::map<std::string, std::string> m_values;
     std::set<std::string> m_flags;

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 
 namespace tarnello::cli {
 
@@ -155,12 +154,6 @@ void JsonWriter::appendEscaped(std::string_view text) {
             }
         }
     }
-}
-
-std::string JsonWriter::Escaped(std::string_view text) {
-    JsonWriter writer(std::cout);
-    writer.appendEscaped(text);
-    return writer.m_text;
 }
 
 void CsvWriter::row(const std::vector<std::string>& fields) {

@@ -40,8 +40,6 @@ public:
     // Ends the document with a line break and writes it out.
     void finish();
 
-    static std::string Escaped(std::string_view text);
-
 private:
     void beforeValue();
     void separator();
