@@ -206,7 +206,9 @@ Corrosion:   --service-life YEARS [--annex NAME|INDEX] --front GROUP:INDEX --bac
              or --front-rate --back-rate (per year, with --service-life) or --front-loss --back-loss
              --reduction-factor N (A690 and Tessivar grades)
 
-Numbers use "." as decimal separator and are read in the units of --units.
+Families: INDEX 0 is all families, 1 onwards the families in catalogue order. Environments: GROUP:INDEX
+as the command annexes lists them, from 0. Numbers use "." as decimal separator and are read in the
+units of --units.
 Exit status: 0 done (verify: the section passes), 1 verify: the section fails, 2 bad usage or input,
 3 a data file could not be read.
 )";
