@@ -50,7 +50,7 @@ std::string FixedDigits(double value, int decimals, bool& negative) {
     return digits;
 }
 
-struct Spec {
+struct FormatDirective {
     bool left = false, zero = false, plus = false, space = false;
     std::size_t width = 0;
     bool hasPrecision = false;
@@ -58,19 +58,19 @@ struct Spec {
     char conversion = 0;
 };
 
-std::string Pad(std::string body, const Spec& spec, bool numeric, std::size_t signLength) {
+std::string Pad(std::string body, const FormatDirective& directive, bool numeric, std::size_t signLength) {
     const std::size_t length = CharacterCount(body);
-    if (length >= spec.width) return body;
-    const std::size_t fill = spec.width - length;
-    if (spec.left) return body + std::string(fill, ' ');
-    if (numeric && spec.zero) return body.insert(signLength, std::string(fill, '0'));
+    if (length >= directive.width) return body;
+    const std::size_t fill = directive.width - length;
+    if (directive.left) return body + std::string(fill, ' ');
+    if (numeric && directive.zero) return body.insert(signLength, std::string(fill, '0'));
     return std::string(fill, ' ') + body;
 }
 
-std::string SignOf(bool negative, const Spec& spec) {
+std::string SignOf(bool negative, const FormatDirective& directive) {
     if (negative) return "-";
-    if (spec.plus) return "+";
-    if (spec.space) return " ";
+    if (directive.plus) return "+";
+    if (directive.space) return " ";
     return "";
 }
 
@@ -109,40 +109,40 @@ std::string Format(const DisplayFormat& format, std::string_view pattern,
             ++i;
             continue;
         }
-        Spec spec;
+        FormatDirective directive;
         for (; i < pattern.size(); ++i) {
             const char flag = pattern[i];
             if (flag == '-')
-                spec.left = true;
+                directive.left = true;
             else if (flag == '0')
-                spec.zero = true;
+                directive.zero = true;
             else if (flag == '+')
-                spec.plus = true;
+                directive.plus = true;
             else if (flag == ' ')
-                spec.space = true;
+                directive.space = true;
             else
                 break;
         }
         while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9')
-            spec.width = spec.width * 10 + static_cast<std::size_t>(pattern[i++] - '0');
+            directive.width = directive.width * 10 + static_cast<std::size_t>(pattern[i++] - '0');
         if (i < pattern.size() && pattern[i] == '.') {
             ++i;
             while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9') {
-                spec.hasPrecision = true;
-                spec.precision = spec.precision * 10 + static_cast<std::size_t>(pattern[i++] - '0');
+                directive.hasPrecision = true;
+                directive.precision = directive.precision * 10 + static_cast<std::size_t>(pattern[i++] - '0');
             }
         }
         if (i >= pattern.size()) fail("ends inside a conversion");
-        spec.conversion = pattern[i++];
-        if (spec.width > 1000 || spec.precision > 300) fail("width or precision too large");
+        directive.conversion = pattern[i++];
+        if (directive.width > 1000 || directive.precision > 300) fail("width or precision too large");
         if (next == args.end()) fail("too few arguments");
         const FormatArg& arg = *next++;
-        switch (spec.conversion) {
+        switch (directive.conversion) {
         case 's': {
             if (arg.kind() != FormatArg::Kind::Text) fail("%s needs a text");
             std::string_view text = arg.text();
-            if (spec.hasPrecision) text = CutCharacters(text, spec.precision);
-            out += Pad(std::string(text), spec, false, 0);
+            if (directive.hasPrecision) text = CutCharacters(text, directive.precision);
+            out += Pad(std::string(text), directive, false, 0);
             break;
         }
         case 'd': {
@@ -151,10 +151,10 @@ std::string Format(const DisplayFormat& format, std::string_view pattern,
             const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                                            : static_cast<unsigned long long>(value);
             std::string digits = std::to_string(magnitude);
-            if (spec.hasPrecision && digits.size() < spec.precision)
-                digits.insert(0, spec.precision - digits.size(), '0');
-            const std::string sign = SignOf(value < 0, spec);
-            out += Pad(sign + digits, spec, true, sign.size());
+            if (directive.hasPrecision && digits.size() < directive.precision)
+                digits.insert(0, directive.precision - digits.size(), '0');
+            const std::string sign = SignOf(value < 0, directive);
+            out += Pad(sign + digits, directive, true, sign.size());
             break;
         }
         case 'f': {
@@ -166,14 +166,15 @@ std::string Format(const DisplayFormat& format, std::string_view pattern,
             else
                 fail("%f needs a number");
             bool negative = false;
-            const std::string digits =
-                FixedDigits(value, spec.hasPrecision ? static_cast<int>(spec.precision) : 6, negative);
-            const std::string sign = SignOf(negative, spec);
-            out += Pad(sign + ReplaceDecimalPoint(digits, format), spec, std::isfinite(value), sign.size());
+            const std::string digits = FixedDigits(
+                value, directive.hasPrecision ? static_cast<int>(directive.precision) : 6, negative);
+            const std::string sign = SignOf(negative, directive);
+            out +=
+                Pad(sign + ReplaceDecimalPoint(digits, format), directive, std::isfinite(value), sign.size());
             break;
         }
         default:
-            fail(std::string("unknown conversion %") + spec.conversion);
+            fail(std::string("unknown conversion %") + directive.conversion);
         }
     }
     return out;

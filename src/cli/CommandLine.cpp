@@ -149,11 +149,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (!isGlobal) {
             if (commandSpecs == nullptr)
                 throw UsageError("unknown option '--" + name + "' before the command");
-            auto spec = std::find_if(commandSpecs->begin(), commandSpecs->end(),
-                                     [&](const OptionSpec& s) { return s.name == name; });
-            if (spec == commandSpecs->end())
+            auto option = std::find_if(commandSpecs->begin(), commandSpecs->end(),
+                                       [&](const OptionSpec& s) { return s.name == name; });
+            if (option == commandSpecs->end())
                 throw UsageError("unknown option '--" + name + "' for the command " + line.command);
-            takesValue = spec->takesValue;
+            takesValue = option->takesValue;
         }
         if (!seen.insert(name).second) throw UsageError("option --" + name + " is given twice");
 
