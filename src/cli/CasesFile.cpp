@@ -2,6 +2,7 @@
 
 #include "cli/CliErrors.h"
 #include "cli/NumberInput.h"
+#include "cli/TextFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -15,13 +16,6 @@ namespace {
 
 enum Column { kName, kM, kV, kN, kE, kL, kW, kColumnCount };
 constexpr std::array<const char*, kColumnCount> kColumnNames = {"name", "m", "v", "n", "e", "l", "w"};
-
-std::string Lower(std::string_view text) {
-    std::string out;
-    for (char c : text)
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::string Trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
@@ -103,7 +97,7 @@ std::vector<LoadCase> ReadCasesFile(const std::string& path, DesignMethod method
             headerSeen = true;
             headerFields = fields.size();
             for (std::size_t i = 0; i < fields.size(); ++i) {
-                std::string name = Lower(Trim(fields[i]));
+                std::string name = Lowercase(Trim(fields[i]));
                 auto found = std::find(kColumnNames.begin(), kColumnNames.end(), name);
                 auto column = static_cast<Column>(found - kColumnNames.begin());
                 bool known = found != kColumnNames.end() &&

@@ -4,9 +4,7 @@
 #include "cli/CliErrors.h"
 #include "cli/DataLookup.h"
 #include "cli/NumberInput.h"
-
-#include <cctype>
-#include <cstdio>
+#include "cli/TextFormat.h"
 
 namespace tarnello::cli {
 
@@ -14,12 +12,6 @@ namespace {
 
 // The longest service life of project-specific rates.
 constexpr int kMaxServiceLifeProject = 150;
-
-std::string Shown(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
 
 std::optional<double> Number(const CommandOptions& options, const std::string& name) {
     auto text = options.value(name);
@@ -37,10 +29,10 @@ double Ratio(const CommandOptions& options, const std::string& name, double low,
     return *value;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+// --NAME into `target` when it is given, within the bounds of its input field.
+void ReadField(const CommandOptions& options, const std::string& name, InputField field,
+               const SectionDatabase& db, const DisplayUnits& units, double& target) {
+    if (auto value = Number(options, name)) target = CheckedField(field, *value, db, units, "--" + name);
 }
 
 // "GROUP:INDEX" of --front and --back.
@@ -51,7 +43,7 @@ void ReadExposure(const CommandOptions& options, const std::string& name, const 
     auto colon = text->find(':');
     if (colon == std::string::npos)
         throw UsageError("--" + name + " '" + *text + "': write GROUP:INDEX, for example water:2");
-    std::string groupName = Lower(text->substr(0, colon));
+    std::string groupName = Lowercase(text->substr(0, colon));
     if (groupName == "atmospheric")
         group = Exposure::Atmospheric;
     else if (groupName == "soil")
@@ -98,15 +90,15 @@ double CheckedField(InputField field, double typed, const SectionDatabase& db, c
                                 field == InputField::WaterPressure || field == InputField::BucklingLength;
     if (typed > shown.maximum || (metricBoundToo && value > metric.maximum))
         throw UsageError(what + " " + ShortNumber(typed) + " is above its bound of " +
-                         Shown(shown.maximum, units.imperial() ? 1 : 0) + " " +
+                         Fixed(shown.maximum, units.imperial() ? 1 : 0) + " " +
                          units.label(QuantityOf(field)));
     return value;
 }
 
 DesignMethod ReadMethod(const CommandOptions& options) {
     auto method = options.value("method");
-    if (!method || Lower(*method) == "ec3") return DesignMethod::Ec3;
-    if (Lower(*method) == "asd") return DesignMethod::Asd;
+    if (!method || Lowercase(*method) == "ec3") return DesignMethod::Ec3;
+    if (Lowercase(*method) == "asd") return DesignMethod::Asd;
     throw UsageError("--method '" + *method + "' is not a design method: use ec3 or asd");
 }
 
@@ -134,12 +126,9 @@ void CheckMethodOptions(const CommandOptions& options, DesignMethod method) {
 Ec3Actions ReadEc3Actions(const CommandOptions& options, const SectionDatabase& db,
                           const DisplayUnits& units) {
     Ec3Actions actions;
-    if (auto value = Number(options, "med"))
-        actions.MEd = CheckedField(InputField::MEd, *value, db, units, "--med");
-    if (auto value = Number(options, "ved"))
-        actions.VEd = CheckedField(InputField::VEd, *value, db, units, "--ved");
-    if (auto value = Number(options, "ned"))
-        actions.NEd = CheckedField(InputField::NEd, *value, db, units, "--ned");
+    ReadField(options, "med", InputField::MEd, db, units, actions.MEd);
+    ReadField(options, "ved", InputField::VEd, db, units, actions.VEd);
+    ReadField(options, "ned", InputField::NEd, db, units, actions.NEd);
     return actions;
 }
 
@@ -149,13 +138,9 @@ Ec3Parameters ReadEc3Parameters(const CommandOptions& options, const SectionData
     // The partial factors of a first start of the program, without settings.
     parameters.GammaM0Used = 1.00;
     parameters.GammaM1Used = 1.15;
-    if (auto value = Number(options, "buckling-length"))
-        parameters.BucklingLength =
-            CheckedField(InputField::BucklingLength, *value, db, units, "--buckling-length");
+    ReadField(options, "buckling-length", InputField::BucklingLength, db, units, parameters.BucklingLength);
     parameters.VerifyBuckling = !options.flag("no-buckling-check");
-    if (auto value = Number(options, "water-pressure"))
-        parameters.WaterPressure =
-            CheckedField(InputField::WaterPressure, *value, db, units, "--water-pressure");
+    ReadField(options, "water-pressure", InputField::WaterPressure, db, units, parameters.WaterPressure);
     parameters.InterlocksWelded = options.flag("welded-interlocks");
     parameters.ReduceClass4Fy = !options.flag("no-class4-reduction");
 
@@ -177,12 +162,9 @@ Ec3Parameters ReadEc3Parameters(const CommandOptions& options, const SectionData
 AsdActions ReadAsdActions(const CommandOptions& options, const SectionDatabase& db,
                           const DisplayUnits& units) {
     AsdActions actions;
-    if (auto value = Number(options, "m"))
-        actions.MAsd = CheckedField(InputField::MAsd, *value, db, units, "--m");
-    if (auto value = Number(options, "n"))
-        actions.NAsd = CheckedField(InputField::NAsd, *value, db, units, "--n");
-    if (auto value = Number(options, "e"))
-        actions.EAsd = CheckedField(InputField::EccentricityAsd, *value, db, units, "--e");
+    ReadField(options, "m", InputField::MAsd, db, units, actions.MAsd);
+    ReadField(options, "n", InputField::NAsd, db, units, actions.NAsd);
+    ReadField(options, "e", InputField::EccentricityAsd, db, units, actions.EAsd);
     return actions;
 }
 
@@ -277,7 +259,7 @@ CorrosionInputs ReadCorrosionInputs(const CommandOptions& options, const Section
             const double mm = units.metric(*typed, Quantity::Thickness);
             if ((units.imperial() ? RoundToStep(mm, 0.001) : mm) > bound)
                 throw UsageError("--" + name + " " + ShortNumber(*typed) + " is above its bound of " +
-                                 Shown(field.maximum, field.decimals) + " " + unit);
+                                 Fixed(field.maximum, field.decimals) + " " + unit);
             values[static_cast<std::size_t>(face)].mm = mm;
             values[static_cast<std::size_t>(face)].mils = mm / kMmPerMil;
         }
