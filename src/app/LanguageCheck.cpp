@@ -33,6 +33,17 @@ int LanguageCheckLastLine(const SectionDatabase& database, int sortListItemCount
     return LanguageTextsEnd(database, sortListItemCount) + 6;
 }
 
+void ApplyEnvironmentTexts(SectionDatabase& database, const LanguageTexts& texts) {
+    for (CorrosionAnnex& annex : database.Annexes) {
+        int number = kExposureFirstText;
+        for (ExposureTable& table : annex.tables)
+            for (std::string& caption : table.captions) {
+                if (number < static_cast<int>(texts.size())) caption = texts.Text(number);
+                ++number;
+            }
+    }
+}
+
 bool ParseCheckNumber(std::string_view text, std::int32_t& value) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front()))

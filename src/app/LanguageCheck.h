@@ -29,6 +29,11 @@ int LanguageTextsEnd(const SectionDatabase& database, int sortListItemCount = kS
 // K = E + 6, the last line that the sum covers.
 int LanguageCheckLastLine(const SectionDatabase& database, int sortListItemCount = kSortListItemCount);
 
+// The environment captions of the corrosion annexes in the language of `texts`: the captions of each
+// annex's three tables take consecutive texts from 315 on, restarting at 315 for every annex. A caption
+// whose text number is past the end of the file keeps its name from the database.
+void ApplyEnvironmentTexts(SectionDatabase& database, const LanguageTexts& texts);
+
 enum class LanguageCheckStatus {
     Passed,
     Mismatch,     // line K + 1 holds another number than C

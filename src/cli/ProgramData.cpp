@@ -48,15 +48,4 @@ ProgramData LoadProgramData(const GlobalOptions& global) {
     return data;
 }
 
-void ApplyEnvironmentTexts(SectionDatabase& database, const LanguageTexts& texts) {
-    for (CorrosionAnnex& annex : database.Annexes) {
-        int number = kExposureFirstText;
-        for (ExposureTable& table : annex.tables)
-            for (std::string& caption : table.captions) {
-                if (number < static_cast<int>(texts.size())) caption = texts.Text(number);
-                ++number;
-            }
-    }
-}
-
 } // namespace tarnello::cli

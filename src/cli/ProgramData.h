@@ -25,10 +25,6 @@ struct ProgramData {
 // Loads the language file of `global.languageCode` and the database. Throws DataFileError.
 ProgramData LoadProgramData(const GlobalOptions& global);
 
-// The environment captions of the corrosion annexes in the language of `texts`: each annex takes
-// consecutive texts from 315 on, as the window relabels its lists.
-void ApplyEnvironmentTexts(SectionDatabase& database, const LanguageTexts& texts);
-
 // Everything a command needs: the options, the data and the stream its results go to.
 struct CliContext {
     const GlobalOptions& global;

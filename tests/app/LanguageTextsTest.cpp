@@ -131,6 +131,25 @@ TEST(LanguageCheck, LastLineFollowsTheCaptionsOfTheLastAnnex) {
     EXPECT_EQ(LanguageCheckLastLine(SectionDatabase{}), 309 + 4 + 6);
 }
 
+TEST(LanguageCheck, EnvironmentCaptionsTakeTextsFrom315AgainForEveryAnnex) {
+    SectionDatabase db = test::MakeFixtureDatabase(); // captions {Rural, Marine}, {Soil}, {Fresh, Sea}
+    CorrosionAnnex second = db.Annexes[0];
+    second.tables[1].captions.push_back("Clay");
+    db.Annexes.push_back(second);
+    // Texts 0..319: the second annex's last caption (text 320) is past the end and keeps its name.
+    ApplyEnvironmentTexts(db, LanguageTexts(test::MakeLanguageLines(320)));
+
+    using Captions = std::vector<std::string>;
+    const auto& first = db.Annexes[0].tables;
+    EXPECT_EQ(first[0].captions, (Captions{"Text 315", "Text 316"}));
+    EXPECT_EQ(first[1].captions, (Captions{"Text 317"}));
+    EXPECT_EQ(first[2].captions, (Captions{"Text 318", "Text 319"}));
+    const auto& other = db.Annexes[1].tables;
+    EXPECT_EQ(other[0].captions, (Captions{"Text 315", "Text 316"}));
+    EXPECT_EQ(other[1].captions, (Captions{"Text 317", "Text 318"}));
+    EXPECT_EQ(other[2].captions, (Captions{"Text 319", "Sea"}));
+}
+
 TEST(LanguageCheck, AChangedCharacterFailsUnlessTheCheckNumberFollows) {
     const int k = 326;
     auto lines = test::MakeLanguageLines();
