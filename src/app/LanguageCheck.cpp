@@ -1,8 +1,9 @@
 #include "app/LanguageCheck.h"
 
+#include "app/NumberFormat.h"
 #include "app/TextEncoding.h"
 
-#include <charconv>
+#include <limits>
 
 namespace tarnello {
 
@@ -45,17 +46,11 @@ void ApplyEnvironmentTexts(SectionDatabase& database, const LanguageTexts& texts
 }
 
 bool ParseCheckNumber(std::string_view text, std::int32_t& value) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    std::int32_t parsed = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
-    value = parsed;
+    long long parsed = 0;
+    if (!ParseInteger(text, parsed) || parsed < std::numeric_limits<std::int32_t>::min() ||
+        parsed > std::numeric_limits<std::int32_t>::max())
+        return false;
+    value = static_cast<std::int32_t>(parsed);
     return true;
 }
 
