@@ -2,21 +2,24 @@
 
 #include "CliRunner.h"
 #include "SectionDatabaseWriter.h"
+#include "sections/DatabaseFixture.h"
 #include "sections/SectionDatabaseReader.h"
 
 #include <fstream>
-#include <numbers>
 
 namespace tarnello::test {
 
 SectionDatabase MakeCliFixture() {
-    SectionDatabase db;
-    db.FamilyNames = {"ZF", "UF"};
-    db.FamilyRanges = {{0, 2}, {0, 1}, {2, 2}};
-    db.SectionNames = {"Z 10", "Z 20**", "U 10"};
+    // The core tests' database, with other loss steps, grades and corrosion annex.
+    SectionDatabase db = MakeFixtureDatabase();
+    db.SectionNames[1] = "Z 20**";
     db.LossSteps = {0, 1, 2, 3, 4};
     const double a[3] = {100, 200, 150}, inertia[3] = {20000, 40000, 30000}, wel[3] = {1000, 2000, 1500},
                  wpl[3] = {1200, 2400, 1800};
+    db.TabA.clear();
+    db.TabI.clear();
+    db.TabWel.clear();
+    db.TabWpl.clear();
     for (int step = 0; step < 5; ++step) {
         const double factor = 1.0 - 0.05 * step;
         db.TabA.push_back({a[0] * factor, a[1] * factor, a[2] * factor});
@@ -24,17 +27,6 @@ SectionDatabase MakeCliFixture() {
         db.TabWel.push_back({wel[0] * factor, wel[1] * factor, wel[2] * factor});
         db.TabWpl.push_back({wpl[0] * factor, wpl[1] * factor, wpl[2] * factor});
     }
-    db.IsUType = {false, false, true};
-    db.SectionHeight = {400, 500, 300};
-    db.PairWidth = {1.2, 1.2, 1.0};
-    db.PairMass = {120, 144, 100};
-    db.FlangeThickness = {10, 12, 10};
-    db.WebThickness = {10, 10, 8};
-    db.FlangeWidth = {300, 300, 250};
-    db.WebAngle = {std::numbers::pi / 3, std::numbers::pi / 3, std::numbers::pi / 2};
-    db.SectionR0 = {20, 20, 20};
-    db.SectionSy = {600, 1200, 900};
-    db.MaxPileLength = {30, 30, 20};
 
     db.GradeNames = {"S240GP", "S355GP", "ASTM A 690", "Tessivar Vela 355"};
     db.GradeFyMPa = {240, 355, 345, 355};
@@ -75,17 +67,11 @@ SectionDatabase MakeCliFixture() {
                     {10, 1.00, 0.99, 0.98, 0.96},
                     {15, 1.00, 0.98, 0.97, 0.94},
                     {20, 1.00, 0.98, 0.96, 0.92}}};
-    db.MaxMEd = 1000;
-    db.MaxVEd = 500;
-    db.MaxNEd = 2000;
-    db.MaxWallLength = 1000;
-    db.MaxProjectRate = 0.1;
-    db.GammaAnnexNames = {"EN 1993-5", "Annex B"};
-    db.GammaM0 = {1.0, 1.05};
-    db.GammaM1 = {1.1, 1.15};
-    db.MaxMAsd = 1000;
-    db.MaxNAsd = 2000;
-    db.MaxEccentricityAsd = 500;
+    db.LossStepCount = 5;
+    db.GradeCount = 4;
+    db.ServiceLifeCount = 5;
+    db.ProtectionCount = 3;
+    ComputeDerivedLimits(db);
     return db;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// A small section database for the command-line tests, with round values:
+// A small section database for the command-line tests, with round values: the core tests' database
+// (tests/sections/DatabaseFixture.h, same families, geometry, limits and partial factors) with these
+// section names, loss steps, grades and corrosion annex:
 //
 //   families  "ZF" (sections 0, 1) and "UF" (section 2)
 //   sections  "Z 10"    Z  A 100 cm²/m  I 20000 cm4/m  W_el 1000  W_pl 1200 cm³/m  120 kg/m of pair, 1.2 m
