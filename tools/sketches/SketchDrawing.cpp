@@ -17,11 +17,11 @@ constexpr double kMmPerInch = 25.399956;
 
 // Margins of the logical sketch: the height dimension on the left, the thickness labels on the right,
 // the width dimensions above and below.
-constexpr double kLeft = 60;
-constexpr double kRight = 118;
-constexpr double kTop = 58;
-constexpr double kBottom = 58;
-constexpr double kFontPx = 13;
+constexpr double kLeft = 70;
+constexpr double kRight = 150;
+constexpr double kTop = 62;
+constexpr double kBottom = 66;
+constexpr double kFontPx = 19; // legible when the sketch is shown at half size
 
 struct Segment {
     QPointF from; // mm, y upwards
@@ -163,15 +163,15 @@ void drawArrowHead(QPainter& g, QPointF tip, QPointF towards, double size) {
 // A dimension line between a and b with arrow heads at both ends.
 void drawDimensionLine(QPainter& g, QPointF a, QPointF b) {
     g.drawLine(a, b);
-    drawArrowHead(g, a, b, 7);
-    drawArrowHead(g, b, a, 7);
+    drawArrowHead(g, a, b, 9);
+    drawArrowHead(g, b, a, 9);
 }
 
 void drawInterlocks(QPainter& g, const PairProfile& p, const Mapping& m, const Palette& pal) {
     g.setPen(QPen(pal.outline, 1.4));
     g.setBrush(pal.fill);
     for (const QPointF& at : p.interlocks)
-        g.drawEllipse(m(at), 4.5, 4.5);
+        g.drawEllipse(m(at), 6, 6);
 }
 
 QPainter& begin(QPainter& g, QImage& image, double scale) {
@@ -232,15 +232,15 @@ QImage drawSectionSketch(const SectionShape& shape, Units units, const Palette& 
     drawWallAxis(g, p, m, pal);
     drawProfile(g, p, m, pal);
 
-    g.setPen(QPen(pal.dimension, 0.9));
+    g.setPen(QPen(pal.dimension, 1.2));
     g.setBrush(pal.dimension);
     const QFontMetricsF fm(g.font());
 
     // Pair width on the side away from the dimensioned flange, b on the flange's own side.
     const Segment& flange = p.segments[std::size_t(p.wholeFlange)];
     const bool flangeOnTop = flange.from.y() > 0;
-    const double widthY = flangeOnTop ? bottom + 26 : top - 26;
-    const double flangeY = flangeOnTop ? top - 26 : bottom + 26;
+    const double widthY = flangeOnTop ? bottom + 30 : top - 30;
+    const double flangeY = flangeOnTop ? top - 30 : bottom + 30;
     const double widthTextY = flangeOnTop ? widthY + fm.ascent() + 4 : widthY - 6;
     const double flangeTextY = flangeOnTop ? flangeY - 6 : flangeY + fm.ascent() + 4;
 
@@ -252,7 +252,7 @@ QImage drawSectionSketch(const SectionShape& shape, Units units, const Palette& 
     const QString widthText = formatLength(pairWidthMm, units, 2, false);
     g.drawText(QPointF((left + right) / 2 - fm.horizontalAdvance(widthText) / 2, widthTextY), widthText);
 
-    g.setPen(QPen(pal.dimension, 0.9));
+    g.setPen(QPen(pal.dimension, 1.2));
     const double fa = m(flange.from).x();
     const double fb = m(flange.to).x();
     const double flangeEdge = flangeOnTop ? top - 4 : bottom + 4;
@@ -264,8 +264,8 @@ QImage drawSectionSketch(const SectionShape& shape, Units units, const Palette& 
               formatLength(shape.flangeWidthMm, units, 2, false), true);
 
     // Height on the left, written upwards.
-    g.setPen(QPen(pal.dimension, 0.9));
-    const double hx = left - 24;
+    g.setPen(QPen(pal.dimension, 1.2));
+    const double hx = left - 30;
     g.drawLine(QPointF(left - 4, top), QPointF(hx - 4, top));
     g.drawLine(QPointF(left - 4, bottom), QPointF(hx - 4, bottom));
     drawDimensionLine(g, {hx, top}, {hx, bottom});
@@ -301,7 +301,7 @@ QImage drawSectionSketch(const SectionShape& shape, Units units, const Palette& 
 
     // Unit of every figure, in the lower right corner.
     QFont unitFont = g.font();
-    unitFont.setPixelSize(11);
+    unitFont.setPixelSize(15);
     g.setFont(unitFont);
     const QString unitText = units == Units::Metric ? QStringLiteral("[mm]") : QStringLiteral("[in]");
     g.drawText(QRectF(0, 0, kSketchWidth - 8, kSketchHeight - 6), Qt::AlignRight | Qt::AlignBottom, unitText);

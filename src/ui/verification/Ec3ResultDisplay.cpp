@@ -1,0 +1,467 @@
+#include "verification/Ec3ResultDisplay.h"
+
+#include "app/Rounding.h"
+#include "verification/WidgetWriter.h"
+
+#include <QGroupBox>
+
+#include <algorithm>
+
+namespace tarnello::ui {
+namespace {
+
+constexpr double kCm3PerIn3PerFt = 53.763147;
+constexpr double kKNmPerKipFtPerFt = 4.449741;
+constexpr double kKNPerKipPerFt = 14.598915;
+constexpr double kMPaPerKsi = 6.89714;
+
+const QString kNone = QStringLiteral("= ...");
+const QString kDots = QStringLiteral("...");
+const QString kLe = QStringLiteral("\u2264");
+
+bool present(double action, const CurrentSectionRecord& s) {
+    return RoundHalfEven(action) >= 1 && s.WelRed > 0;
+}
+
+class Writer {
+public:
+    Writer(const Ec3DisplayInputs& in, Ec3Display& out) : m_in(in), m_out(out) {}
+
+    QString num(double v, int decimals) const {
+        QString t = QString::number(v, 'f', decimals);
+        if (m_in.DecimalSeparator != QLatin1Char('.')) t.replace(QLatin1Char('.'), m_in.DecimalSeparator);
+        return t;
+    }
+    QString eq(double v, int decimals) const { return QStringLiteral("= ") + num(v, decimals); }
+    // A quantity shown with `metricDecimals` in metric units, or divided by `factor` with `imperialDecimals`.
+    QString eqUnit(double v, int metricDecimals, double factor, int imperialDecimals) const {
+        return m_in.MetricUnits ? eq(v, metricDecimals) : eq(v / factor, imperialDecimals);
+    }
+    QString moment(double v, int metricDecimals) const {
+        return eqUnit(v, metricDecimals, kKNmPerKipFtPerFt, metricDecimals == 0 ? 1 : metricDecimals);
+    }
+    QString force(double v, int metricDecimals) const { return eqUnit(v, metricDecimals, kKNPerKipPerFt, 1); }
+    QString stress(double v, int metricDecimals) const { return eqUnit(v, metricDecimals, kMPaPerKsi, 1); }
+    QString text(int number) const { return QString::fromStdString(m_in.Texts.Text(number)); }
+
+    void set(const char* name, const QString& text, const QColor& colour = QColor()) {
+        m_out.labels.insert(QLatin1String(name), LabelShow{text, colour});
+    }
+    QString get(const char* name) const { return m_out.labels.value(QLatin1String(name)).text; }
+    // A result sentence: green on a pass, orange-red on a failure, "..." in grey when not applicable.
+    void result(const char* name, CheckOutcome outcome, const std::string& sentence) {
+        switch (outcome) {
+        case CheckOutcome::NotApplicable:
+            set(name, kDots, kNotApplicableColour);
+            break;
+        case CheckOutcome::Failed:
+        case CheckOutcome::MissingInput:
+            set(name, QString::fromStdString(sentence), kFailColour);
+            break;
+        default:
+            set(name, QString::fromStdString(sentence), kPassColour);
+            break;
+        }
+    }
+
+private:
+    const Ec3DisplayInputs& m_in;
+    Ec3Display& m_out;
+};
+
+CheckOutcome outcomeOf(const Ec3Results& r, Ec3Check check) {
+    return r.Outcome[static_cast<int>(check)];
+}
+bool computed(CheckOutcome o) {
+    return o == CheckOutcome::Passed || o == CheckOutcome::Failed;
+}
+QString comparison(CheckOutcome o) {
+    return o == CheckOutcome::Failed ? QStringLiteral(">") : kLe;
+}
+
+// M_c,Rd as the bending check computed it, before the water-pressure reduction replaced it.
+double bendingResistance(const Ec3Results& r) {
+    const bool reduced = (r.Water == WaterLookup::Interpolated || r.Water == WaterLookup::FirstColumn) &&
+                         r.FyWater > 0 && r.McRdWater > 0;
+    return reduced ? r.McRdWater * r.FyInForceAtStart / r.FyWater : r.McRd;
+}
+
+void writeActions(const Ec3DisplayInputs& in, Writer& w) {
+    const QString m = QStringLiteral("= ") + in.MEdText;
+    for (const char* name : {"Lbl_MEd_a", "Lbl_MEd_b", "Lbl_MEd_c", "Lbl_MEd_d"})
+        w.set(name, m);
+    w.set("Lbl_VEd_b", QStringLiteral("= ") + in.VEdText);
+    w.set("Lbl_VEd_a", QStringLiteral("= ") + in.VEdText);
+    w.set("Lbl_NEd", QStringLiteral("= ") + in.NEdText);
+    w.set("Lbl_NEd_a", QStringLiteral("= ") + in.NEdText);
+}
+
+void writeClasses(const Ec3DisplayInputs& in, Writer& w) {
+    const CurrentSectionRecord& s = in.Section;
+    const ClassificationState& c = in.Strength;
+    if (s.WelIni <= 0) {
+        w.set("Lbl_btfEpsilon", kDots);
+        w.set("Lbl_ClassIni", kDots);
+    } else {
+        w.set("Lbl_btfEpsilon", w.num(s.RatioIni, 0));
+        w.set("Lbl_ClassIni", QString::number(c.TrueClassIni));
+    }
+    if (!in.ChartTabActive) {
+        if (s.WelRed == s.WelIni || s.WelRed <= 0 || !c.ReducedClassShown) {
+            w.set("Lbl_btfEpsilonRed", kDots);
+            w.set("Lbl_ClassRed", kDots);
+        } else {
+            w.set("Lbl_btfEpsilonRed", w.num(s.RatioRed, 0));
+            w.set("Lbl_ClassRed", QString::number(c.TrueClassRed));
+        }
+    }
+    if (c.FyClass3 > 0) {
+        const double fy = in.MetricUnits ? c.FyClass3 : c.FyClass3 / kMPaPerKsi;
+        w.set("Lbl_f_ymaxClass3", w.num(fy, 1) + QLatin1Char(' ') + in.StressUnit);
+        w.set("Lbl_Epsilon_c", w.num(c.EpsInForce, 3));
+    } else {
+        w.set("Lbl_f_ymaxClass3", kDots);
+        w.set("Lbl_Epsilon_c", kDots);
+    }
+}
+
+void writeBending(const Ec3DisplayInputs& in, Writer& w) {
+    const Ec3Results& r = in.Results;
+    const CurrentSectionRecord& s = in.Section;
+    const CheckOutcome o = outcomeOf(r, Ec3Check::Bending);
+    w.set("Lbl_betaB_a", w.eq(r.BetaB, 2));
+    if (o == CheckOutcome::NotApplicable) {
+        for (const char* name : {"Lbl_Wx", "Lbl_McRd"})
+            w.set(name, kNone);
+        w.set("Lbl_Wx_2", kDots);
+        w.set("Lbl_McRd_ist", QString());
+    } else {
+        if (r.ModulusClass == 2 || r.ModulusClass == 3) {
+            const double modulus = r.ModulusClass == 2 ? s.WplRed : s.WelRed;
+            w.set("Lbl_Wx", w.eqUnit(modulus, 0, kCm3PerIn3PerFt, 1));
+            w.set("Lbl_Wx_2", r.ModulusClass == 2 ? QStringLiteral("pl") : QStringLiteral("el"));
+        } else {
+            w.set("Lbl_Wx", QStringLiteral("= ") + w.text(17));
+            w.set("Lbl_Wx_2", QString());
+        }
+        w.set("Lbl_McRd", w.moment(bendingResistance(r), 0));
+        w.set("Lbl_McRd_ist", comparison(o));
+    }
+    w.result("Lbl_Result_McRd", o, r.McRdResultText);
+}
+
+void writeWater(const Ec3DisplayInputs& in, Writer& w) {
+    const Ec3Results& r = in.Results;
+    switch (r.Water) {
+    case WaterLookup::NotRun:
+        for (const char* name : {"Lbl_btminEpsilon", "Lbl_fyredWater", "Lbl_McRdRedWater", "Lbl_rho_p"})
+            w.set(name, kNone);
+        return;
+    case WaterLookup::Welded:
+        w.set("Lbl_btminEpsilon", QStringLiteral("= NA"));
+        w.set("Lbl_fyredWater", w.eqUnit(r.FyWater, 0, kMPaPerKsi, 1));
+        w.set("Lbl_McRdRedWater", w.get("Lbl_McRd"));
+        w.set("Lbl_rho_p", QStringLiteral("= 1.0"));
+        return;
+    default:
+        break;
+    }
+    QString ratio = w.eq(r.WaterRatio, 1);
+    if (r.WaterRatio >= in.RhoP[0][4]) ratio += QStringLiteral(" > 50!");
+    w.set("Lbl_btminEpsilon", ratio);
+    w.set("Lbl_fyredWater", w.stress(r.FyWater, 1));
+    w.set("Lbl_McRdRedWater", w.moment(r.McRdWater, 1));
+    w.set("Lbl_rho_p", w.eq(r.RhoP, 3));
+    // The water-pressure verdict replaces the bending sentence.
+    w.result("Lbl_Result_McRd", outcomeOf(r, Ec3Check::WaterPressure), r.McRdWaterResultText);
+}
+
+void writeShear(const Ec3DisplayInputs& in, Writer& w) {
+    const Ec3Results& r = in.Results;
+    // Shear buckling of the web.
+    const CheckOutcome ob = outcomeOf(r, Ec3Check::ShearBuckling);
+    if (ob == CheckOutcome::NotApplicable) {
+        for (const char* name : {"Lbl_ctwepsilon", "Lbl_lambda_w", "Lbl_fbv", "Lbl_VbRd"})
+            w.set(name, kNone);
+        w.set("Lbl_VbRd_ist", QString());
+    } else {
+        const bool slender = r.WebRatio > 72;
+        w.set("Lbl_ctwepsilon",
+              w.eq(r.WebRatio, 1) +
+                  (slender ? QStringLiteral(" > 72") : QStringLiteral(" ") + kLe + QStringLiteral(" 72")));
+        if (!slender) {
+            for (const char* name : {"Lbl_lambda_w", "Lbl_fbv", "Lbl_VbRd", "Lbl_VEd_a"})
+                w.set(name, kNone);
+            w.set("Lbl_VbRd_ist", QString());
+        } else {
+            w.set("Lbl_lambda_w", w.eq(r.LambdaW, 3));
+            w.set("Lbl_fbv", w.stress(r.Fbv, 1));
+            w.set("Lbl_VbRd", w.force(r.VbRd, 0));
+            w.set("Lbl_VbRd_ist", comparison(ob));
+        }
+    }
+    w.result("Lbl_Result_VbRd", ob, r.VbRdResultText);
+
+    // Plastic shear resistance.
+    const CheckOutcome os = outcomeOf(r, Ec3Check::Shear);
+    if (os == CheckOutcome::NotApplicable) {
+        w.set("Lbl_VplRd", kNone);
+        w.set("Lbl_VplRd_ist", QString());
+    } else {
+        w.set("Lbl_VplRd", w.force(r.VplRd, 0));
+        w.set("Lbl_VplRd_ist", comparison(os));
+    }
+    w.result("Lbl_Result_VplRd", os, r.VplRdResultText);
+
+    // Bending with shear.
+    const CheckOutcome om = outcomeOf(r, Ec3Check::BendingShear);
+    if (computed(om)) {
+        w.set("Lbl_rho", w.eq(r.RhoShear, 3));
+        w.set("Lbl_MVRd", w.moment(std::min(r.MVRd, r.McRd), 1));
+        w.set("Lbl_MEd_b", w.get("Lbl_MEd_a"));
+        w.set("Lbl_MVRd_ist", comparison(om));
+    } else {
+        w.set("Lbl_rho", kNone);
+        w.set("Lbl_MVRd", kNone);
+        if (om == CheckOutcome::NotNeeded) w.set("Lbl_MEd_b", kNone);
+        w.set("Lbl_MVRd_ist", QString());
+    }
+    w.result("Lbl_Result_MVRd_2", om, r.MVRdResultText);
+}
+
+void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
+    const Ec3Results& r = in.Results;
+    const CheckOutcome oa = outcomeOf(r, Ec3Check::Axial);
+    w.set("Lbl_NplRd", w.force(r.NplRd, 0));
+    w.set("Lbl_NplRd_ist", oa == CheckOutcome::Failed ? QStringLiteral(">") : kLe);
+    w.result("Lbl_Result_NplRd", oa, r.NplRdResultText);
+
+    // Flexural buckling.
+    const CheckOutcome ob = outcomeOf(r, Ec3Check::Buckling);
+    w.set("Lbl_betaD_a", w.eq(r.BetaD, 2));
+    const bool ncrComputed = computed(ob) || ob == CheckOutcome::NotNeeded;
+    w.set("Lbl_Ncr", ncrComputed ? w.force(r.Ncr, 0) : kNone);
+    w.set("Lbl_Ncr_a", ncrComputed ? w.force(0.04 * r.Ncr, 0) : kNone);
+    if (computed(ob)) {
+        w.set("Lbl_lambda", w.eq(r.LambdaBar, 3));
+        w.set("Lbl_khi", w.eq(r.Chi, 3));
+        w.set("LbL_Psi", w.eq(r.Phi, 3));
+        w.set("Lbl_Buckling",
+              w.eq(r.BucklingRatio, 3) +
+                  (ob == CheckOutcome::Passed ? QStringLiteral(" ") + kLe : QStringLiteral(" >")));
+        w.set("Lbl_Buckling_a", w.eq(in.Parameters.GammaM0Used / in.Parameters.GammaM1Used, 3));
+    } else {
+        for (const char* name : {"Lbl_lambda", "Lbl_khi", "LbL_Psi", "Lbl_Buckling", "Lbl_Buckling_a"})
+            w.set(name, kNone);
+    }
+    if (ob == CheckOutcome::NotAsked)
+        w.set("Lbl_Result_buckling", QString::fromStdString(r.BucklingResultText), kNotApplicableColour);
+    else
+        w.result("Lbl_Result_buckling", ob, r.BucklingResultText);
+    if (ncrComputed) w.set("Lbl_WaterComments", QString());
+
+    // Bending with axial force.
+    const CheckOutcome on = outcomeOf(r, Ec3Check::BendingAxial);
+    const QString kText = w.text(28);
+    if (on == CheckOutcome::NotApplicable) {
+        w.set("Lbl_NplRd_a", kNone);
+        w.set("Lbl_Result_k", kText + QStringLiteral(" k = ..."));
+        w.set("Lbl_NplRd_ist_a", QString());
+        w.set("Lbl_MNRd", kNone);
+        w.set("Lbl_MNRd_ist", QString());
+    } else {
+        w.set("Lbl_NplRd_a", w.force(r.AxialLimitK * r.NplRd, 0));
+        w.set("Lbl_Result_k", kText + QStringLiteral(" k = ") + w.num(r.AxialLimitK, 2));
+        if (on == CheckOutcome::NotNeeded) {
+            w.set("Lbl_NplRd_ist_a", kLe + QStringLiteral(" k *"));
+            w.set("Lbl_MNRd", kNone);
+            w.set("Lbl_MEd_c", kNone);
+            w.set("Lbl_MNRd_ist", QString());
+        } else {
+            w.set("Lbl_NplRd_ist_a", QStringLiteral("> k * "));
+            w.set("Lbl_MNRd", w.moment(std::min(r.MNRd, r.McRd), 1));
+            w.set("Lbl_MNRd_ist", on == CheckOutcome::Failed ? QStringLiteral("> ") : kLe + QLatin1Char(' '));
+        }
+    }
+    w.result("Lbl_Result_MNRd", on, r.MNRdResultText);
+
+    // Bending with axial force and shear.
+    const CheckOutcome ov = outcomeOf(r, Ec3Check::BendingAxialShear);
+    if (computed(ov)) {
+        const double fy = in.MetricUnits ? r.FyInForceForShear : r.FyInForceForShear / kMPaPerKsi;
+        const double fyRed = in.MetricUnits ? r.FyShear : r.FyShear / kMPaPerKsi;
+        QString text;
+        if (r.FyShear > 0)
+            text = (in.MetricUnits ? QStringLiteral("= (1- %1)*(%2) = %3")
+                                   : QStringLiteral("= (1-%1)*(%2) = %3"))
+                       .arg(w.num(r.RhoShear, 3), w.num(fy, 1), w.num(fyRed, 1));
+        else
+            text = (in.MetricUnits ? QStringLiteral("= (1-%1)*(%2) ") : QStringLiteral("= (1- %1)*(%2) "))
+                       .arg(w.num(r.RhoShear, 3), w.num(fy, 1)) +
+                   kLe + QStringLiteral(" 0");
+        w.set("Lbl_fyred_shear", text);
+        w.set("Lbl_MNRdRed", w.eqUnit(std::min(r.MNVRd, r.McRd), 0, kKNmPerKipFtPerFt, 1));
+        w.set("Lbl_MNRd_ist_a", ov == CheckOutcome::Failed ? QStringLiteral("> ") : kLe + QLatin1Char(' '));
+    } else {
+        w.set("Lbl_fyred_shear", kNone);
+        w.set("Lbl_MNRdRed", kNone);
+        w.set("Lbl_MNRd_ist_a", kDots);
+    }
+    w.result("Lbl_Result_MNRdRed", ov, r.MNVRdResultText);
+}
+
+void writeGroups(const Ec3DisplayInputs& in, Writer& w, Ec3Display& out) {
+    const CurrentSectionRecord& s = in.Section;
+    const Ec3Actions& a = in.Actions;
+    const Ec3Results& r = in.Results;
+    const bool m = present(a.MEd, s);
+    const bool v = present(a.VEd, s);
+    const bool n = present(a.NEd, s);
+    out.groupsEnabled.insert(QStringLiteral("GB_Bending"), m);
+    out.groupsEnabled.insert(QStringLiteral("GB_WebShear"), v);
+    out.groupsEnabled.insert(QStringLiteral("GB_BendingShear"), v);
+    out.groupsEnabled.insert(QStringLiteral("GB_BendingAxial"), m && n);
+    out.groupsEnabled.insert(QStringLiteral("GB_Buckling"), n);
+    out.buckleLinesBlack = n;
+    out.groupsEnabled.insert(QStringLiteral("GB_BendingShearAxial"),
+                             m && v && n && RoundHalfEven(r.AxialLimitK * r.NplRd) < RoundHalfEven(a.NEd));
+
+    out.waterGroupVisible = !in.IsUType && a.MEd > 0 && s.WelRed > 0;
+    out.waterGroupEnabled = out.waterGroupVisible && in.Parameters.WaterPressure > 5;
+    if (out.waterGroupVisible) {
+        if (in.Parameters.WaterPressure > 5)
+            out.waterGroupCaption = QStringLiteral(" %1: w = %2 %3. %4 ")
+                                        .arg(w.text(46), in.WaterPressureText, in.LengthUnit,
+                                             w.text(in.Parameters.InterlocksWelded ? 44 : 45));
+        else
+            out.waterGroupCaption =
+                QStringLiteral(" %1: w = %2 %3 %4 %5. Ok.")
+                    .arg(w.text(46), in.WaterPressureText, kLe,
+                         in.MetricUnits ? QStringLiteral("5") : QStringLiteral("16.4"), in.LengthUnit);
+        out.betaBHint = w.text(43);
+    }
+}
+
+void writeSummary(const Ec3DisplayInputs& in, Writer& w, Ec3Display& out) {
+    const CurrentSectionRecord& s = in.Section;
+    const Ec3Results& r = in.Results;
+    const Ec3Actions& a = in.Actions;
+    bool passed = r.VerificationPassed && r.ResultsAvailable;
+    if (!in.SectionSelected) {
+        out.summary = w.text(34) + QStringLiteral(" \n") + w.text(35);
+        out.summaryColour = kFailColour;
+        w.set("Lbl_NotesSSP", QString());
+    } else if (passed) {
+        out.summaryColour = kPassSummaryColour;
+        QString line;
+        if (RoundToStep(r.UtilisationRatio, 0.01) != RoundToStep(r.UtilisationUnreduced, 0.01))
+            line = QStringLiteral("%1 Uf: %2 %3 %4 (%5 =  %6)")
+                       .arg(w.text(37), w.num(r.UtilisationRatio, 2), kLe, w.num(1.0, 1), w.text(38),
+                            w.num(r.UtilisationUnreduced, 2));
+        else
+            line = QStringLiteral("%1 Of: %2 %3 %4")
+                       .arg(w.text(39), w.num(r.UtilisationRatio, 2), kLe, w.num(1.0, 1));
+        out.summary = w.text(36) + QStringLiteral(" \n") + line;
+    } else if (!r.ResultsAvailable || s.WelIni < 0) {
+        out.summaryColour = kFailColour;
+        if (s.WelRed < 0)
+            out.summary = w.text(40);
+        else if (out.summary.isEmpty())
+            out.summary = w.text(41) + QStringLiteral(" \n") + w.text(42);
+    } else {
+        out.summaryColour = kFailColour;
+        out.summary = w.text(22);
+    }
+    out.verdictPassed = passed;
+    if (RoundHalfEven(a.MEd) == 0 && RoundHalfEven(a.VEd) == 0 && RoundHalfEven(a.NEd) == 0) {
+        out.verdictPassed = false;
+        out.summary = w.text(22);
+        out.summaryColour = kFailColour;
+    }
+    w.set("Lbl_Summary_0", out.summary, out.summaryColour);
+    w.set("Lbl_Summary_1", out.summary, out.summaryColour);
+}
+
+} // namespace
+
+Ec3Display BuildEc3Display(const Ec3DisplayInputs& in) {
+    Ec3Display out;
+    Writer w(in, out);
+    writeActions(in, w);
+    writeClasses(in, w);
+    if (in.Section.WelRed <= 0) {
+        out.summary = w.text(13);
+        out.summaryColour = kFailColour;
+        if (in.Strength.ClassInfoIni < 4) {
+            w.set("Lbl_f_ymaxClass3", kDots);
+            w.set("Lbl_Epsilon_c", kDots);
+        }
+    }
+    writeBending(in, w);
+    writeWater(in, w);
+    writeShear(in, w);
+    writeAxial(in, w);
+    writeGroups(in, w, out);
+    writeSummary(in, w, out);
+    out.pictures = Ec3CheckPictures(in, out);
+    return out;
+}
+
+QHash<QString, PictureShow> Ec3CheckPictures(const Ec3DisplayInputs& in, const Ec3Display& shown) {
+    const CurrentSectionRecord& s = in.Section;
+    const Ec3Results& r = in.Results;
+    const Ec3Actions& a = in.Actions;
+    auto label = [&](const char* name) { return shown.labels.value(QLatin1String(name)).text; };
+    auto compare = [](double resistance, double action) {
+        return RoundHalfEven(resistance) >= RoundHalfEven(action);
+    };
+    const bool section = s.WelRed > 0;
+    QHash<QString, PictureShow> p;
+    p.insert(QStringLiteral("TI_Bending_1"), {a.MEd != 0 && section, compare(r.McRd, a.MEd)});
+    p.insert(QStringLiteral("TI_Bending_2"),
+             {label("Lbl_McRdRedWater") != kNone, compare(r.McRdWater, a.MEd)});
+    const bool shear = present(a.VEd, s);
+    p.insert(QStringLiteral("TI_Shear_1"), {shear, compare(r.VplRd, a.VEd)});
+    p.insert(QStringLiteral("TI_Shear_2"),
+             {shear && label("Lbl_MVRd") != kNone && present(a.MEd, s), compare(r.MVRd, a.MEd)});
+    const bool web = label("Lbl_ctwepsilon") != kNone && section;
+    const bool buckles = label("Lbl_VbRd") != kNone;
+    p.insert(QStringLiteral("TI_WebShear_2"), {web && buckles, compare(r.VbRd, a.VEd)});
+    p.insert(QStringLiteral("TI_WebShear_1"), {web && !buckles, true});
+    const bool axial = present(a.NEd, s) && a.NEd > 0;
+    p.insert(QStringLiteral("TI_Buckling_1"), {axial, compare(r.NplRd, a.NEd)});
+    const bool bucklingOk =
+        RoundHalfEven(a.NEd) > RoundHalfEven(0.04 * r.Ncr) ? r.BucklingPassed : r.ResultsAvailable;
+    p.insert(QStringLiteral("TI_Buckling_2"), {axial && in.Parameters.VerifyBuckling, bucklingOk});
+    const bool both = a.NEd > 0 && a.MEd > 0;
+    p.insert(QStringLiteral("TI_BendingAxial_1"), {both && label("Lbl_MNRd") == kNone, true});
+    p.insert(QStringLiteral("TI_BendingAxial_2"),
+             {both && label("Lbl_MNRd") != kNone, compare(r.MNRd, a.MEd)});
+    p.insert(QStringLiteral("TI_BendingShearAxial"),
+             {label("Lbl_MNRdRed") != kNone && section && both && a.VEd > 0, compare(r.MNVRd, a.MEd)});
+    if (s.ClassIni == 4 || s.ClassRed == 4) {
+        for (auto it = p.begin(); it != p.end(); ++it)
+            it->passed = false;
+        if (shown.groupsEnabled.value(QStringLiteral("GB_WebShear")))
+            p[QStringLiteral("TI_WebShear_1")].visible = true;
+        if (shown.groupsEnabled.value(QStringLiteral("GB_BendingShearAxial")))
+            p[QStringLiteral("TI_BendingShearAxial")].visible = true;
+    }
+    return p;
+}
+
+void ApplyEc3Display(const Ec3Display& display, WidgetWriter& writer) {
+    for (auto it = display.labels.cbegin(); it != display.labels.cend(); ++it)
+        writer.setText(it.key(), it->text, it->colour);
+    for (auto it = display.groupsEnabled.cbegin(); it != display.groupsEnabled.cend(); ++it)
+        writer.setEnabled(it.key(), it.value());
+    writer.setVisible(QStringLiteral("GB_ZPilesWater"), display.waterGroupVisible);
+    writer.setEnabled(QStringLiteral("GB_ZPilesWater"), display.waterGroupEnabled);
+    if (auto* water = qobject_cast<QGroupBox*>(writer.widget(QStringLiteral("GB_ZPilesWater"))))
+        if (display.waterGroupVisible) water->setTitle(display.waterGroupCaption);
+    writer.setVerdict(QStringLiteral("TI_SSPSel"), display.verdictPassed);
+    for (auto it = display.pictures.cbegin(); it != display.pictures.cend(); ++it)
+        writer.setVerdictVisible(it.key(), it->visible, it->passed);
+}
+
+} // namespace tarnello::ui

@@ -1,0 +1,438 @@
+// The section choice of the data-input tab: family and sort lists, the filter switch, the section list with
+// its explanatory lines, the grade list, the sketch, the properties grid and the steel quantities.
+
+#include "verification/VerificationSession.h"
+
+#include "frame/AppController.h"
+#include "frame/FrameState.h"
+#include "frame/InputFieldsPresenter.h"
+#include "frame/NumberText.h"
+#include "pages/InputPage.h"
+#include "sections/SectionSketchName.h"
+#include "sections/SteelQuantities.h"
+#include "widgets/Expander.h"
+#include "widgets/FieldProtocol.h"
+#include "widgets/NumberBox.h"
+#include "widgets/StatusLine.h"
+#include "windows/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace tarnello::ui {
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+DisplayFormat displayFormat() {
+    DisplayFormat f;
+    f.DecimalSeparator = QString(NumberBox::decimalSeparator()).toStdString();
+    return f;
+}
+
+constexpr double kMaxPileLengthFeetExact = 164.04253294794273;
+
+} // namespace
+
+void VerificationSession::connectCatalogue() {
+    InputPage* input = m_window.inputPage();
+    connect(m_family, &QComboBox::currentIndexChanged, this, &VerificationSession::familyChanged);
+    connect(m_sort, &QComboBox::currentIndexChanged, this, &VerificationSession::familyChanged);
+    connect(input->control<QAbstractButton>("SW_SSP"), &QAbstractButton::toggled, this,
+            &VerificationSession::filterSwitched);
+    connect(m_sections, &QListWidget::currentRowChanged, this, &VerificationSession::sectionChosen);
+    connect(m_gradeBox, &QComboBox::currentIndexChanged, this, &VerificationSession::gradeChosen);
+    connect(input->control<QAbstractButton>("ChB_SteelGradesAll"), &QAbstractButton::toggled, this,
+            [this] { refreshGradeList(false); });
+    input->control<QAbstractButton>("ChB_SteelGradesAll")->setChecked(true);
+
+    // Entering the family or grade list empties both status labels.
+    m_family->installEventFilter(this);
+    m_gradeBox->installEventFilter(this);
+    // The sketch follows the size of its frame; the grid explains the row under the pointer.
+    m_writer.widget(QStringLiteral("TI_SketchSsp"))->installEventFilter(this);
+    m_grid->setMouseTracking(true);
+    m_grid->viewport()->installEventFilter(this);
+    connect(m_grid, &QTableWidget::cellEntered, this, [this](int row, int) {
+        static const char* symbols[] = {
+            " W_el = ",  " W_pl = ", " I = ", " A = ",   " t_f = ", " t_w = ", " h = ",
+            " alpha = ", " b = ",    " c = ", " A_v = ", " S_y = ", " r_0 = "};
+        QString text;
+        try {
+            if (row == 0)
+                text = QStringLiteral(" ini. = initial, red. = reduced  ");
+            else if (row <= 13)
+                text = QLatin1String(symbols[row - 1]) + m_controller.text(138 + row);
+            else if (row == 14)
+                text = QStringLiteral(" ") + m_controller.text(152);
+        } catch (const std::exception&) {
+        }
+        m_window.statusLine()->setMessage(text);
+    });
+
+    // Pile length: warnings against the section's maximum and the fixed limit of 50 m.
+    if (FieldProtocol* pile = m_controller.inputFields()->protocol("NB_SSPLength")) {
+        FieldRule rule = pile->rule();
+        const auto store = rule.store;
+        rule.refusal = [this](double) {
+            auto* note = m_window.inputPage()->control<QLabel>("Lbl_SSPLengthNote");
+            const double p = m_frame.pileLength;
+            const double sectionMax =
+                m_current >= 0 ? m_frame.database.MaxPileLength[std::size_t(m_current)] : 0;
+            switch (CheckPileLength(p, sectionMax)) {
+            case PileLengthCheck::AboveSectionMaximum:
+                m_window.statusLine()->setMessage(m_controller.text(132));
+                note->setText(QStringLiteral("> ") + m_controller.text(133));
+                return QString();
+            case PileLengthCheck::AboveLimit:
+                note->setText(QStringLiteral("> ") + m_controller.text(135));
+                return m_controller.text(134);
+            default:
+                note->setText(QString());
+                return QString();
+            }
+        };
+        rule.store = [this, store](double typed, bool empty) {
+            store(typed, empty);
+            if (empty || typed == 0) m_window.inputPage()->control<QLabel>("Lbl_SSPLengthNote")->clear();
+        };
+        const auto hint = rule.boundsHint;
+        rule.boundsHint = [this, hint] {
+            const double sectionMax =
+                m_current >= 0 ? m_frame.database.MaxPileLength[std::size_t(m_current)] : 0;
+            if (CheckPileLength(m_frame.pileLength, sectionMax) == PileLengthCheck::AboveSectionMaximum)
+                m_window.statusLine()->setMessage(m_controller.text(132));
+            return hint ? hint() : QString();
+        };
+        pile->setRule(std::move(rule));
+    }
+}
+
+bool VerificationSession::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && (watched == m_family || watched == m_gradeBox)) {
+        m_window.statusLine()->setBounds(QString());
+        m_window.statusLine()->setMessage(QString());
+    } else if (event->type() == QEvent::Resize &&
+               watched == m_writer.widget(QStringLiteral("TI_SketchSsp"))) {
+        fitSketch();
+    } else if (event->type() == QEvent::Leave && watched == m_grid->viewport()) {
+        m_window.statusLine()->setMessage(QString());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+std::pair<int, int> VerificationSession::familyRange() const {
+    const auto& ranges = m_frame.database.FamilyRanges;
+    const int i = m_family->currentIndex();
+    if (i < 0 || i >= int(ranges.size())) return {0, -1};
+    return {ranges[std::size_t(i)].first, ranges[std::size_t(i)].second};
+}
+
+void VerificationSession::fillFamilyList() {
+    const QSignalBlocker block(m_family);
+    const int selected = std::max(0, m_family->currentIndex());
+    m_family->clear();
+    m_family->addItem(m_controller.text(2));
+    for (const std::string& name : m_frame.database.FamilyNames)
+        m_family->addItem(qs(name));
+    m_family->setCurrentIndex(std::min(selected, m_family->count() - 1));
+}
+
+void VerificationSession::familyChanged() {
+    if (!m_frame.databaseLoaded) return;
+    const auto [first, last] = familyRange();
+    if (first >= 0 && first < int(m_frame.database.IsUType.size()))
+        m_currentIsUType = m_frame.database.IsUType[std::size_t(first)];
+    fillSectionList();
+    refreshGradeList(false);
+}
+
+void VerificationSession::filterSwitched() {
+    const bool on = m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked();
+    try {
+        m_writer.setText(QStringLiteral("Lbl_SW_SSP"),
+                         on ? m_controller.text(185) + QLatin1Char(' ') + m_controller.text(186)
+                            : m_controller.text(187));
+    } catch (const std::exception&) {
+    }
+    familyChanged();
+}
+
+void VerificationSession::fillSectionList() {
+    if (!m_frame.databaseLoaded) return;
+    const SectionDatabase& db = m_frame.database;
+    syncInputs();
+    SectionListInputs in;
+    std::tie(in.First, in.Last) = familyRange();
+    in.Grade = SelectedGrade(m_grades);
+    in.Sort = static_cast<SortCriterion>(std::max(0, m_sort->currentIndex()));
+    in.MetricUnits = m_frame.metricUnits;
+    in.Format = displayFormat();
+    if (m_list.Enabled && m_sections->currentItem())
+        in.RememberedEntry = m_sections->currentItem()->text().toStdString();
+    in.ModulusUnit = m_frame.units.modulus.toStdString();
+
+    const bool filtered = m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked();
+    if (filtered) {
+        const CandidateInputs candidate = candidateInputs();
+        auto verify = [&](int s) { return VerifyCandidateSilently(db, s, candidate, m_state); };
+        const CandidateFilter filter(verify);
+        m_list = FillSectionList(db, m_frame.texts, in, &filter);
+    } else {
+        m_list = FillSectionList(db, m_frame.texts, in);
+    }
+
+    {
+        const QSignalBlocker block(m_sections);
+        m_sections->clear();
+        if (!m_list.Built) {
+            m_current = -1;
+            return;
+        }
+        for (const std::string& entry : m_list.Entries)
+            m_sections->addItem(qs(entry));
+        m_sections->setEnabled(m_list.Enabled);
+        if (m_list.Enabled && m_list.SelectedEntry >= 0) m_sections->setCurrentRow(m_list.SelectedEntry);
+    }
+
+    if (m_list.Enabled) {
+        makeCurrent(m_list.SelectedEntry);
+        m_window.setTabEnabled("TabSheetChart", true);
+    } else {
+        m_current = -1;
+        m_state.Section = CurrentSectionRecord{};
+        auto* sketchGroup = m_window.inputPage()->control<QGroupBox>("GB_SketchSsp");
+        sketchGroup->setTitle(qs(m_list.EmptySketchCaption));
+        m_sketchFile = QString::fromStdString(
+            FamilySketchFile(m_frame.sketchFolderScreen.toStdString(), m_frame.darkStyle, m_currentIsUType)
+                .string());
+        loadSketch();
+        m_window.statusLine()->setBounds(QString());
+        m_writer.setText(QStringLiteral("Lbl_NotesSSP"), QString());
+        showCurrentSection();
+        m_window.setTabEnabled("TabSheetChart", false);
+        m_controller.inputFields()->writeActionsSummary();
+    }
+    m_writer.setText(QStringLiteral("Lbl_SteelGrades"), qs(m_list.SteelGradesLabel));
+    updateSteelQuantities();
+    m_window.inputPage()->control<QGroupBox>("GB_SSP")->setTitle(qs(m_list.GroupCaption));
+    m_writer.setEnabled(QStringLiteral("NB_SSPLength"), m_list.Enabled);
+    if (QAction* copy = m_window.action("MenuBarCopy")) copy->setEnabled(m_list.Enabled);
+}
+
+void VerificationSession::sectionChosen() {
+    const int row = m_sections->currentRow();
+    if (!m_list.Enabled || row < 0 || row >= int(m_list.ListedSections.size())) return;
+    makeCurrent(row);
+}
+
+void VerificationSession::makeCurrent(int entry) {
+    const SectionDatabase& db = m_frame.database;
+    if (entry < 0 || entry >= int(m_list.ListedSections.size())) return;
+    const int s = m_list.ListedSections[std::size_t(entry)];
+    m_current = s;
+    m_currentIsUType = db.IsUType[std::size_t(s)];
+
+    // Maximum pile length of the section; a pile length above the fixed limit is reset.
+    auto* pile = m_window.inputPage()->control<NumberBox>("NB_SSPLength");
+    const bool overLimit =
+        m_frame.metricUnits ? m_frame.pileLength > kMaxPileLengthM : pile->number() > kMaxPileLengthFeetExact;
+    if (overLimit) pile->setText(FormatFixed(0.0, 1));
+    if (m_window.tabs()->currentWidget() == m_window.inputPage()) {
+        const double maximum =
+            m_frame.metricUnits ? db.MaxPileLength[std::size_t(s)] : MaxPileLengthFeet(db, s);
+        try {
+            m_window.statusLine()->setBounds(
+                QStringLiteral("%1 = %2 %3")
+                    .arg(m_controller.text(119), FormatFixed(maximum, 1), m_frame.units.length));
+        } catch (const std::exception&) {
+        }
+    }
+
+    refreshGradeList(false);
+    verifyWithDisplay();
+    updateSteelQuantities();
+    showPropertyGrid();
+
+    if (db.TabWel[0][std::size_t(s)] > 0) {
+        showSketch();
+        if (auto* loss = m_window.findChild<NumberBox*>(QStringLiteral("NB_LossT")))
+            loss->setMaximum(m_state.Section.LastWelStep);
+    }
+    refreshSectionType();
+}
+
+void VerificationSession::showSketch() {
+    if (m_current < 0) return;
+    const std::string& name = m_frame.database.SectionNames[std::size_t(m_current)];
+    m_window.inputPage()->control<QGroupBox>("GB_SketchSsp")->setTitle(qs(SectionSketchCaption(name)));
+    m_sketchFile = QString::fromStdString(
+        SketchFile(m_frame.sketchFolderScreen.toStdString(), m_frame.darkStyle, name, m_frame.metricUnits)
+            .string());
+    loadSketch();
+    m_controller.inputFields()->writeActionsSummary();
+}
+
+void VerificationSession::loadSketch() {
+    if (m_loadedSketch != m_sketchFile) {
+        m_sketch = QPixmap(m_sketchFile);
+        m_loadedSketch = m_sketchFile;
+    }
+    m_writer.setVisible(QStringLiteral("TI_SketchSsp"), true);
+    fitSketch();
+}
+
+void VerificationSession::fitSketch() {
+    QLabel* picture = m_writer.label(QStringLiteral("TI_SketchSsp"));
+    if (!picture) return;
+    if (m_sketch.isNull()) {
+        picture->clear();
+        return;
+    }
+    const QSize size = picture->size();
+    const qreal dpr = picture->devicePixelRatioF();
+    QPixmap fitted = m_sketch.scaled(size * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(dpr);
+    picture->setPixmap(fitted);
+}
+
+void VerificationSession::showPropertyGrid() {
+    if (!m_frame.databaseLoaded) return;
+    const double loss = lossTotal();
+    const PropertyGridTexts grid =
+        PropertyGrid(m_state.Section, loss, m_frame.metricUnits, displayFormat(), m_frame.texts);
+    const UnitLabels& u = m_frame.units;
+    const QString units[15] = {QString(),     u.modulus,     u.modulus,
+                               u.inertia,     u.area,        u.thickness,
+                               u.thickness,   u.smallLength, QStringLiteral("\u00b0"),
+                               u.smallLength, u.smallLength, u.area,
+                               u.modulus,     u.smallLength, u.massPerArea};
+    const QColor red = QColor::fromRgba(0xFFFF0000);
+    m_grid->setUpdatesEnabled(false);
+    for (int row = 0; row < 15; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            QString text = column < 3
+                               ? qs(grid.cells[std::size_t(row)][std::size_t(column)])
+                               : (row == 0 ? QString() : QLatin1Char(' ') + units[row] + QLatin1Char(' '));
+            if (row == 0 && column == 1) text = QStringLiteral("ini.");
+            if (row == 0 && column == 2) text = QStringLiteral("red.");
+            QTableWidgetItem* item = m_grid->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setFlags(Qt::ItemIsEnabled);
+                m_grid->setItem(row, column, item);
+            }
+            if (item->text() != text) item->setText(text);
+            const bool number = row > 0 && (column == 1 || (column == 2 && loss > 0));
+            item->setTextAlignment(
+                number ? Qt::AlignRight | Qt::AlignVCenter
+                       : (row == 0 ? Qt::Alignment(Qt::AlignCenter) : Qt::AlignLeft | Qt::AlignVCenter));
+            if (number)
+                item->setForeground(red);
+            else
+                item->setData(Qt::ForegroundRole, QVariant());
+        }
+    }
+    m_grid->setColumnHidden(2, !grid.ReducedColumnShown);
+    m_grid->setUpdatesEnabled(true);
+}
+
+void VerificationSession::refreshGradeList(bool forceRefill) {
+    if (!m_frame.databaseLoaded) return;
+    auto* showAll = m_window.inputPage()->control<QAbstractButton>("ChB_SteelGradesAll");
+    GradeListInputs in;
+    in.ShowAll = showAll->isChecked();
+    in.ForceRefill = forceRefill;
+    in.MetricUnits = m_frame.metricUnits;
+    in.ReferenceSection = m_list.Enabled && m_sections->currentRow() >= 0 ? m_current : -1;
+    std::tie(in.FamilyFirst, in.FamilyLast) = familyRange();
+    in.StressUnit = m_frame.units.stress.toStdString();
+    in.Format = displayFormat();
+    const GradeListRefresh refresh = RefreshGradeList(m_frame.database, m_frame.texts, in, m_grades);
+    {
+        const QSignalBlocker block(m_gradeBox);
+        if (refresh.Refilled || m_gradeBox->count() != int(m_grades.Entries.size())) {
+            m_gradeBox->clear();
+            for (const std::string& entry : m_grades.Entries)
+                m_gradeBox->addItem(qs(entry));
+        }
+        m_gradeBox->setCurrentIndex(m_grades.SelectedEntry);
+    }
+    m_window.statusLine()->setMessage(qs(refresh.StatusText));
+    auto* group = m_window.inputPage()->control<QGroupBox>("GB_SteelGrades");
+    group->setTitle(qs(refresh.GroupCaption));
+    m_window.inputPage()->expander("E_SteelGrades")->setHeaderText(qs(refresh.ExpanderCaption));
+    m_writer.setText(QStringLiteral("Lbl_Epsilon_b"), qs(refresh.EpsilonText));
+
+    // The section list follows a changed grade set in either unit system.
+    if (refresh.RebuildSectionList && m_depth < 2) {
+        ++m_depth;
+        fillSectionList();
+        --m_depth;
+    }
+    applyGradeReduction();
+}
+
+void VerificationSession::applyGradeReduction() {
+    if (m_gradeReduction)
+        m_gradeReduction();
+    else
+        showCurrentSection();
+}
+
+void VerificationSession::gradeChosen(int entry) {
+    m_window.statusLine()->setBounds(QString());
+    SelectGradeEntry(m_frame.database, m_frame.metricUnits, entry, m_grades);
+    refreshGradeList(false);
+    fillSectionList();
+}
+
+void VerificationSession::updateSteelQuantities() {
+    if (!m_frame.databaseLoaded) return;
+    const SectionDatabase& db = m_frame.database;
+    const bool selected = m_list.Enabled && m_sections->currentRow() >= 0 && m_current >= 0;
+    const double pairWidth = selected ? db.PairWidth[std::size_t(m_current)] : 0;
+    const double pairMass = selected ? db.PairMass[std::size_t(m_current)] : 0;
+    const SteelQuantities q =
+        ComputeSteelQuantities(selected, m_frame.wallLength, m_frame.pileLength, pairWidth, pairMass);
+    m_pairCount = q.PairCount;
+    m_coveredLength = q.CoveredLength;
+    m_totalMass = q.TotalMass;
+    const SteelQuantityTexts texts = SteelQuantityTextsOf(
+        m_frame.texts, selected, q, m_frame.pileLength, m_frame.metricUnits,
+        m_frame.units.length.toStdString(), m_frame.units.mass.toStdString(), displayFormat());
+    m_writer.setText(QStringLiteral("Lbl_SSPResult"), qs(texts.Pairs));
+    m_writer.setText(QStringLiteral("Lbl_TotalResult"), qs(texts.Total));
+    m_writer.setText(QStringLiteral("Lbl_WallLengthResult"), qs(texts.WallLength));
+    m_window.inputPage()->expander("E_SteelQuantity")->setHeaderText(qs(texts.ExpanderCaption));
+}
+
+ClassificationInputs VerificationSession::classificationInputs(int section) const {
+    ClassificationInputs in;
+    in.IsUType = section >= 0 ? bool(m_frame.database.IsUType[std::size_t(section)]) : m_currentIsUType;
+    in.GradeFy = m_grades.GradeFy;
+    in.GradeEpsilon = m_grades.GradeEpsilon;
+    in.ReduceClass4Fy = m_params.ReduceClass4Fy;
+    return in;
+}
+
+void VerificationSession::unitsApplied() {
+    if (!m_frame.databaseLoaded) return;
+    refreshGradeList(true);
+    fillSectionList();
+}
+
+void VerificationSession::relabel() {
+    fillFamilyList();
+    filterSwitched();
+}
+
+} // namespace tarnello::ui

@@ -1,0 +1,261 @@
+// The results of a run with display: the EN 1993-5 results tab, the ASD safety factors, the summary line and
+// verdict picture of the data-input tab, the class labels and the memos that restate inputs and units.
+
+#include "verification/VerificationSession.h"
+
+#include "app/Units.h"
+#include "frame/AppController.h"
+#include "frame/FrameState.h"
+#include "frame/NumberText.h"
+#include "pages/FramePages.h"
+#include "pages/InputPage.h"
+#include "verification/Ec3ResultDisplay.h"
+#include "verification/asd/VerifyASD.h"
+#include "verification/ec3/VerifyEC3.h"
+#include "widgets/NumberBox.h"
+#include "windows/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace tarnello::ui {
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+DisplayFormat displayFormat() {
+    DisplayFormat f;
+    f.DecimalSeparator = QString(NumberBox::decimalSeparator()).toStdString();
+    return f;
+}
+
+QString boxText(MainWindow& window, const char* name) {
+    auto* box = window.findChild<QLineEdit*>(QLatin1String(name));
+    return box ? box->text() : QString();
+}
+
+// The memos align their columns with tabs after labels padded to 15 characters: a fixed-pitch font keeps
+// them in line.
+void fixedPitch(QPlainTextEdit* memo) {
+    if (memo->property("fixedPitch").toBool()) return;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(memo->font().pointSizeF());
+    memo->setFont(font);
+    memo->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) * 18);
+    memo->setProperty("fixedPitch", true);
+}
+
+// One line of the input summary: " %-15s", a tab, a blank and the value.
+QString summaryLine(const QString& label, const QString& value) {
+    return QLatin1Char(' ') + label.leftJustified(15) + QStringLiteral("\t ") + value;
+}
+
+} // namespace
+
+void VerificationSession::showEc3Results() {
+    syncInputs();
+    const SectionDatabase& db = m_frame.database;
+    const Ec3RunInputs run{m_state.Section, m_currentIsUType, m_grades.GradeFy,
+                           m_params,        m_actions,        db.Ec3Table};
+    try {
+        VerifyEC3(run, m_state.Strength, m_state.Ec3, m_frame.texts, displayFormat());
+    } catch (const std::exception&) {
+        // A language file without a result text: the numbers are still right, the sentences stay empty.
+    }
+    const Ec3Results& r = m_state.Ec3;
+    Ec3DisplayInputs in(m_state.Section, m_state.Strength, r, m_actions, m_params, db.Ec3Table,
+                        m_frame.texts);
+    in.IsUType = m_currentIsUType;
+    in.GradeFy = m_grades.GradeFy;
+    in.LossTotal = lossTotal();
+    in.MetricUnits = m_frame.metricUnits;
+    in.DecimalSeparator = NumberBox::decimalSeparator();
+    in.LengthUnit = m_frame.units.length;
+    in.StressUnit = m_frame.units.stress;
+    in.MEdText = boxText(m_window, "NB_MEd");
+    in.VEdText = boxText(m_window, "NB_VEd");
+    in.NEdText = boxText(m_window, "NB_NEd");
+    in.WaterPressureText = boxText(m_window, "NB_WaterPressure");
+    in.SectionSelected = m_list.Enabled && m_current >= 0;
+    in.ChartTabActive =
+        m_window.tabs()->currentWidget() == m_window.findChild<QWidget*>(QStringLiteral("TabSheetChart"));
+    Ec3Display display;
+    try {
+        display = BuildEc3Display(in);
+    } catch (const std::exception&) {
+        return;
+    }
+    ApplyEc3Display(display, m_writer);
+    m_betaBHint = display.betaBHint;
+
+    const bool available = r.ResultsAvailable && !m_state.Strength.ResultsBlocked;
+    m_window.setTabEnabled("TabSheetResults", available);
+    m_window.setTabEnabled("TabSheetSFTable", r.ResultsAvailable);
+    if (QAction* print = m_window.action("MenuBarPrint"))
+        print->setEnabled(m_window.tabs()->currentWidget() == m_window.resultsPage() && r.ResultsAvailable &&
+                          m_list.SectionListNotEmpty);
+    if (m_state.Section.WelIni <= 0 || m_state.Section.WelRed <= 0) showInputSummary();
+}
+
+void VerificationSession::showAsdResults() {
+    syncInputs();
+    const double loss = lossTotal();
+    const AsdRunInputs run{m_state.Section, m_state.Strength, m_grades.GradeFy, loss,
+                           m_asdActions,    m_asdOptions};
+    VerifyASD(run, m_state.Asd);
+    const AsdResults& r = m_state.Asd;
+    const DisplayFormat format = displayFormat();
+    QString class4;
+    try {
+        class4 = m_controller.text(17);
+    } catch (const std::exception&) {
+    }
+    m_writer.setText(QStringLiteral("Lbl_Result_SF_Ini"),
+                     qs(AsdFactorText(run, r, false, format, class4.toStdString())));
+    m_writer.setText(QStringLiteral("Lbl_Result_SF_Red"),
+                     qs(AsdFactorText(run, r, true, format, class4.toStdString())));
+    const bool chartActive =
+        m_window.tabs()->currentWidget() == m_window.findChild<QWidget*>(QStringLiteral("TabSheetChart"));
+    if (m_state.Section.WelRed <= 0 && !chartActive) {
+        m_writer.setText(QStringLiteral("Lbl_btfEpsilonRed"), QStringLiteral("..."));
+        m_writer.setText(QStringLiteral("Lbl_ClassRed"), QStringLiteral("..."));
+    }
+    if (QAction* print = m_window.action("MenuBarPrint"))
+        print->setEnabled(r.ResultsAvailable && m_list.SectionListNotEmpty);
+    m_writer.setVerdict(QStringLiteral("TI_SSPSel"), r.VerificationPassed);
+    QString summary;
+    QColor colour;
+    try {
+        if (r.VerificationPassed) {
+            summary = m_controller.text(36);
+            colour = kPassSummaryColour;
+        } else {
+            colour = kFailColour;
+            summary = m_asdActions.MAsd != 0 || m_asdActions.NAsd != 0
+                          ? m_controller.text(41) + QLatin1Char(' ') + m_controller.text(42)
+                          : m_controller.text(22);
+        }
+    } catch (const std::exception&) {
+    }
+    m_writer.setText(QStringLiteral("Lbl_Summary_0"), summary, colour);
+    m_writer.setText(QStringLiteral("Lbl_Summary_1"), summary, colour);
+    m_window.setTabEnabled("TabSheetSFTable", m_asdActions.MAsd != 0 || m_asdActions.NAsd != 0);
+}
+
+void VerificationSession::showClassLabels() {
+    const CurrentSectionRecord& s = m_state.Section;
+    const ClassificationState& c = m_state.Strength;
+    const bool chartActive =
+        m_window.tabs()->currentWidget() == m_window.findChild<QWidget*>(QStringLiteral("TabSheetChart"));
+    const QString dots = QStringLiteral("...");
+    auto number = [](double v, int decimals) { return FormatFixed(v, decimals); };
+    if (s.WelIni > 0) {
+        m_writer.setText(QStringLiteral("Lbl_btfEpsilon"), number(s.RatioIni, 0));
+        m_writer.setText(QStringLiteral("Lbl_ClassIni"), QString::number(c.TrueClassIni));
+    }
+    if (!chartActive) {
+        const bool shown = c.ReducedClassShown && s.WelRed > 0 && lossTotal() > 0;
+        m_writer.setText(QStringLiteral("Lbl_btfEpsilonRed"), shown ? number(s.RatioRed, 0) : dots);
+        m_writer.setText(QStringLiteral("Lbl_ClassRed"), shown ? QString::number(c.TrueClassRed) : dots);
+    }
+    if (c.FyClass3 > 0) {
+        const double fy = m_frame.metricUnits ? c.FyClass3 : c.FyClass3 / kMPaPerKsi;
+        m_writer.setText(QStringLiteral("Lbl_f_ymaxClass3"),
+                         number(fy, 1) + QLatin1Char(' ') + m_frame.units.stress);
+        m_writer.setText(QStringLiteral("Lbl_Epsilon_c"), number(c.EpsInForce, 3));
+    } else {
+        m_writer.setText(QStringLiteral("Lbl_f_ymaxClass3"), dots);
+        m_writer.setText(QStringLiteral("Lbl_Epsilon_c"), dots);
+    }
+    m_writer.setText(QStringLiteral("Lbl_Class"), s.WelRed > 0 ? QString::number(s.ClassRed) : dots);
+    // The labels that have a value to show are enabled.
+    m_writer.setEnabled(QStringLiteral("Lbl_ClassIni"), s.WelIni > 0);
+    m_writer.setEnabled(QStringLiteral("Lbl_ClassRed"), lossTotal() > 0 && s.WelRed > 0);
+    m_writer.setEnabled(QStringLiteral("Lbl_f_ymaxClass3"), c.FyClass3 > 0);
+    m_writer.setVisible(QStringLiteral("Lbl_ASD_Info_Class"), !m_frame.designMethodEC3);
+}
+
+void VerificationSession::showInputSummary() {
+    const CurrentSectionRecord& s = m_state.Section;
+    const ClassificationState& c = m_state.Strength;
+    const UnitLabels& u = m_frame.units;
+    const bool metric = m_frame.metricUnits;
+    QStringList lines;
+    try {
+        if (s.WelIni > 0) {
+            const double loss = lossTotal();
+            auto text = [this](int n) { return m_controller.text(n); };
+            lines << summaryLine(text(177), qs(s.CurrentSectionName).trimmed());
+            lines << summaryLine(text(12), qs(m_grades.SelectedGradeText).trimmed());
+            lines << summaryLine(
+                QStringLiteral("fy"),
+                (metric ? FormatFixed(m_grades.GradeFy, 0) : FormatFixed(m_grades.GradeFy / kMPaPerKsi, 1)) +
+                    QLatin1Char(' ') + u.stress);
+            lines << summaryLine(QStringLiteral("epsilon"), FormatFixed(m_grades.GradeEpsilon, 3));
+            const QString classIni = QString::number(c.ClassInfoIni);
+            if (loss <= 0) {
+                lines << summaryLine(text(178), classIni);
+            } else {
+                lines << summaryLine(text(67), classIni);
+                const QString life = m_window.findChild<QComboBox*>(QStringLiteral("CE_ServiceLife"))
+                                         ? m_window.findChild<QComboBox*>(QStringLiteral("CE_ServiceLife"))
+                                               ->currentText()
+                                               .trimmed()
+                                         : QString();
+                lines << summaryLine(text(59), life + QLatin1Char(' ') + text(60));
+                lines << summaryLine(text(103),
+                                     (metric ? FormatFixed(loss, 3) : FormatFixed(loss / kMmPerMil, 0)) +
+                                         QLatin1Char(' ') + u.thickness);
+                if (s.WelRed > 0) lines << summaryLine(text(68), QString::number(c.ClassInfoRed));
+            }
+            if (c.FyClass3 > 0) {
+                const double fy = metric ? c.FyClass3 : c.FyClass3 / kMPaPerKsi;
+                lines << QStringLiteral(" %1: fy,red%2 %3 %4")
+                             .arg(text(69), QStringLiteral("\t"), FormatFixed(fy, 1), u.stress);
+                lines << QStringLiteral(" %1 epsilon%2 %3")
+                             .arg(text(179), QStringLiteral("\t"), FormatFixed(c.EpsInForce, 3));
+            }
+            lines << summaryLine(QStringLiteral("gamma_M0"), FormatFixed(m_params.GammaM0Used, 2));
+            if (m_frame.nEd > 0 && m_frame.mEd > 0 && m_frame.bucklingLength > 0 && m_params.VerifyBuckling) {
+                lines << summaryLine(QStringLiteral("gamma_M1"), FormatFixed(m_params.GammaM1Used, 2));
+                const double l = metric ? m_frame.bucklingLength : m_frame.bucklingLength / kMetresPerFoot;
+                lines << QStringLiteral(" %1%2 %3 %4")
+                             .arg(text(249), QStringLiteral("\t"), FormatFixed(l, 1), u.length);
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    if (auto* memo = m_window.findChild<QPlainTextEdit*>(QStringLiteral("Memo_Summary"))) {
+        fixedPitch(memo);
+        const QString text = lines.join(QLatin1Char('\n'));
+        if (memo->toPlainText() != text) memo->setPlainText(text);
+        memo->setStyleSheet(QStringLiteral("color: %1;").arg(kFailColour.name()));
+    }
+
+    QStringList notes;
+    try {
+        notes << summaryLine(QStringLiteral("M"), u.moment) << summaryLine(QStringLiteral("V"), u.shear)
+              << summaryLine(QStringLiteral("N"), u.axial)
+              << summaryLine(QStringLiteral("Wel, Wpl"), u.modulus)
+              << summaryLine(QStringLiteral("fy, fbv"), u.stress)
+              << summaryLine(m_controller.text(180), m_controller.text(181));
+    } catch (const std::exception&) {
+    }
+    // The units memo of the results tab (the summary tab has a notes memo of its own).
+    QWidget* results = m_window.resultsPage();
+    QPlainTextEdit* units = results->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Notes"));
+    if (!units) units = results->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Units"));
+    if (units) {
+        fixedPitch(units);
+        const QString text = notes.join(QLatin1Char('\n'));
+        if (units->toPlainText() != text) units->setPlainText(text);
+    }
+}
+
+} // namespace tarnello::ui

@@ -1,0 +1,140 @@
+#include "verification/VerificationSession.h"
+
+#include "frame/AppController.h"
+#include "frame/FrameState.h"
+#include "pages/FramePages.h"
+#include "pages/InputPage.h"
+#include "verification/ResultsLayout.h"
+#include "windows/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+
+namespace tarnello::ui {
+namespace {
+
+// Lays out a row of a grid as name labels followed by the value label, in the row the value label is in.
+void arrangeRow(QWidget* root, std::initializer_list<const char*> names, const char* valueLabel,
+                const QString& firstName) {
+    auto* value = root->findChild<QLabel*>(QLatin1String(valueLabel));
+    if (!value || !value->parentWidget()) return;
+    auto* grid = qobject_cast<QGridLayout*>(value->parentWidget()->layout());
+    if (!grid || grid->indexOf(value) < 0) return;
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(grid->indexOf(value), &row, &column, &rowSpan, &columnSpan);
+    QList<QLabel*> order;
+    for (const char* name : names)
+        if (auto* label = root->findChild<QLabel*>(QLatin1String(name)); label && grid->indexOf(label) >= 0)
+            order.append(label);
+    if (!order.isEmpty() && order.first()->text().isEmpty()) order.first()->setText(firstName);
+    order.append(value);
+    for (QLabel* label : order)
+        grid->removeWidget(label);
+    auto* box = new QHBoxLayout;
+    box->setSpacing(0);
+    for (int i = 0; i < order.size(); ++i) {
+        box->addWidget(order[i]);
+        if (i == order.size() - 2) box->addSpacing(8);
+    }
+    box->addStretch(1);
+    grid->addLayout(box, row, 0, 1, -1);
+}
+
+} // namespace
+
+VerificationSession::VerificationSession(AppController& controller, MainWindow& window)
+    : QObject(&window), m_controller(controller), m_window(window), m_frame(controller.state()),
+      m_writer(&window) {
+    BuildResultsContents(window.resultsPage());
+    // Name labels first, then the value: "ε = 0.814", "f" "y(Class 3)" "= 287.5 MPa".
+    arrangeRow(&window, {"Lbl_Epsilon_b1"}, "Lbl_Epsilon_b", QStringLiteral("\u03b5 ="));
+    arrangeRow(&window, {"Lbl_f_ymaxClass3_1", "Lbl_f_ymaxClass3_2"}, "Lbl_f_ymaxClass3",
+               QStringLiteral("f"));
+    arrangeRow(&window, {"Lbl_Epsilon_c_1", "Lbl_Epsilon_c_2"}, "Lbl_Epsilon_c", QStringLiteral("\u03b5"));
+    InputPage* input = window.inputPage();
+    m_family = input->control<QComboBox>("CB_SSPType");
+    m_sort = input->control<QComboBox>("CB_SSPSort");
+    m_sections = input->control<QListWidget>("LB_SSP");
+    m_gradeBox = input->control<QComboBox>("CB_SteelGrades");
+    m_grid = input->control<QTableWidget>("StGr_RedProp");
+
+    connectCatalogue();
+    connectParameters();
+    connectActions();
+
+    connect(&controller, &AppController::databaseLoaded, this, [this] {
+        fillFamilyList();
+        fillAnnexList();
+    });
+    connect(&controller, &AppController::fillLists, this, [this] { refreshGradeList(false); });
+    connect(&controller, &AppController::listsLaidOut, this, &VerificationSession::showPropertyGrid);
+    connect(&controller, &AppController::languageLoaded, this, [this](bool withDatabase) {
+        if (withDatabase) relabel();
+    });
+    connect(&controller, &AppController::unitsApplied, this, &VerificationSession::unitsApplied);
+    connect(&controller, &AppController::styleApplied, this, [this] {
+        if (m_current >= 0) showSketch();
+    });
+    connect(&controller, &AppController::recomputeRequested, this, &VerificationSession::recompute);
+    connect(&controller, &AppController::steelQuantitiesRequested, this,
+            &VerificationSession::updateSteelQuantities);
+}
+
+void VerificationSession::setLossSource(std::function<double()> lossTotal) {
+    m_lossSource = std::move(lossTotal);
+}
+
+void VerificationSession::setGradeReduction(std::function<void()> applyGradeReduction) {
+    m_gradeReduction = std::move(applyGradeReduction);
+}
+
+double VerificationSession::lossTotal() const {
+    return m_lossSource ? m_lossSource() : 0.0;
+}
+
+CandidateInputs VerificationSession::candidateInputs() const {
+    CandidateInputs in;
+    in.DesignMethodEC3 = m_frame.designMethodEC3;
+    in.LossTotal = lossTotal();
+    in.GradeFy = m_grades.GradeFy;
+    in.GradeEpsilon = m_grades.GradeEpsilon;
+    in.Ec3Params = &m_params;
+    in.Ec3Act = &m_actions;
+    in.AsdAct = &m_asdActions;
+    in.AsdOpt = &m_asdOptions;
+    return in;
+}
+
+void VerificationSession::recompute() {
+    syncInputs();
+    if (m_frame.databaseLoaded && m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked())
+        familyChanged();
+    verifyWithDisplay();
+}
+
+void VerificationSession::showCurrentSection() {
+    syncInputs();
+    const int s = m_list.Enabled ? m_current : -1;
+    ComputeSectionProperties(m_frame.database, s, lossTotal(), classificationInputs(s), m_state.Section,
+                             m_state.Strength);
+    showPropertyGrid();
+    showClassLabels();
+    showInputSummary();
+    verifyWithDisplay();
+}
+
+void VerificationSession::verifyWithDisplay() {
+    if (!m_frame.databaseLoaded) return;
+    if (m_frame.designMethodEC3)
+        showEc3Results();
+    else
+        showAsdResults();
+    emit verified();
+}
+
+} // namespace tarnello::ui

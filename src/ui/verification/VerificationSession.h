@@ -1,0 +1,155 @@
+#pragma once
+// The engineering side of the main window: choosing a section (family, sort, filter switch, section list,
+// grade list, properties grid, sketch, steel quantities), the verification parameters and actions, and the
+// results of EN 1993-5 or ASD on the results tab. It holds the state of these inputs and results, runs the
+// core routines in the order the window's events ask for, and writes what they return into the controls.
+
+#include "sections/Catalogue.h"
+#include "sections/SteelGrades.h"
+#include "verification/SilentVerification.h"
+#include "verification/WidgetWriter.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QEvent;
+class QListWidget;
+class QTableWidget;
+
+namespace tarnello::ui {
+
+class AppController;
+class MainWindow;
+class NumberBox;
+struct FrameState;
+
+class VerificationSession : public QObject {
+    Q_OBJECT
+public:
+    VerificationSession(AppController& controller, MainWindow& window);
+
+    // Hooks of the corrosion inputs: the total loss of thickness in force (mm), and the grade reduction
+    // that recomputes the losses for the chosen grade and then calls showCurrentSection(). Without them the
+    // loss is 0 and the grade reduction shows the current section directly.
+    void setLossSource(std::function<double()> lossTotal);
+    void setGradeReduction(std::function<void()> applyGradeReduction);
+
+    // ---- Entry points -------------------------------------------------------------------------------
+    // Recompute: the section list first when it is filtered by results, then the verification with display.
+    void recompute();
+    // ComputeSectionProperties of the selected section with the grid, then the verification with display.
+    void showCurrentSection();
+    // The verification of the design method in force, with display.
+    void verifyWithDisplay();
+    // Rebuilds the section list for the range of the selected family.
+    void fillSectionList();
+    void refreshGradeList(bool forceRefill);
+    void updateSteelQuantities();
+    // The section-type refresh of the reduction factors and the Z-interlock option.
+    void refreshSectionType();
+
+    // ---- State read by the other tabs, the report and the tests -------------------------------------
+    const SectionList& sectionList() const { return m_list; }
+    const GradeListState& grades() const { return m_grades; }
+    const VerificationState& verification() const { return m_state; }
+    const Ec3Parameters& ec3Parameters() const { return m_params; }
+    const Ec3Actions& ec3Actions() const { return m_actions; }
+    const AsdActions& asdActions() const { return m_asdActions; }
+    const AsdOptions& asdOptions() const { return m_asdOptions; }
+    int currentSection() const { return m_current; }
+    bool currentIsUType() const { return m_currentIsUType; }
+    double lossTotal() const;
+    int pairCount() const { return m_pairCount; }
+    double coveredLength() const { return m_coveredLength; }
+    double totalMass() const { return m_totalMass; }
+    // The inputs of a silent run of one candidate with the inputs in force (filter, summary table, charts).
+    CandidateInputs candidateInputs() const;
+
+    // The hint of Lbl_betaB_a: language text 43 while the water-pressure group is shown.
+    QString betaBHint() const { return m_betaBHint; }
+
+signals:
+    // After every run with display.
+    void verified();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void syncInputs();
+    void applyGradeReduction();
+    void fillAnnexList();
+    void loadSketch();
+    void fitSketch();
+    // Catalogue and grades.
+    void connectCatalogue();
+    void fillFamilyList();
+    void familyChanged();
+    void filterSwitched();
+    void sectionChosen();
+    void makeCurrent(int entry);
+    void gradeChosen(int entry);
+    void showSketch();
+    void showPropertyGrid();
+    void showGradeCaptions(const GradeListRefresh& refresh);
+    void wallLengthChanged();
+    void pileLengthChanged();
+    ClassificationInputs classificationInputs(int section) const;
+    std::pair<int, int> familyRange() const;
+
+    // Parameters and actions.
+    void connectParameters();
+    void connectActions();
+    void annexChosen(int index);
+    void gammaChanged(bool m1, NumberBox* box);
+    void betaChanged(bool d);
+    void waterPressureChanged();
+    void bucklingLengthChanged();
+    void nEdChanged();
+
+    // Results.
+    void showEc3Results();
+    void showAsdResults();
+    void showInputSummary();
+    void showClassLabels();
+    void relabel();
+    void unitsApplied();
+
+    AppController& m_controller;
+    MainWindow& m_window;
+    FrameState& m_frame;
+    WidgetWriter m_writer;
+
+    QComboBox* m_family;
+    QComboBox* m_sort;
+    QListWidget* m_sections;
+    QComboBox* m_gradeBox;
+    QTableWidget* m_grid;
+
+    SectionList m_list;
+    GradeListState m_grades;
+    VerificationState m_state;
+    Ec3Parameters m_params;
+    Ec3Actions m_actions;
+    AsdActions m_asdActions;
+    AsdOptions m_asdOptions;
+    int m_current = -1;
+    bool m_currentIsUType = false;
+    int m_pairCount = 0;
+    double m_coveredLength = 0;
+    double m_totalMass = 0;
+    int m_depth = 0; // nesting of list rebuilds inside grade refreshes
+    QString m_sketchFile;
+    QString m_loadedSketch;
+    QPixmap m_sketch;
+    QString m_betaBHint;
+
+    std::function<double()> m_lossSource;
+    std::function<void()> m_gradeReduction;
+};
+
+} // namespace tarnello::ui
