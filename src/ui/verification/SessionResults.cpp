@@ -108,18 +108,14 @@ void VerificationSession::showAsdResults() {
     const double loss = lossTotal();
     const AsdRunInputs run{m_state.Section, m_state.Strength, m_grades.GradeFy, loss,
                            m_asdActions,    m_asdOptions};
-    VerifyASD(run, m_state.Asd);
-    const AsdResults& r = m_state.Asd;
-    const DisplayFormat format = displayFormat();
-    QString class4;
     try {
-        class4 = m_controller.text(17);
+        VerifyASD(run, m_state.Asd, m_frame.texts, displayFormat());
     } catch (const std::exception&) {
+        VerifyASD(run, m_state.Asd);
     }
-    m_writer.setText(QStringLiteral("Lbl_Result_SF_Ini"),
-                     qs(AsdFactorText(run, r, false, format, class4.toStdString())));
-    m_writer.setText(QStringLiteral("Lbl_Result_SF_Red"),
-                     qs(AsdFactorText(run, r, true, format, class4.toStdString())));
+    const AsdResults& r = m_state.Asd;
+    m_writer.setText(QStringLiteral("Lbl_Result_SF_Ini"), qs(r.SfIniText));
+    m_writer.setText(QStringLiteral("Lbl_Result_SF_Red"), qs(r.SfRedText));
     const bool chartActive =
         m_window.tabs()->currentWidget() == m_window.findChild<QWidget*>(QStringLiteral("TabSheetChart"));
     if (m_state.Section.WelRed <= 0 && !chartActive) {
