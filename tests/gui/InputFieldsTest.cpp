@@ -161,7 +161,11 @@ TEST(Units, NewtonPerSquareMillimetreChangesOnlyTheLabels) {
     w.window->action("MenuBarMetricNmm2")->trigger();
     EXPECT_TRUE(w.window->action("MenuBarMetricNmm2")->isChecked());
     EXPECT_FALSE(w.window->action("MenuBarMetricMPa")->isChecked());
-    EXPECT_EQ(Find<QGroupBox>(w.window, "GB_SteelGrades")->title(), QStringLiteral(" EN text 79 (N/mm²) "));
+    // The grade group's caption is the grade list's: count and stress unit.
+    EXPECT_EQ(Find<QGroupBox>(w.window, "GB_SteelGrades")->title(),
+              QStringLiteral(" %1: %2  |      fy (N/mm²) ")
+                  .arg(TestText("EN", 11))
+                  .arg(int(w.app->state().app.Database.GradeCount), 2));
     EXPECT_EQ(w.box("NB_MEd")->text(), QStringLiteral("120"));
     EXPECT_EQ(w.box("NB_WaterPressure")->text(), QStringLiteral("4.25"));
     EXPECT_DOUBLE_EQ(w.app->state().mEd, 120);

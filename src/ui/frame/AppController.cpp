@@ -1,5 +1,7 @@
 #include "frame/AppController.h"
 
+#include "verification/VerificationSession.h"
+
 #include "frame/AccordionPresenter.h"
 #include "frame/HintPresenter.h"
 #include "frame/InputFieldsPresenter.h"
@@ -158,6 +160,7 @@ bool AppController::createMainWindow() {
     m_hints = std::make_unique<HintPresenter>(*this, *m_main);
     m_inputFields = std::make_unique<InputFieldsPresenter>(*this, *m_main);
     m_tabsPresenter = std::make_unique<TabPresenter>(*this, *m_main);
+    new VerificationSession(*this, *m_main); // owned by the main window
     connect(m_main, &MainWindow::closing, this, &AppController::closeMainWindow);
     connect(m_main->action("MenuBarClose"), &QAction::triggered, m_main, &QWidget::close);
     connect(m_main->action("MenuBarAbout"), &QAction::triggered, this, [this] { showAbout(); });

@@ -177,7 +177,6 @@ void BuildResultsContents(QWidget* page) {
         GroupGrid p(g);
         p.row({nullptr, QStringLiteral("b / (t_f \u00b7 \u03b5), ini."), nullptr, "Lbl_btfEpsilon"});
         p.row({nullptr, QStringLiteral("b / (t_f \u00b7 \u03b5), red."), nullptr, "Lbl_btfEpsilonRed"});
-        p.row({"Lbl_Class_1", QStringLiteral("Class"), nullptr, "Lbl_Class"});
     }
 }
 

@@ -84,9 +84,9 @@ void VerificationSession::connectCatalogue() {
         const auto store = rule.store;
         rule.refusal = [this](double) {
             auto* note = m_window.inputPage()->control<QLabel>("Lbl_SSPLengthNote");
-            const double p = m_frame.pileLength;
+            const double p = m_frame.app.SteelQuantities.PileLength;
             const double sectionMax =
-                m_current >= 0 ? m_frame.database.MaxPileLength[std::size_t(m_current)] : 0;
+                m_current >= 0 ? m_frame.app.Database.MaxPileLength[std::size_t(m_current)] : 0;
             switch (CheckPileLength(p, sectionMax)) {
             case PileLengthCheck::AboveSectionMaximum:
                 m_window.statusLine()->setMessage(m_controller.text(132));
@@ -107,8 +107,9 @@ void VerificationSession::connectCatalogue() {
         const auto hint = rule.boundsHint;
         rule.boundsHint = [this, hint] {
             const double sectionMax =
-                m_current >= 0 ? m_frame.database.MaxPileLength[std::size_t(m_current)] : 0;
-            if (CheckPileLength(m_frame.pileLength, sectionMax) == PileLengthCheck::AboveSectionMaximum)
+                m_current >= 0 ? m_frame.app.Database.MaxPileLength[std::size_t(m_current)] : 0;
+            if (CheckPileLength(m_frame.app.SteelQuantities.PileLength, sectionMax) ==
+                PileLengthCheck::AboveSectionMaximum)
                 m_window.statusLine()->setMessage(m_controller.text(132));
             return hint ? hint() : QString();
         };
@@ -130,7 +131,7 @@ bool VerificationSession::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::pair<int, int> VerificationSession::familyRange() const {
-    const auto& ranges = m_frame.database.FamilyRanges;
+    const auto& ranges = m_frame.app.Database.FamilyRanges;
     const int i = m_family->currentIndex();
     if (i < 0 || i >= int(ranges.size())) return {0, -1};
     return {ranges[std::size_t(i)].first, ranges[std::size_t(i)].second};
@@ -141,7 +142,7 @@ void VerificationSession::fillFamilyList() {
     const int selected = std::max(0, m_family->currentIndex());
     m_family->clear();
     m_family->addItem(m_controller.text(2));
-    for (const std::string& name : m_frame.database.FamilyNames)
+    for (const std::string& name : m_frame.app.Database.FamilyNames)
         m_family->addItem(qs(name));
     m_family->setCurrentIndex(std::min(selected, m_family->count() - 1));
 }
@@ -149,8 +150,8 @@ void VerificationSession::fillFamilyList() {
 void VerificationSession::familyChanged() {
     if (!m_frame.databaseLoaded) return;
     const auto [first, last] = familyRange();
-    if (first >= 0 && first < int(m_frame.database.IsUType.size()))
-        m_currentIsUType = m_frame.database.IsUType[std::size_t(first)];
+    if (first >= 0 && first < int(m_frame.app.Database.IsUType.size()))
+        m_currentIsUType = m_frame.app.Database.IsUType[std::size_t(first)];
     fillSectionList();
     refreshGradeList(false);
 }
@@ -168,26 +169,26 @@ void VerificationSession::filterSwitched() {
 
 void VerificationSession::fillSectionList() {
     if (!m_frame.databaseLoaded) return;
-    const SectionDatabase& db = m_frame.database;
+    const SectionDatabase& db = m_frame.app.Database;
     syncInputs();
     SectionListInputs in;
     std::tie(in.First, in.Last) = familyRange();
     in.Grade = SelectedGrade(m_grades);
     in.Sort = static_cast<SortCriterion>(std::max(0, m_sort->currentIndex()));
-    in.MetricUnits = m_frame.metricUnits;
+    in.MetricUnits = m_frame.metricUnits();
     in.Format = displayFormat();
     if (m_list.Enabled && m_sections->currentItem())
         in.RememberedEntry = m_sections->currentItem()->text().toStdString();
-    in.ModulusUnit = m_frame.units.modulus.toStdString();
+    in.ModulusUnit = m_frame.app.Units.Labels.ModulusUnit;
 
     const bool filtered = m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked();
     if (filtered) {
         const CandidateInputs candidate = candidateInputs();
         auto verify = [&](int s) { return VerifyCandidateSilently(db, s, candidate, m_state); };
         const CandidateFilter filter(verify);
-        m_list = FillSectionList(db, m_frame.texts, in, &filter);
+        m_list = FillSectionList(db, m_frame.app.Texts, in, &filter);
     } else {
-        m_list = FillSectionList(db, m_frame.texts, in);
+        m_list = FillSectionList(db, m_frame.app.Texts, in);
     }
 
     {
@@ -211,9 +212,10 @@ void VerificationSession::fillSectionList() {
         m_state.Section = CurrentSectionRecord{};
         auto* sketchGroup = m_window.inputPage()->control<QGroupBox>("GB_SketchSsp");
         sketchGroup->setTitle(qs(m_list.EmptySketchCaption));
-        m_sketchFile = QString::fromStdString(
-            FamilySketchFile(m_frame.sketchFolderScreen.toStdString(), m_frame.darkStyle, m_currentIsUType)
-                .string());
+        m_sketchFile =
+            QString::fromStdString(FamilySketchFile(m_frame.app.Files.SketchFolderScreen,
+                                                    m_frame.app.Display.DarkStyle, m_currentIsUType)
+                                       .string());
         loadSketch();
         m_window.statusLine()->setBounds(QString());
         m_writer.setText(QStringLiteral("Lbl_NotesSSP"), QString());
@@ -235,7 +237,7 @@ void VerificationSession::sectionChosen() {
 }
 
 void VerificationSession::makeCurrent(int entry) {
-    const SectionDatabase& db = m_frame.database;
+    const SectionDatabase& db = m_frame.app.Database;
     if (entry < 0 || entry >= int(m_list.ListedSections.size())) return;
     const int s = m_list.ListedSections[std::size_t(entry)];
     m_current = s;
@@ -243,16 +245,16 @@ void VerificationSession::makeCurrent(int entry) {
 
     // Maximum pile length of the section; a pile length above the fixed limit is reset.
     auto* pile = m_window.inputPage()->control<NumberBox>("NB_SSPLength");
-    const bool overLimit =
-        m_frame.metricUnits ? m_frame.pileLength > kMaxPileLengthM : pile->number() > kMaxPileLengthFeetExact;
+    const bool overLimit = m_frame.metricUnits() ? m_frame.app.SteelQuantities.PileLength > kMaxPileLengthM
+                                                 : pile->number() > kMaxPileLengthFeetExact;
     if (overLimit) pile->setText(FormatFixed(0.0, 1));
     if (m_window.tabs()->currentWidget() == m_window.inputPage()) {
         const double maximum =
-            m_frame.metricUnits ? db.MaxPileLength[std::size_t(s)] : MaxPileLengthFeet(db, s);
+            m_frame.metricUnits() ? db.MaxPileLength[std::size_t(s)] : MaxPileLengthFeet(db, s);
         try {
-            m_window.statusLine()->setBounds(
-                QStringLiteral("%1 = %2 %3")
-                    .arg(m_controller.text(119), FormatFixed(maximum, 1), m_frame.units.length));
+            m_window.statusLine()->setBounds(QStringLiteral("%1 = %2 %3")
+                                                 .arg(m_controller.text(119), FormatFixed(maximum, 1),
+                                                      Q(m_frame.app.Units.Labels.LengthUnit)));
         } catch (const std::exception&) {
         }
     }
@@ -272,11 +274,12 @@ void VerificationSession::makeCurrent(int entry) {
 
 void VerificationSession::showSketch() {
     if (m_current < 0) return;
-    const std::string& name = m_frame.database.SectionNames[std::size_t(m_current)];
+    const std::string& name = m_frame.app.Database.SectionNames[std::size_t(m_current)];
     m_window.inputPage()->control<QGroupBox>("GB_SketchSsp")->setTitle(qs(SectionSketchCaption(name)));
-    m_sketchFile = QString::fromStdString(
-        SketchFile(m_frame.sketchFolderScreen.toStdString(), m_frame.darkStyle, name, m_frame.metricUnits)
-            .string());
+    m_sketchFile =
+        QString::fromStdString(SketchFile(m_frame.app.Files.SketchFolderScreen, m_frame.app.Display.DarkStyle,
+                                          name, m_frame.metricUnits())
+                                   .string());
     loadSketch();
     m_controller.inputFields()->writeActionsSummary();
 }
@@ -308,13 +311,23 @@ void VerificationSession::showPropertyGrid() {
     if (!m_frame.databaseLoaded) return;
     const double loss = lossTotal();
     const PropertyGridTexts grid =
-        PropertyGrid(m_state.Section, loss, m_frame.metricUnits, displayFormat(), m_frame.texts);
-    const UnitLabels& u = m_frame.units;
-    const QString units[15] = {QString(),     u.modulus,     u.modulus,
-                               u.inertia,     u.area,        u.thickness,
-                               u.thickness,   u.smallLength, QStringLiteral("\u00b0"),
-                               u.smallLength, u.smallLength, u.area,
-                               u.modulus,     u.smallLength, u.massPerArea};
+        PropertyGrid(m_state.Section, loss, m_frame.metricUnits(), displayFormat(), m_frame.app.Texts);
+    const UnitLabels& u = m_frame.app.Units.Labels;
+    const QString units[15] = {QString(),
+                               Q(u.ModulusUnit),
+                               Q(u.ModulusUnit),
+                               Q(u.InertiaUnit),
+                               Q(u.AreaUnit),
+                               Q(u.ThicknessUnit),
+                               Q(u.ThicknessUnit),
+                               Q(u.SmallLengthUnit),
+                               QStringLiteral("\u00b0"),
+                               Q(u.SmallLengthUnit),
+                               Q(u.SmallLengthUnit),
+                               Q(u.AreaUnit),
+                               Q(u.ModulusUnit),
+                               Q(u.SmallLengthUnit),
+                               Q(u.MassPerAreaUnit)};
     const QColor red = QColor::fromRgba(0xFFFF0000);
     m_grid->setUpdatesEnabled(false);
     for (int row = 0; row < 15; ++row) {
@@ -351,12 +364,12 @@ void VerificationSession::refreshGradeList(bool forceRefill) {
     GradeListInputs in;
     in.ShowAll = showAll->isChecked();
     in.ForceRefill = forceRefill;
-    in.MetricUnits = m_frame.metricUnits;
+    in.MetricUnits = m_frame.metricUnits();
     in.ReferenceSection = m_list.Enabled && m_sections->currentRow() >= 0 ? m_current : -1;
     std::tie(in.FamilyFirst, in.FamilyLast) = familyRange();
-    in.StressUnit = m_frame.units.stress.toStdString();
+    in.StressUnit = m_frame.app.Units.Labels.StressUnit;
     in.Format = displayFormat();
-    const GradeListRefresh refresh = RefreshGradeList(m_frame.database, m_frame.texts, in, m_grades);
+    const GradeListRefresh refresh = RefreshGradeList(m_frame.app.Database, m_frame.app.Texts, in, m_grades);
     {
         const QSignalBlocker block(m_gradeBox);
         if (refresh.Refilled || m_gradeBox->count() != int(m_grades.Entries.size())) {
@@ -390,25 +403,26 @@ void VerificationSession::applyGradeReduction() {
 
 void VerificationSession::gradeChosen(int entry) {
     m_window.statusLine()->setBounds(QString());
-    SelectGradeEntry(m_frame.database, m_frame.metricUnits, entry, m_grades);
+    SelectGradeEntry(m_frame.app.Database, m_frame.metricUnits(), entry, m_grades);
     refreshGradeList(false);
     fillSectionList();
 }
 
 void VerificationSession::updateSteelQuantities() {
     if (!m_frame.databaseLoaded) return;
-    const SectionDatabase& db = m_frame.database;
+    const SectionDatabase& db = m_frame.app.Database;
     const bool selected = m_list.Enabled && m_sections->currentRow() >= 0 && m_current >= 0;
     const double pairWidth = selected ? db.PairWidth[std::size_t(m_current)] : 0;
     const double pairMass = selected ? db.PairMass[std::size_t(m_current)] : 0;
     const SteelQuantities q =
-        ComputeSteelQuantities(selected, m_frame.wallLength, m_frame.pileLength, pairWidth, pairMass);
+        ComputeSteelQuantities(selected, m_frame.app.SteelQuantities.WallLength,
+                               m_frame.app.SteelQuantities.PileLength, pairWidth, pairMass);
     m_pairCount = q.PairCount;
     m_coveredLength = q.CoveredLength;
     m_totalMass = q.TotalMass;
     const SteelQuantityTexts texts = SteelQuantityTextsOf(
-        m_frame.texts, selected, q, m_frame.pileLength, m_frame.metricUnits,
-        m_frame.units.length.toStdString(), m_frame.units.mass.toStdString(), displayFormat());
+        m_frame.app.Texts, selected, q, m_frame.app.SteelQuantities.PileLength, m_frame.metricUnits(),
+        m_frame.app.Units.Labels.LengthUnit, m_frame.app.Units.Labels.MassUnit, displayFormat());
     m_writer.setText(QStringLiteral("Lbl_SSPResult"), qs(texts.Pairs));
     m_writer.setText(QStringLiteral("Lbl_TotalResult"), qs(texts.Total));
     m_writer.setText(QStringLiteral("Lbl_WallLengthResult"), qs(texts.WallLength));
@@ -417,7 +431,7 @@ void VerificationSession::updateSteelQuantities() {
 
 ClassificationInputs VerificationSession::classificationInputs(int section) const {
     ClassificationInputs in;
-    in.IsUType = section >= 0 ? bool(m_frame.database.IsUType[std::size_t(section)]) : m_currentIsUType;
+    in.IsUType = section >= 0 ? bool(m_frame.app.Database.IsUType[std::size_t(section)]) : m_currentIsUType;
     in.GradeFy = m_grades.GradeFy;
     in.GradeEpsilon = m_grades.GradeEpsilon;
     in.ReduceClass4Fy = m_params.ReduceClass4Fy;

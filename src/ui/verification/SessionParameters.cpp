@@ -45,7 +45,7 @@ void VerificationSession::syncInputs() {
     m_asdActions = {m_frame.mAsd, m_frame.nAsd, m_frame.eAsd};
     m_params.WaterPressure = m_frame.waterPressure;
     m_params.BucklingLength = m_frame.bucklingLength;
-    m_asdOptions.SfMin = m_frame.sfMin;
+    m_asdOptions.SfMin = m_frame.app.SummaryTable.SfMin;
 }
 
 void VerificationSession::connectParameters() {
@@ -147,7 +147,7 @@ void VerificationSession::connectParameters() {
             const QString refused = refusal(typed);
             if (!refused.isEmpty())
                 m_writer.setText(QStringLiteral("Lbl_WaterComments"),
-                                 m_controller.text(130) + (m_frame.metricUnits
+                                 m_controller.text(130) + (m_frame.metricUnits()
                                                                ? QStringLiteral("> 20 m.")
                                                                : QStringLiteral("> 65.6 ft.")));
             return refused;
@@ -181,13 +181,13 @@ void VerificationSession::connectParameters() {
         m_params.VerifyBuckling = checked;
         m_writer.setEnabled(QStringLiteral("NB_BucklingLength"), checked);
         m_writer.setEnabled(QStringLiteral("Lbl_BucklingLength"), checked);
-        if (m_frame.designMethodEC3) verifyWithDisplay();
+        if (m_frame.designMethodEC3()) verifyWithDisplay();
     });
     auto* interlocks = input->control<QAbstractButton>("CB_ZInterlocks");
     interlocks->setEnabled(false);
     connect(interlocks, &QAbstractButton::toggled, this, [this](bool checked) {
         m_params.InterlocksWelded = checked;
-        if (m_frame.designMethodEC3) verifyWithDisplay();
+        if (m_frame.designMethodEC3()) verifyWithDisplay();
     });
     auto* class4 = input->control<QAbstractButton>("ChB_Class4_Red_fy");
     class4->setChecked(true);
@@ -253,7 +253,7 @@ void VerificationSession::fillAnnexList() {
     {
         const QSignalBlocker block(annex);
         annex->clear();
-        for (const std::string& name : m_frame.database.GammaAnnexNames)
+        for (const std::string& name : m_frame.app.Database.GammaAnnexNames)
             annex->addItem(QString::fromStdString(name));
         annex->addItem(m_controller.text(7));
         annex->setCurrentIndex(annex->count() - 1);
@@ -268,7 +268,7 @@ void VerificationSession::annexChosen(int index) {
     auto* m0 = m_window.inputPage()->control<NumberBox>("NB_gamma_M0");
     auto* m1 = m_window.inputPage()->control<NumberBox>("NB_gamma_M1");
     const int n = annex->count();
-    const auto& db = m_frame.database;
+    const auto& db = m_frame.app.Database;
     if (index >= 0 && index < n - 1 && index < int(db.GammaM0.size())) {
         m0->setEnabled(false);
         m1->setEnabled(false);

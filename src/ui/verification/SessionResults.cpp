@@ -60,24 +60,24 @@ QString summaryLine(const QString& label, const QString& value) {
 
 void VerificationSession::showEc3Results() {
     syncInputs();
-    const SectionDatabase& db = m_frame.database;
+    const SectionDatabase& db = m_frame.app.Database;
     const Ec3RunInputs run{m_state.Section, m_currentIsUType, m_grades.GradeFy,
                            m_params,        m_actions,        db.Ec3Table};
     try {
-        VerifyEC3(run, m_state.Strength, m_state.Ec3, m_frame.texts, displayFormat());
+        VerifyEC3(run, m_state.Strength, m_state.Ec3, m_frame.app.Texts, displayFormat());
     } catch (const std::exception&) {
         // A language file without a result text: the numbers are still right, the sentences stay empty.
     }
     const Ec3Results& r = m_state.Ec3;
     Ec3DisplayInputs in(m_state.Section, m_state.Strength, r, m_actions, m_params, db.Ec3Table,
-                        m_frame.texts);
+                        m_frame.app.Texts);
     in.IsUType = m_currentIsUType;
     in.GradeFy = m_grades.GradeFy;
     in.LossTotal = lossTotal();
-    in.MetricUnits = m_frame.metricUnits;
+    in.MetricUnits = m_frame.metricUnits();
     in.DecimalSeparator = NumberBox::decimalSeparator();
-    in.LengthUnit = m_frame.units.length;
-    in.StressUnit = m_frame.units.stress;
+    in.LengthUnit = Q(m_frame.app.Units.Labels.LengthUnit);
+    in.StressUnit = Q(m_frame.app.Units.Labels.StressUnit);
     in.MEdText = boxText(m_window, "NB_MEd");
     in.VEdText = boxText(m_window, "NB_VEd");
     in.NEdText = boxText(m_window, "NB_NEd");
@@ -109,7 +109,7 @@ void VerificationSession::showAsdResults() {
     const AsdRunInputs run{m_state.Section, m_state.Strength, m_grades.GradeFy, loss,
                            m_asdActions,    m_asdOptions};
     try {
-        VerifyASD(run, m_state.Asd, m_frame.texts, displayFormat());
+        VerifyASD(run, m_state.Asd, m_frame.app.Texts, displayFormat());
     } catch (const std::exception&) {
         VerifyASD(run, m_state.Asd);
     }
@@ -161,27 +161,26 @@ void VerificationSession::showClassLabels() {
         m_writer.setText(QStringLiteral("Lbl_ClassRed"), shown ? QString::number(c.TrueClassRed) : dots);
     }
     if (c.FyClass3 > 0) {
-        const double fy = m_frame.metricUnits ? c.FyClass3 : c.FyClass3 / kMPaPerKsi;
+        const double fy = m_frame.metricUnits() ? c.FyClass3 : c.FyClass3 / kMPaPerKsi;
         m_writer.setText(QStringLiteral("Lbl_f_ymaxClass3"),
-                         number(fy, 1) + QLatin1Char(' ') + m_frame.units.stress);
+                         number(fy, 1) + QLatin1Char(' ') + Q(m_frame.app.Units.Labels.StressUnit));
         m_writer.setText(QStringLiteral("Lbl_Epsilon_c"), number(c.EpsInForce, 3));
     } else {
         m_writer.setText(QStringLiteral("Lbl_f_ymaxClass3"), dots);
         m_writer.setText(QStringLiteral("Lbl_Epsilon_c"), dots);
     }
-    m_writer.setText(QStringLiteral("Lbl_Class"), s.WelRed > 0 ? QString::number(s.ClassRed) : dots);
     // The labels that have a value to show are enabled.
     m_writer.setEnabled(QStringLiteral("Lbl_ClassIni"), s.WelIni > 0);
     m_writer.setEnabled(QStringLiteral("Lbl_ClassRed"), lossTotal() > 0 && s.WelRed > 0);
     m_writer.setEnabled(QStringLiteral("Lbl_f_ymaxClass3"), c.FyClass3 > 0);
-    m_writer.setVisible(QStringLiteral("Lbl_ASD_Info_Class"), !m_frame.designMethodEC3);
+    m_writer.setVisible(QStringLiteral("Lbl_ASD_Info_Class"), !m_frame.designMethodEC3());
 }
 
 void VerificationSession::showInputSummary() {
     const CurrentSectionRecord& s = m_state.Section;
     const ClassificationState& c = m_state.Strength;
-    const UnitLabels& u = m_frame.units;
-    const bool metric = m_frame.metricUnits;
+    const UnitLabels& u = m_frame.app.Units.Labels;
+    const bool metric = m_frame.metricUnits();
     QStringList lines;
     try {
         if (s.WelIni > 0) {
@@ -192,7 +191,7 @@ void VerificationSession::showInputSummary() {
             lines << summaryLine(
                 QStringLiteral("fy"),
                 (metric ? FormatFixed(m_grades.GradeFy, 0) : FormatFixed(m_grades.GradeFy / kMPaPerKsi, 1)) +
-                    QLatin1Char(' ') + u.stress);
+                    QLatin1Char(' ') + Q(u.StressUnit));
             lines << summaryLine(QStringLiteral("epsilon"), FormatFixed(m_grades.GradeEpsilon, 3));
             const QString classIni = QString::number(c.ClassInfoIni);
             if (loss <= 0) {
@@ -207,13 +206,13 @@ void VerificationSession::showInputSummary() {
                 lines << summaryLine(text(59), life + QLatin1Char(' ') + text(60));
                 lines << summaryLine(text(103),
                                      (metric ? FormatFixed(loss, 3) : FormatFixed(loss / kMmPerMil, 0)) +
-                                         QLatin1Char(' ') + u.thickness);
+                                         QLatin1Char(' ') + Q(u.ThicknessUnit));
                 if (s.WelRed > 0) lines << summaryLine(text(68), QString::number(c.ClassInfoRed));
             }
             if (c.FyClass3 > 0) {
                 const double fy = metric ? c.FyClass3 : c.FyClass3 / kMPaPerKsi;
                 lines << QStringLiteral(" %1: fy,red%2 %3 %4")
-                             .arg(text(69), QStringLiteral("\t"), FormatFixed(fy, 1), u.stress);
+                             .arg(text(69), QStringLiteral("\t"), FormatFixed(fy, 1), Q(u.StressUnit));
                 lines << QStringLiteral(" %1 epsilon%2 %3")
                              .arg(text(179), QStringLiteral("\t"), FormatFixed(c.EpsInForce, 3));
             }
@@ -222,7 +221,7 @@ void VerificationSession::showInputSummary() {
                 lines << summaryLine(QStringLiteral("gamma_M1"), FormatFixed(m_params.GammaM1Used, 2));
                 const double l = metric ? m_frame.bucklingLength : m_frame.bucklingLength / kMetresPerFoot;
                 lines << QStringLiteral(" %1%2 %3 %4")
-                             .arg(text(249), QStringLiteral("\t"), FormatFixed(l, 1), u.length);
+                             .arg(text(249), QStringLiteral("\t"), FormatFixed(l, 1), Q(u.LengthUnit));
             }
         }
     } catch (const std::exception&) {
@@ -236,10 +235,11 @@ void VerificationSession::showInputSummary() {
 
     QStringList notes;
     try {
-        notes << summaryLine(QStringLiteral("M"), u.moment) << summaryLine(QStringLiteral("V"), u.shear)
-              << summaryLine(QStringLiteral("N"), u.axial)
-              << summaryLine(QStringLiteral("Wel, Wpl"), u.modulus)
-              << summaryLine(QStringLiteral("fy, fbv"), u.stress)
+        notes << summaryLine(QStringLiteral("M"), Q(u.MomentUnit))
+              << summaryLine(QStringLiteral("V"), Q(u.ShearUnit))
+              << summaryLine(QStringLiteral("N"), Q(u.AxialUnit))
+              << summaryLine(QStringLiteral("Wel, Wpl"), Q(u.ModulusUnit))
+              << summaryLine(QStringLiteral("fy, fbv"), Q(u.StressUnit))
               << summaryLine(m_controller.text(180), m_controller.text(181));
     } catch (const std::exception&) {
     }

@@ -99,7 +99,7 @@ double VerificationSession::lossTotal() const {
 
 CandidateInputs VerificationSession::candidateInputs() const {
     CandidateInputs in;
-    in.DesignMethodEC3 = m_frame.designMethodEC3;
+    in.DesignMethodEC3 = m_frame.designMethodEC3();
     in.LossTotal = lossTotal();
     in.GradeFy = m_grades.GradeFy;
     in.GradeEpsilon = m_grades.GradeEpsilon;
@@ -120,7 +120,7 @@ void VerificationSession::recompute() {
 void VerificationSession::showCurrentSection() {
     syncInputs();
     const int s = m_list.Enabled ? m_current : -1;
-    ComputeSectionProperties(m_frame.database, s, lossTotal(), classificationInputs(s), m_state.Section,
+    ComputeSectionProperties(m_frame.app.Database, s, lossTotal(), classificationInputs(s), m_state.Section,
                              m_state.Strength);
     showPropertyGrid();
     showClassLabels();
@@ -130,7 +130,7 @@ void VerificationSession::showCurrentSection() {
 
 void VerificationSession::verifyWithDisplay() {
     if (!m_frame.databaseLoaded) return;
-    if (m_frame.designMethodEC3)
+    if (m_frame.designMethodEC3())
         showEc3Results();
     else
         showAsdResults();
