@@ -96,7 +96,7 @@ void Keystroke(benchmark::State& state, bool filtered) {
     }
     if (runs < keystrokes) state.SkipWithError("a keystroke did not reach the verification");
     state.counters["runs_per_keystroke"] = double(runs) / double(keystrokes);
-    state.counters["sections"] = double(window.controller->state().database.SectionCount);
+    state.counters["sections"] = double(window.controller->state().app.Database.SectionCount);
 }
 
 void BM_KeystrokeFilterOff(benchmark::State& state) {
