@@ -4,9 +4,8 @@
 #include "cli/DataLookup.h"
 #include "cli/DisplayUnits.h"
 #include "cli/OutputWriters.h"
-#include "cli/TextTable.h"
-
 #include "cli/TextFormat.h"
+#include "cli/TextTable.h"
 
 namespace tarnello::cli {
 
@@ -44,8 +43,19 @@ int RunCatalogue(const CliContext& context, const CommandOptions& options) {
         int f = FamilyOfSection(db, s);
         return f > 0 ? DisplayName(db.FamilyNames[static_cast<std::size_t>(f - 1)]) : std::string();
     };
-    int welDecimals = units.imperial() ? 1 : 0;
-    int massDecimals = units.imperial() ? 2 : 1;
+    const int welDecimals = units.imperial() ? 1 : 0;
+    const int massDecimals = units.imperial() ? 2 : 1;
+    // The cells of a row in the CSV and text tables; they differ only in how the grades are separated.
+    auto cellsOf = [&](const Row& row, const char* gradeSeparator) -> std::vector<std::string> {
+        auto s = static_cast<std::size_t>(row.section);
+        return {std::to_string(row.section),
+                DisplayName(db.SectionNames[s]),
+                familyName(row.section),
+                db.IsUType[s] ? "U" : "Z",
+                Fixed(units.shown(row.wel, Quantity::Modulus), welDecimals),
+                Fixed(units.shown(row.mass, Quantity::MassPerArea), massDecimals),
+                gradesOf(row.section, gradeSeparator)};
+    };
 
     switch (context.global.format) {
     case OutputFormat::Json: {
@@ -78,13 +88,8 @@ int RunCatalogue(const CliContext& context, const CommandOptions& options) {
         CsvWriter csv(context.out);
         csv.row({"index", "section", "family", "type", "Wel_ini [" + units.label(Quantity::Modulus) + "]",
                  "mass [" + units.label(Quantity::MassPerArea) + "]", "grades"});
-        for (const Row& row : rows) {
-            auto s = static_cast<std::size_t>(row.section);
-            csv.row({std::to_string(row.section), DisplayName(db.SectionNames[s]), familyName(row.section),
-                     db.IsUType[s] ? "U" : "Z", Fixed(units.shown(row.wel, Quantity::Modulus), welDecimals),
-                     Fixed(units.shown(row.mass, Quantity::MassPerArea), massDecimals),
-                     gradesOf(row.section, ";")});
-        }
+        for (const Row& row : rows)
+            csv.row(cellsOf(row, ";"));
         break;
     }
     case OutputFormat::Text: {
@@ -92,13 +97,8 @@ int RunCatalogue(const CliContext& context, const CommandOptions& options) {
         TextTable table({A::Right, A::Left, A::Left, A::Left, A::Right, A::Right, A::Left});
         table.row({"Index", "Section", "Family", "Type", "W_el,ini (" + units.label(Quantity::Modulus) + ")",
                    "Mass (" + units.label(Quantity::MassPerArea) + ")", "Grades rolled"});
-        for (const Row& row : rows) {
-            auto s = static_cast<std::size_t>(row.section);
-            table.row({std::to_string(row.section), DisplayName(db.SectionNames[s]), familyName(row.section),
-                       db.IsUType[s] ? "U" : "Z", Fixed(units.shown(row.wel, Quantity::Modulus), welDecimals),
-                       Fixed(units.shown(row.mass, Quantity::MassPerArea), massDecimals),
-                       gradesOf(row.section, ", ")});
-        }
+        for (const Row& row : rows)
+            table.row(cellsOf(row, ", "));
         table.print(context.out);
         context.out << rows.size() << (rows.size() == 1 ? " section\n" : " sections\n");
         break;
