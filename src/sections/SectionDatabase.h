@@ -77,11 +77,11 @@ struct SectionDatabase {
     // column 0 rows 1..4 the grid of the water-level difference w (m), [1..4][1..4] the factors.
     std::array<std::array<double, 5>, 5> Ec3Table{};
 
-    double MaxMEd = 0;          // kNm/m
-    double MaxVEd = 0;          // kN/m
-    double MaxNEd = 0;          // kN/m
-    double MaxWallLength = 0;   // m
-    double MaxProjectRate = 0;  // mm/year
+    double MaxMEd = 0;         // kNm/m
+    double MaxVEd = 0;         // kN/m
+    double MaxNEd = 0;         // kN/m
+    double MaxWallLength = 0;  // m
+    double MaxProjectRate = 0; // mm/year
 
     std::int16_t GammaAnnexCount = 0;
     std::vector<String18> GammaAnnexNames;
