@@ -100,9 +100,11 @@ void VerificationSession::connectCatalogue() {
                 return QString();
             }
         };
-        rule.store = [this, store](double typed, bool empty) {
+        rule.store = [this, store, box = pile->box()](double typed, bool empty) {
             store(typed, empty);
-            if (empty || typed == 0) m_window.inputPage()->control<QLabel>("Lbl_SSPLengthNote")->clear();
+            // The emptying of a refused length keeps the note the refusal writes.
+            if ((empty || typed == 0) && box->tag() != NumberBox::kOutOfBounds)
+                m_window.inputPage()->control<QLabel>("Lbl_SSPLengthNote")->clear();
         };
         const auto hint = rule.boundsHint;
         rule.boundsHint = [this, hint] {

@@ -1,10 +1,13 @@
 #include "verification/VerificationSession.h"
 
+#include "app/Rounding.h"
+#include "app/Units.h"
 #include "frame/AppController.h"
 #include "frame/FrameState.h"
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
 #include "verification/ResultsLayout.h"
+#include "widgets/StatusLine.h"
 #include "windows/MainWindow.h"
 
 #include <QAbstractButton>
@@ -120,12 +123,32 @@ void VerificationSession::recompute() {
 void VerificationSession::showCurrentSection() {
     syncInputs();
     const int s = m_list.Enabled ? m_current : -1;
-    ComputeSectionProperties(m_frame.app.Database, s, lossTotal(), classificationInputs(s), m_state.Section,
+    const double loss = lossTotal();
+    ComputeSectionProperties(m_frame.app.Database, s, loss, classificationInputs(s), m_state.Section,
                              m_state.Strength);
+    showLossNotes();
     showPropertyGrid();
     showClassLabels();
     showInputSummary();
     verifyWithDisplay();
+}
+
+void VerificationSession::showLossNotes() {
+    // A loss beyond the tabulated steps, or a step without data above the loss: said in Lbl_SB_0.
+    const SectionDatabase& db = m_frame.app.Database;
+    try {
+        if (m_state.Section.Reduced == ReducedState::BeyondSteps && !db.LossSteps.empty()) {
+            const double last = db.LossSteps.back();
+            const double shown = m_frame.metricUnits() ? last : RoundHalfEven(last / kMmPerMil);
+            m_window.statusLine()->setBounds(
+                QStringLiteral(" %1 = %2 ")
+                    .arg(m_controller.text(105), QString::number(qint64(shown)) + QLatin1Char(' ') +
+                                                     Q(m_frame.app.Units.Labels.ThicknessUnit)));
+        } else if (m_state.Section.Reduced == ReducedState::NoDataAtStep) {
+            m_window.statusLine()->setBounds(m_controller.text(191));
+        }
+    } catch (const std::exception&) {
+    }
 }
 
 void VerificationSession::verifyWithDisplay() {

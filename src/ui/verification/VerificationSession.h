@@ -69,6 +69,8 @@ public:
     // The inputs of a silent run of one candidate with the inputs in force (filter, summary table, charts).
     CandidateInputs candidateInputs() const;
 
+    // The picture file shown in TI_SketchSsp.
+    QString sketchFile() const { return m_sketchFile; }
     // The hint of Lbl_betaB_a: language text 43 while the water-pressure group is shown.
     QString betaBHint() const { return m_betaBHint; }
 
@@ -81,6 +83,7 @@ protected:
 
 private:
     void syncInputs();
+    void showLossNotes();
     void applyGradeReduction();
     void fillAnnexList();
     void loadSketch();

@@ -1,0 +1,136 @@
+// Choosing a section on the data-input tab: families, grades, sort order, units, steel quantities, the
+// properties grid. Fixture: "Z 10" and "Z 20" (family ZF) and "U 10" (family UF); U 10 is rolled in S235
+// only.
+
+#include "SectionFixture.h"
+
+#include <QAction>
+#include <QTableWidget>
+
+namespace tarnello::ui::test {
+
+TEST(SectionList, AFamilyWithoutSectionsInTheGradeExplainsTheEmptyList) {
+    SectionWindow w;
+    w.box("NB_MEd")->setText(QStringLiteral("100"));
+    w.family(2); // UF
+    w.find<QAbstractButton>("ChB_SteelGradesAll")->setChecked(true);
+    w.grade(1); // S355: U 10 is not rolled in it
+    EXPECT_EQ(w.entries(), QStringList({QStringLiteral(" ") + w.text(34), QStringLiteral(" ") + w.text(49),
+                                        QStringLiteral(" ") + w.text(50), QStringLiteral(" ") + w.text(51),
+                                        QStringLiteral(" ") + w.text(52)}));
+    EXPECT_FALSE(w.list()->isEnabled());
+    EXPECT_EQ(w.list()->currentRow(), -1);
+    EXPECT_EQ(w.label("Lbl_SteelGrades"), w.text(47));
+    EXPECT_TRUE(w.find<QGroupBox>("GB_SSP")->title().startsWith(QStringLiteral("  SSP:     0 ")));
+    EXPECT_TRUE(w.session->sketchFile().endsWith(QStringLiteral("Preto/U.png")))
+        << w.session->sketchFile().toStdString();
+    EXPECT_EQ(w.find<QGroupBox>("GB_SketchSsp")->title(), QStringLiteral(" %1 ").arg(w.text(48)));
+    EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(34) + QStringLiteral(" \n") + w.text(35));
+}
+
+TEST(SectionList, EqualWeightsKeepCatalogueOrderAndAUnitSwitchSelectsTheFirstEntry) {
+    SectionWindow w;
+    w.family(0);
+    w.grade(0);                                          // S235: every section
+    w.find<QComboBox>("CB_SSPSort")->setCurrentIndex(1); // weight: Z 10 and U 10 both 100 kg/m2, Z 20 120
+    QStringList names;
+    for (const QString& entry : w.entries())
+        names << entry.section(QLatin1Char('\t'), 1).trimmed();
+    EXPECT_EQ(names, QStringList({"Z 10", "U 10", "Z 20"}));
+
+    ASSERT_TRUE(w.pick(QStringLiteral("Z 20")));
+    EXPECT_EQ(w.session->currentSection(), 1);
+    w.window->action("MenuBarImperial")->trigger();
+    // The entry texts are now in in3/ft: the selected text is gone, so the first entry is selected.
+    EXPECT_EQ(w.list()->currentRow(), 0);
+    EXPECT_EQ(w.list()->item(0)->text(), QStringLiteral("18.6 \t Z 10")); // 1000 / 53.763147
+    EXPECT_EQ(w.session->currentSection(), 0);
+}
+
+TEST(SectionList, TheSelectedSectionSurvivesARebuildWithTheSameEntry) {
+    SectionWindow w;
+    w.family(0);
+    w.grade(0);
+    ASSERT_TRUE(w.pick(QStringLiteral("U 10")));
+    w.find<QAbstractButton>("SW_SSP")->setChecked(true); // rebuilt: every section passes without actions
+    w.box("NB_MEd")->setText(QStringLiteral("1"));       // rebuilt again on the keystroke
+    EXPECT_EQ(w.session->currentSection(), 2);
+    EXPECT_EQ(w.label("Lbl_SW_SSP"), w.text(185) + QLatin1Char(' ') + w.text(186));
+    // A moment no section carries empties the filtered list.
+    w.box("NB_MEd")->setText(QStringLiteral("999"));
+    EXPECT_FALSE(w.list()->isEnabled());
+    EXPECT_EQ(w.list()->count(), 5);
+}
+
+TEST(SteelGrades, ShowAllAndTheKeptGrade) {
+    SectionWindow w;
+    auto* showAll = w.find<QAbstractButton>("ChB_SteelGradesAll");
+    auto* grades = w.find<QComboBox>("CB_SteelGrades");
+    w.family(0);
+    ASSERT_TRUE(w.pick(QStringLiteral("Z 20")));
+    w.grade(1); // S355
+    ASSERT_TRUE(w.pick(QStringLiteral("Z 20")));
+    showAll->setChecked(false); // Z 20 is rolled in both grades: S355 stays selected
+    EXPECT_EQ(grades->count(), 2);
+    EXPECT_EQ(grades->currentIndex(), 1);
+    EXPECT_DOUBLE_EQ(w.session->grades().GradeFy, 355);
+    // Z 20 carries remark code 2 in S355.
+    EXPECT_TRUE(w.message().contains(w.text(9) + QStringLiteral(" ") + w.text(5)))
+        << w.message().toStdString();
+
+    w.grade(0);
+    ASSERT_TRUE(w.pick(QStringLiteral("U 10")));
+    EXPECT_EQ(grades->count(), 1); // U 10 only in S235; fewer grades offered than the database holds
+    EXPECT_TRUE(w.message().contains(w.text(10))) << w.message().toStdString();
+    showAll->setChecked(true);
+    EXPECT_EQ(grades->count(), 2);
+    EXPECT_EQ(grades->currentIndex(), 0);
+}
+
+TEST(SteelQuantities, PairsCoveredLengthAndPileLengthLimits) {
+    SectionWindow w([](SectionDatabase& db) { db.PairWidth[0] = 1.4; });
+    w.family(0);
+    w.grade(0);
+    ASSERT_TRUE(w.pick(QStringLiteral("Z 10")));
+    w.box("NB_WallLength")->setText(QStringLiteral("10"));
+    EXPECT_EQ(w.label("Lbl_SSPResult"), QStringLiteral("7")); // 10 / 1.4 = 7.14
+    EXPECT_EQ(w.label("Lbl_WallLengthResult"), QStringLiteral("9.8"));
+
+    NumberBox* pile = w.box("NB_SSPLength");
+    pile->setText(QStringLiteral("51"));
+    EXPECT_EQ(pile->text(), QString());
+    EXPECT_DOUBLE_EQ(w.app->state().app.SteelQuantities.PileLength, 0);
+    EXPECT_EQ(w.message(), w.text(134));
+    EXPECT_EQ(w.label("Lbl_SSPLengthNote"), QStringLiteral("> ") + w.text(135));
+
+    pile->setText(QStringLiteral("40")); // above the section's 30 m, below 50 m: accepted with a warning
+    EXPECT_DOUBLE_EQ(w.app->state().app.SteelQuantities.PileLength, 40);
+    EXPECT_EQ(w.message(), w.text(132));
+    EXPECT_EQ(w.label("Lbl_SSPLengthNote"), QStringLiteral("> ") + w.text(133));
+    EXPECT_EQ(w.label("Lbl_TotalResult"), QStringLiteral("33.6")); // 7 pairs x 120 kg/m x 40 m
+}
+
+TEST(PropertiesGrid, ReducedColumnFollowsTheLoss) {
+    SectionWindow w;
+    w.family(0);
+    w.grade(0);
+    ASSERT_TRUE(w.pick(QStringLiteral("Z 10")));
+    auto* grid = w.find<QTableWidget>("StGr_RedProp");
+    EXPECT_TRUE(grid->isColumnHidden(2)); // no loss
+    EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral(" 1000 "));
+    EXPECT_EQ(grid->item(1, 1)->foreground().color(), QColor::fromRgba(0xFFFF0000));
+
+    double loss = 1.5;
+    w.session->setLossSource([&loss] { return loss; });
+    w.session->showCurrentSection();
+    EXPECT_FALSE(grid->isColumnHidden(2));
+    EXPECT_EQ(grid->item(1, 2)->text(), QStringLiteral(" 850 ")); // halfway between 900 and 800
+
+    loss = 3; // beyond the last step (2 mm)
+    w.session->showCurrentSection();
+    EXPECT_EQ(grid->item(1, 2)->text(), QStringLiteral(" ... "));
+    EXPECT_EQ(w.bounds(), QStringLiteral(" %1 = 2 mm ").arg(w.text(105)));
+    EXPECT_EQ(w.session->verification().Section.WelRed, -1);
+}
+
+} // namespace tarnello::ui::test

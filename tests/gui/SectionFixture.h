@@ -1,0 +1,77 @@
+#pragma once
+// The main window on the small fixture database of the core tests (sections "Z 10", "Z 20", "U 10";
+// grades S235 and S355), started in EN 1993-5 or ASD, metric or imperial, driven by object name.
+
+#include "GuiHelpers.h"
+
+#include "../sections/DatabaseFixture.h"
+#include "SectionDatabaseWriter.h"
+#include "frame/FrameState.h"
+#include "verification/VerificationSession.h"
+#include "widgets/NumberBox.h"
+#include "widgets/StatusLine.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+
+#include <functional>
+
+namespace tarnello::ui::test {
+
+struct SectionWindow {
+    ProgramFolder folder;
+    AppController* app = nullptr;
+    MainWindow* window = nullptr;
+    VerificationSession* session = nullptr;
+
+    explicit SectionWindow(const std::function<void(SectionDatabase&)>& change = {}, bool ec3 = true,
+                           bool metric = true) {
+        SectionDatabase db = tarnello::test::MakeFixtureDatabase();
+        if (change) change(db);
+        const std::vector<std::uint8_t> bytes = WriteSectionDatabase(db);
+        QFile file(folder.file(QStringLiteral("SSP Tarnello.daa")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        file.close();
+        folder.writeSettings(
+            SettingsText({{"AideDesignEC3_5", ec3 ? "1" : "0"}, {"Metric", metric ? "1" : "0"}}));
+        app = &folder.start();
+        EXPECT_TRUE(app->acceptDisclaimer());
+        window = app->mainWindow();
+        session = window ? window->findChild<VerificationSession*>() : nullptr;
+        EXPECT_NE(session, nullptr);
+    }
+
+    template <typename T> T* find(const char* name) const { return Find<T>(window, name); }
+    NumberBox* box(const char* name) const { return find<NumberBox>(name); }
+    QString label(const char* name) const { return find<QLabel>(name)->text(); }
+    QListWidget* list() const { return find<QListWidget>("LB_SSP"); }
+    QStringList entries() const {
+        QStringList texts;
+        for (int i = 0; i < list()->count(); ++i)
+            texts << list()->item(i)->text();
+        return texts;
+    }
+    QString message() const { return window->statusLine()->messageText(); }
+    QString bounds() const { return window->statusLine()->bounds()->text(); }
+    // Picks the entry whose section name is `name`; false when it is not listed.
+    bool pick(const QString& name) const {
+        for (int i = 0; i < list()->count(); ++i)
+            if (list()->item(i)->text().endsWith(QLatin1Char('\t') + name) ||
+                list()->item(i)->text().endsWith(QLatin1Char(' ') + name)) {
+                list()->setCurrentRow(i);
+                return true;
+            }
+        return false;
+    }
+    void family(int index) const { find<QComboBox>("CB_SSPType")->setCurrentIndex(index); }
+    void grade(int entry) const { find<QComboBox>("CB_SteelGrades")->setCurrentIndex(entry); }
+    QString text(int number) const { return TestText(QStringLiteral("EN"), number); }
+    const SectionDatabase& db() const { return app->state().app.Database; }
+};
+
+} // namespace tarnello::ui::test
