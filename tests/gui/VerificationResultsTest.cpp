@@ -1,0 +1,218 @@
+// The verification on the results tab and in the summary line: action fields, result labels with their
+// formats and colours, result groups, the water-pressure group, the summary line, Class 4, ASD factors,
+// and every value label of a Z and a U section against the core's own run.
+
+#include "SectionFixture.h"
+
+#include "frame/NumberText.h"
+#include "sections/SectionProperties.h"
+#include "verification/ec3/VerifyEC3.h"
+
+#include <QTabWidget>
+
+namespace tarnello::ui::test {
+
+namespace {
+
+QString colourOf(QLabel* label) {
+    // The verdict colours are set as the label's own style sheet.
+    return label->styleSheet();
+}
+const QString kGrey = QStringLiteral("color: #808080;");
+const QString kGreen = QStringLiteral("color: #008000;");
+const QString kOrangeRed = QStringLiteral("color: #ff4500;");
+
+SectionWindow& onSection(SectionWindow& w, const char* name, int grade = 0) {
+    w.family(0);
+    w.grade(grade);
+    EXPECT_TRUE(w.pick(QString::fromLatin1(name))) << name;
+    return w;
+}
+
+} // namespace
+
+TEST(Actions, SmallMomentIsNotApplicableAndARefusedMomentEmptiesTheField) {
+    SectionWindow w;
+    onSection(w, "Z 10");
+    w.box("NB_MEd")->setText(QStringLiteral("0.4"));
+    EXPECT_EQ(w.label("Lbl_MEd_a"), QStringLiteral("= 0.4"));
+    EXPECT_FALSE(w.find<QGroupBox>("GB_Bending")->isEnabled());
+    EXPECT_EQ(w.label("Lbl_Result_McRd"), QStringLiteral("..."));
+    EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Result_McRd")), kGrey);
+
+    w.box("NB_MEd")->setText(QStringLiteral("1001")); // MaxMEd is 1000
+    EXPECT_EQ(w.box("NB_MEd")->text(), QString());
+    EXPECT_DOUBLE_EQ(w.session->ec3Actions().MEd, 0);
+    EXPECT_EQ(w.message(), w.text(115));
+    EXPECT_EQ(w.box("NB_MEd")->tag(), QString());
+}
+
+TEST(Actions, EmptyingNEdDisablesTheBucklingInputs) {
+    SectionWindow w;
+    onSection(w, "Z 10");
+    w.box("NB_NEd")->setText(QStringLiteral("100"));
+    EXPECT_TRUE(w.find<QAbstractButton>("CB_VerifyEq5_13")->isEnabled());
+    EXPECT_TRUE(w.box("NB_BucklingLength")->isEnabled());
+    w.box("NB_NEd")->clear();
+    EXPECT_FALSE(w.find<QAbstractButton>("CB_VerifyEq5_13")->isEnabled());
+    EXPECT_FALSE(w.box("NB_BucklingLength")->isEnabled());
+    EXPECT_FALSE(w.find<QLabel>("Lbl_BucklingLength")->isEnabled());
+}
+
+TEST(Summary, OfLineAndUfLineWithBetaB) {
+    SectionWindow w;
+    onSection(w, "Z 10");
+    w.box("NB_MEd")->setText(QStringLiteral("100"));
+    const double ratio = w.session->verification().Ec3.UtilisationRatio;
+    EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(36) + QStringLiteral(" \n") + w.text(39) +
+                                            QStringLiteral(" Of: %1 \u2264 1.0").arg(FormatFixed(ratio, 2)));
+    EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Summary_0")), QStringLiteral("color: #4169e1;"));
+    EXPECT_EQ(w.label("Lbl_Summary_1"), w.label("Lbl_Summary_0"));
+
+    // On a U section beta_B = 0.7 reduces the resistance: both ratios are shown.
+    ASSERT_TRUE(w.pick(QStringLiteral("U 10")));
+    w.box("NB_betaB")->setText(QStringLiteral("0.7"));
+    const Ec3Results& r = w.session->verification().Ec3;
+    ASSERT_TRUE(r.VerificationPassed);
+    EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(36) + QStringLiteral(" \n") + w.text(37) +
+                                            QStringLiteral(" Uf: %1 \u2264 1.0 (%2 =  %3)")
+                                                .arg(FormatFixed(r.UtilisationRatio, 2), w.text(38),
+                                                     FormatFixed(r.UtilisationUnreduced, 2)));
+    EXPECT_EQ(w.label("Lbl_betaB_a"), QStringLiteral("= 0.70"));
+}
+
+TEST(Classification, Class4WithAndWithoutTheYieldStrengthReduction) {
+    // Z 20 with a 4 mm flange: b / t_f / eps = 300 / 4 = 75, Class 4 for a Z section.
+    SectionWindow w([](SectionDatabase& db) { db.FlangeThickness[1] = 4; });
+    onSection(w, "Z 20");
+    w.box("NB_MEd")->setText(QStringLiteral("100"));
+    EXPECT_EQ(w.label("Lbl_ClassIni"), QStringLiteral("4"));
+    // f_y,Class3 = 66.499^2 / 75^2 x 235 = 184.7 MPa
+    EXPECT_EQ(w.label("Lbl_f_ymaxClass3"), QStringLiteral("184.7 MPa"));
+    EXPECT_TRUE(w.window->tabs()->isTabEnabled(w.window->tabIndex("TabSheetResults")));
+
+    w.find<QAbstractButton>("ChB_Class4_Red_fy")->setChecked(false);
+    EXPECT_EQ(w.label("Lbl_f_ymaxClass3"), QStringLiteral("..."));
+    EXPECT_FALSE(w.window->tabs()->isTabEnabled(w.window->tabIndex("TabSheetResults")));
+    EXPECT_EQ(w.label("Lbl_Wx"), QStringLiteral("= ") + w.text(17));
+    EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(22));
+    EXPECT_FALSE(w.find<QLabel>("TI_Bending_1")->isHidden()); // every shown check picture fails
+}
+
+TEST(WaterPressure, GroupAndInterlocksAtFiveAndJustAboveFiveMetres) {
+    SectionWindow w;
+    onSection(w, "Z 10");
+    w.box("NB_MEd")->setText(QStringLiteral("100"));
+    auto* group = w.find<QGroupBox>("GB_ZPilesWater");
+    auto* interlocks = w.find<QAbstractButton>("CB_ZInterlocks");
+    struct Case {
+        const char* w;
+        bool enabled;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"5", false, QStringLiteral(" %1: w = 5 \u2264 5 m. Ok.").arg(w.text(46))},
+        {"5.01", true, QStringLiteral(" %1: w = 5.01 m. %2 ").arg(w.text(46), w.text(45))},
+    };
+    for (const Case& c : cases) {
+        w.box("NB_WaterPressure")->setText(QString::fromLatin1(c.w));
+        EXPECT_FALSE(group->isHidden()) << c.w;
+        EXPECT_EQ(group->isEnabled(), c.enabled) << c.w;
+        EXPECT_EQ(interlocks->isEnabled(), c.enabled) << c.w;
+        EXPECT_EQ(group->title(), c.caption) << c.w;
+    }
+    // The rho_p lookup runs from 5 m on: (b / t_min) x eps = 300 / 10 = 30 lies in the table's grid.
+    EXPECT_NE(w.label("Lbl_rho_p"), QStringLiteral("= ..."));
+    // U sections have no such group.
+    ASSERT_TRUE(w.pick(QStringLiteral("U 10")));
+    EXPECT_TRUE(group->isHidden());
+}
+
+TEST(Asd, FactorTextsAndTheClass4Exclusion) {
+    SectionWindow w([](SectionDatabase& db) { db.FlangeThickness[1] = 4; }, false);
+    onSection(w, "Z 10");
+    EXPECT_EQ(w.label("Lbl_Result_SF_Ini"), QStringLiteral(": N/A")); // no actions
+    w.box("NB_M_asd")->setText(QStringLiteral("10")); // 10 MPa in a 1000 cm3/m section of S235: 23.5
+    EXPECT_EQ(w.label("Lbl_Result_SF_Ini"), QStringLiteral("> 20"));
+    EXPECT_EQ(w.label("Lbl_Result_SF_Red"), QStringLiteral(": N/A")); // no loss
+    w.box("NB_M_asd")->setText(QStringLiteral("200")); // 200 MPa: 1.175 -> 1.18 (halves to even on 1.175)
+    EXPECT_EQ(w.label("Lbl_Result_SF_Ini"),
+              QStringLiteral("= %1 \u2265 1.00").arg(FormatFixed(w.session->verification().Asd.SfIni, 2)));
+    EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(36));
+
+    ASSERT_TRUE(w.pick(QStringLiteral("Z 20"))); // Class 4
+    w.find<QAbstractButton>("CB_ExcludeClass4")->setChecked(true);
+    EXPECT_EQ(w.label("Lbl_Result_SF_Ini"), QStringLiteral(": ") + w.text(17));
+    EXPECT_FALSE(w.session->verification().Asd.VerificationPassed);
+    EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(41) + QLatin1Char(' ') + w.text(42));
+}
+
+// Every value label of the results tab against the core's own run on the same inputs.
+TEST(ResultsTab, ValueLabelsEqualTheCoreForAZAndAUSection) {
+    for (const char* name : {"Z 10", "U 10"}) {
+        SCOPED_TRACE(name);
+        SectionWindow w;
+        onSection(w, name);
+        w.box("NB_MEd")->setText(QStringLiteral("150"));
+        w.box("NB_VEd")->setText(QStringLiteral("200"));
+        w.box("NB_NEd")->setText(QStringLiteral("400"));
+        w.box("NB_BucklingLength")->setText(QStringLiteral("20")); // long enough for N_Ed > 0.04 N_cr
+
+        // The core alone, from the database, the grade and the inputs.
+        const SectionDatabase& db = w.db();
+        const int s = w.session->currentSection();
+        ClassificationInputs ci;
+        ci.IsUType = db.IsUType[std::size_t(s)];
+        ci.GradeFy = 235;
+        ci.GradeEpsilon = 1;
+        CurrentSectionRecord record;
+        ClassificationState strength;
+        ComputeSectionProperties(db, s, 0, ci, record, strength);
+        Ec3Parameters p;
+        p.GammaM0Used = w.session->ec3Parameters().GammaM0Used;
+        p.GammaM1Used = w.session->ec3Parameters().GammaM1Used;
+        p.BucklingLength = 20;
+        const Ec3Actions a{150, 200, 400};
+        Ec3Results r;
+        VerifyEC3({record, ci.IsUType, 235, p, a, db.Ec3Table}, strength, r);
+
+        auto eq = [](double v, int d) { return QStringLiteral("= ") + FormatFixed(v, d); };
+        const std::pair<const char*, QString> expected[] = {
+            {"Lbl_Wx", eq(r.ModulusClass == 2 ? record.WplRed : record.WelRed, 0)},
+            {"Lbl_Wx_2", r.ModulusClass == 2 ? QStringLiteral("pl") : QStringLiteral("el")},
+            {"Lbl_McRd", eq(r.McRd, 0)},
+            {"Lbl_VplRd", eq(r.VplRd, 0)},
+            {"Lbl_ctwepsilon",
+             eq(r.WebRatio, 1) + (r.WebRatio > 72 ? QStringLiteral(" > 72") : QStringLiteral(" \u2264 72"))},
+            {"Lbl_rho", r.RhoShear > 0 ? eq(r.RhoShear, 3) : QStringLiteral("= ...")},
+            {"Lbl_NplRd", eq(r.NplRd, 0)},
+            {"Lbl_Ncr", eq(r.Ncr, 0)},
+            {"Lbl_Ncr_a", eq(0.04 * r.Ncr, 0)},
+            {"Lbl_betaD_a", eq(r.BetaD, 2)},
+            {"Lbl_lambda", eq(r.LambdaBar, 3)},
+            {"Lbl_khi", eq(r.Chi, 3)},
+            {"LbL_Psi", eq(r.Phi, 3)},
+            {"Lbl_Buckling_a", eq(p.GammaM0Used / p.GammaM1Used, 3)},
+            {"Lbl_NplRd_a", eq(r.AxialLimitK * r.NplRd, 0)},
+            {"Lbl_Result_k", w.text(28) + QStringLiteral(" k = ") + FormatFixed(r.AxialLimitK, 2)},
+            {"Lbl_MEd_a", QStringLiteral("= 150")},
+            {"Lbl_NEd", QStringLiteral("= 400")},
+        };
+        ASSERT_EQ(r.Outcome[int(Ec3Check::Buckling)] == CheckOutcome::Passed ||
+                      r.Outcome[int(Ec3Check::Buckling)] == CheckOutcome::Failed,
+                  true);
+        for (const auto& [label, text] : expected)
+            EXPECT_EQ(w.label(label), text) << label;
+        EXPECT_TRUE(w.label("Lbl_Buckling").startsWith(eq(r.BucklingRatio, 3)));
+        // The sentences are the core's, coloured by the verdict.
+        const Ec3Results& shown = w.session->verification().Ec3;
+        EXPECT_EQ(w.label("Lbl_Result_VplRd"), QString::fromStdString(shown.VplRdResultText));
+        EXPECT_EQ(w.label("Lbl_Result_NplRd"), QString::fromStdString(shown.NplRdResultText));
+        EXPECT_EQ(w.label("Lbl_Result_buckling"), QString::fromStdString(shown.BucklingResultText));
+        EXPECT_EQ(r.VerificationPassed, shown.VerificationPassed);
+        EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Result_NplRd")),
+                  shown.Outcome[int(Ec3Check::Axial)] == CheckOutcome::Failed ? kOrangeRed : kGreen);
+    }
+}
+
+} // namespace tarnello::ui::test
