@@ -9,6 +9,7 @@
 #include "windows/AboutBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEnterEvent>
 #include <QLabel>
@@ -119,6 +120,24 @@ TEST(MainWindow, TheScaleSliderSizesTheWindowAndTheAboutBox) {
     EXPECT_EQ(about->windowTitle(), window->windowTitle());
     EXPECT_TRUE(Find<QLabel>(about, "Lbl_AboutText")->text().contains(TestText("EN", 121)));
     about->close();
+}
+
+} // namespace tarnello::ui::test
+
+namespace tarnello::ui::test {
+
+TEST(MainWindow, StylesLoadFromTheProgramFolder) {
+    ProgramFolder folder;
+    AppController& app = folder.start();
+    ASSERT_TRUE(app.acceptDisclaimer());
+    MainWindow* window = app.mainWindow();
+    window->action("MenuBarStyles_3")->trigger();
+    EXPECT_EQ(app.state().app.Display.StyleName, "Dark");
+    EXPECT_TRUE(app.state().app.Display.DarkStyle);
+    EXPECT_EQ(qApp->palette().color(QPalette::Window), QColor(0x2b, 0x2e, 0x33));
+    window->action("MenuBarStyles_Def")->trigger();
+    EXPECT_EQ(app.state().app.Display.StyleName, "Default");
+    EXPECT_FALSE(app.state().app.Display.DarkStyle);
 }
 
 } // namespace tarnello::ui::test

@@ -20,6 +20,7 @@
 #include "sections/SectionDatabaseReader.h"
 #include "widgets/Expander.h"
 #include "widgets/NumberBox.h"
+#include "widgets/RowFitter.h"
 #include "widgets/StatusLine.h"
 #include "windows/AboutBox.h"
 #include "windows/DisclaimerTexts.h"
@@ -303,9 +304,8 @@ void AppController::fillMainWindow() {
     }
 
     // 20
-    auto* grid = input->control<QTableWidget>("StGr_RedProp");
-    const int rowHeight = RoundHalfEvenInt(grid->height() / 15.0);
-    if (rowHeight > 0) grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    // The grid's rows are its height / 15, kept so at every scale.
+    new RowFitter(input->control<QTableWidget>("StGr_RedProp"));
     m_main->statusLine()->setHint(QString());
     input->control<QLabel>("Lbl_SSPLengthNote")->clear();
     m_main->setTagNumber(0);

@@ -10,11 +10,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFrame>
-#include <QGraphicsBlurEffect>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVariantAnimation>
 
 namespace tarnello::ui {
 
@@ -37,7 +35,6 @@ void StylePresenter::applyStoredStyle() {
 void StylePresenter::applyStyle(const QString& name) {
     FrameState& state = m_controller.state();
     StyleManager& styles = m_controller.styles();
-    startBlur();
     if (name == QStringLiteral("Default")) {
         styles.applyPlatformStyle();
         state.app.Display.StyleName = name.toStdString();
@@ -66,31 +63,22 @@ void StylePresenter::applyStyle(const QString& name) {
 }
 
 void StylePresenter::applyTextColour(const QColor& colour) {
+    // Through the palette, so that the grids keep following the window's font and scale.
     m_textColour = colour;
-    for (const char* grid : {"StGr_RedProp", "SFList"})
-        if (auto* table = m_window.findChild<QTableWidget*>(QLatin1String(grid)))
-            table->setStyleSheet(QStringLiteral("QTableWidget { color: %1; }").arg(colour.name()));
-    for (const char* line : {"LineHor_1", "LineHor_2", "LineHor_3"})
-        if (auto* frame = m_window.findChild<QFrame*>(QLatin1String(line)))
-            frame->setStyleSheet(
-                QStringLiteral("QFrame { background-color: %1; border: none; }").arg(colour.name()));
-}
-
-void StylePresenter::startBlur() {
-    QTabWidget* tabs = m_window.tabs();
-    auto* blur = new QGraphicsBlurEffect(tabs);
-    blur->setObjectName(QStringLiteral("DirectionalBlurEffect1"));
-    blur->setBlurRadius(6);
-    tabs->setGraphicsEffect(blur);
-    auto* fade = new QVariantAnimation(tabs);
-    fade->setObjectName(QStringLiteral("FloatAnimation2"));
-    fade->setStartValue(6.0);
-    fade->setEndValue(0.0);
-    fade->setDuration(300);
-    connect(fade, &QVariantAnimation::valueChanged, blur,
-            [blur](const QVariant& value) { blur->setBlurRadius(value.toDouble()); });
-    connect(fade, &QVariantAnimation::finished, tabs, [tabs] { tabs->setGraphicsEffect(nullptr); });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    for (const char* grid : {"StGr_RedProp", "SFList"}) {
+        if (auto* table = m_window.findChild<QTableWidget*>(QLatin1String(grid))) {
+            QPalette palette = table->palette();
+            palette.setColor(QPalette::Text, colour);
+            table->setPalette(palette);
+        }
+    }
+    for (const char* line : {"LineHor_1", "LineHor_2", "LineHor_3"}) {
+        if (auto* frame = m_window.findChild<QFrame*>(QLatin1String(line))) {
+            QPalette palette = frame->palette();
+            palette.setColor(QPalette::WindowText, colour);
+            frame->setPalette(palette);
+        }
+    }
 }
 
 } // namespace tarnello::ui

@@ -1,6 +1,6 @@
 #pragma once
 // The style menu: "Default" (the platform's look) or one of our style files; the text colour of the style
-// in force is applied to the grids and divider lines. A short blur over the tabs covers the change.
+// in force is applied to the grids and divider lines.
 
 #include <QColor>
 #include <QObject>
@@ -25,7 +25,6 @@ public:
 
 private:
     void applyTextColour(const QColor& colour);
-    void startBlur();
 
     AppController& m_controller;
     MainWindow& m_window;

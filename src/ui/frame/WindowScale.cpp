@@ -31,10 +31,18 @@ QSize ScaledClientSize(double scale, int baseWidth, int baseHeight) {
 }
 
 void ApplyScaledFont(QWidget* window, double scale) {
+    const int pixels = std::max(6, RoundHalfEvenInt(kBaseFontPixels * scale));
     QFont font = window->font();
-    font.setPixelSize(std::max(6, RoundHalfEvenInt(kBaseFontPixels * scale)));
+    font.setPixelSize(pixels);
     window->setAttribute(Qt::WA_WindowPropagation);
     window->setFont(font);
+    // A style sheet of the application (the style files) keeps fonts from propagating to polished
+    // children, so the size is also given as a style rule; check marks and radio dots grow with it.
+    window->setStyleSheet(
+        QStringLiteral("QWidget { font-size: %1px; } "
+                       "QCheckBox::indicator, QRadioButton::indicator { width: %2px; height: %2px; }")
+            .arg(pixels)
+            .arg(RoundHalfEvenInt(pixels * 0.9)));
 }
 
 void CentreOnScreen(QWidget* window) {

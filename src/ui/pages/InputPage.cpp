@@ -257,7 +257,7 @@ QWidget* InputPage::buildSideColumn() {
     picture->setMinimumSize(100, 70);
     picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     sketchLayout->addWidget(picture);
-    grid->addWidget(sketch, 0, 0, 2, 1);
+    grid->addWidget(sketch, 0, 0);
 
     auto* loss = Group("GB_Loss_Summary", QStringLiteral(" Loss of thickness "), side);
     auto* lossLayout = new QVBoxLayout(loss);
@@ -277,7 +277,7 @@ QWidget* InputPage::buildSideColumn() {
     quantityGrid->addWidget(Label("Lbl_TotalResult", QString(), quantity), 2, 1);
     quantityGrid->addWidget(Label("Lbl_TotalUnit", QString(), quantity), 2, 2);
     quantityGrid->setColumnStretch(1, 1);
-    grid->addWidget(quantity, 1, 1);
+    grid->addWidget(quantity, 0, 2);
 
     auto* properties = Group("GB_Red_Properties", QStringLiteral(" Section properties "), side);
     auto* propertiesLayout = new QVBoxLayout(properties);
@@ -288,7 +288,7 @@ QWidget* InputPage::buildSideColumn() {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     propertiesLayout->addWidget(table);
-    grid->addWidget(properties, 2, 0, 1, 2);
+    grid->addWidget(properties, 1, 0, 1, 3);
 
     auto* classes = Group("GB_Class", QStringLiteral("Class EC 3-5"), side);
     auto* classGrid = new QGridLayout(classes);
@@ -300,7 +300,7 @@ QWidget* InputPage::buildSideColumn() {
     asdInfo->setWordWrap(true);
     classGrid->addWidget(asdInfo, 2, 0, 1, 2);
     classGrid->setColumnStretch(1, 1);
-    grid->addWidget(classes, 3, 0);
+    grid->addWidget(classes, 2, 0);
 
     auto* summary = Group("GB_Summary_0", QStringLiteral("Results"), side);
     auto* summaryGrid = new QGridLayout(summary);
@@ -322,18 +322,19 @@ QWidget* InputPage::buildSideColumn() {
     summaryGrid->addWidget(line0, 0, 4);
     summaryGrid->addWidget(line1, 1, 4);
     summaryGrid->setColumnStretch(4, 1);
-    grid->addWidget(summary, 3, 1);
+    grid->addWidget(summary, 2, 1, 1, 2);
 
     auto* memoGroup = Group("GB_Memo_Comments", QStringLiteral(" Comments "), side);
     auto* memoLayout = new QVBoxLayout(memoGroup);
     auto* memo = Named<QPlainTextEdit>("Memo_Comments", memoGroup);
     memo->setMaximumHeight(48);
     memoLayout->addWidget(memo);
-    grid->addWidget(memoGroup, 4, 0, 1, 2);
+    grid->addWidget(memoGroup, 3, 0, 1, 3);
 
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(1, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
     return side;
 }
 

@@ -68,7 +68,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         pages[i].first->setObjectName(QLatin1String(pages[i].second));
         m_tabs->addTab(pages[i].first, captions[i]);
     }
-    m_tabs->setCornerWidget(buildTopRow(), Qt::TopRightCorner);
     m_tabs->setCurrentWidget(m_input);
     layout->addWidget(m_tabs, 1);
 
@@ -138,22 +137,16 @@ void MainWindow::buildMenus() {
     m_scale->setPageStep(10);
     m_scale->setTracking(false);
     m_scale->setFixedWidth(110);
-    scaleLayout->addWidget(caption);
-    scaleLayout->addWidget(m_scale);
-    bar->setCornerWidget(scaleCorner, Qt::TopRightCorner);
-}
-
-QWidget* MainWindow::buildTopRow() {
-    auto* holder = new QWidget(this);
-    auto* layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(4, 0, 0, 2);
-    m_note = new QLineEdit(kNoteLineText, holder);
+    m_note = new QLineEdit(kNoteLineText, scaleCorner);
     m_note->setObjectName(QStringLiteral("Edit_BetaVersion"));
     // Typing is refused once the text is longer than 70 characters: 71 at most.
     m_note->setMaxLength(71);
     m_note->setFixedWidth(300);
-    layout->addWidget(m_note);
-    return holder;
+    scaleLayout->addWidget(m_note);
+    scaleLayout->addSpacing(8);
+    scaleLayout->addWidget(caption);
+    scaleLayout->addWidget(m_scale);
+    bar->setCornerWidget(scaleCorner, Qt::TopRightCorner);
 }
 
 QAction* MainWindow::action(const char* name) const {

@@ -64,7 +64,6 @@ protected:
 
 private:
     void buildMenus();
-    QWidget* buildTopRow();
 
     QTabWidget* m_tabs;
     InputPage* m_input;

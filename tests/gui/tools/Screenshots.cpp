@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
