@@ -148,6 +148,20 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
                                        : DisplayName(db.FamilyNames[static_cast<std::size_t>(family - 1)]);
     const std::vector<std::string> legend = LegendLines(table.Legend);
     const std::size_t rows = table.RowSections.size();
+    // The header and the cells of row k, shared by the CSV and text tables.
+    auto headerRow = [&](const char* firstCell) {
+        std::vector<std::string> header = {firstCell};
+        for (const SummaryColumn& column : table.Columns)
+            header.push_back(Trimmed(column.Header));
+        return header;
+    };
+    auto cellsOfRow = [&](std::size_t k) {
+        std::vector<std::string> row = {
+            DisplayName(db.SectionNames[static_cast<std::size_t>(table.RowSections[k])])};
+        for (std::size_t c = 0; c < table.Columns.size(); ++c)
+            row.push_back(table.ShownCell(static_cast<int>(k), static_cast<int>(c)));
+        return row;
+    };
 
     switch (context.global.format) {
     case OutputFormat::Json: {
@@ -197,17 +211,9 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
     }
     case OutputFormat::Csv: {
         CsvWriter csv(context.out);
-        std::vector<std::string> header = {"section"};
-        for (const SummaryColumn& column : table.Columns)
-            header.push_back(Trimmed(column.Header));
-        csv.row(header);
-        for (std::size_t k = 0; k < rows; ++k) {
-            std::vector<std::string> row = {
-                DisplayName(db.SectionNames[static_cast<std::size_t>(table.RowSections[k])])};
-            for (std::size_t c = 0; c < table.Columns.size(); ++c)
-                row.push_back(table.ShownCell(static_cast<int>(k), static_cast<int>(c)));
-            csv.row(row);
-        }
+        csv.row(headerRow("section"));
+        for (std::size_t k = 0; k < rows; ++k)
+            csv.row(cellsOfRow(k));
         break;
     }
     case OutputFormat::Text: {
@@ -220,17 +226,9 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
         std::vector<TextTable::Align> alignments(table.Columns.size() + 1, TextTable::Align::Right);
         alignments[0] = TextTable::Align::Left;
         TextTable text(alignments);
-        std::vector<std::string> header = {"Section"};
-        for (const SummaryColumn& column : table.Columns)
-            header.push_back(Trimmed(column.Header));
-        text.row(header);
-        for (std::size_t k = 0; k < rows; ++k) {
-            std::vector<std::string> row = {
-                DisplayName(db.SectionNames[static_cast<std::size_t>(table.RowSections[k])])};
-            for (std::size_t c = 0; c < table.Columns.size(); ++c)
-                row.push_back(table.ShownCell(static_cast<int>(k), static_cast<int>(c)));
-            text.row(row);
-        }
+        text.row(headerRow("Section"));
+        for (std::size_t k = 0; k < rows; ++k)
+            text.row(cellsOfRow(k));
         text.print(context.out);
         for (const std::string& line : legend)
             context.out << line << "\n";
