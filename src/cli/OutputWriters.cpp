@@ -13,33 +13,37 @@ std::string ExactNumber(double value) {
 }
 
 JsonWriter& JsonWriter::beginObject(bool oneLine) {
-    beforeValue();
-    m_text += '{';
-    m_levels.push_back({true, oneLine || (!m_levels.empty() && m_levels.back().oneLine)});
+    open('{', oneLine);
     return *this;
 }
 
 JsonWriter& JsonWriter::endObject() {
-    Level level = m_levels.back();
-    m_levels.pop_back();
-    if (!level.empty && !level.oneLine) newline();
-    m_text += '}';
+    close('}');
     return *this;
 }
 
 JsonWriter& JsonWriter::beginArray(bool oneLine) {
-    beforeValue();
-    m_text += '[';
-    m_levels.push_back({true, oneLine || (!m_levels.empty() && m_levels.back().oneLine)});
+    open('[', oneLine);
     return *this;
 }
 
 JsonWriter& JsonWriter::endArray() {
-    Level level = m_levels.back();
+    close(']');
+    return *this;
+}
+
+// An object or array nested in a one-line one stays on that line.
+void JsonWriter::open(char bracket, bool oneLine) {
+    beforeValue();
+    m_text += bracket;
+    m_levels.push_back({true, oneLine || (!m_levels.empty() && m_levels.back().oneLine)});
+}
+
+void JsonWriter::close(char bracket) {
+    const Level level = m_levels.back();
     m_levels.pop_back();
     if (!level.empty && !level.oneLine) newline();
-    m_text += ']';
-    return *this;
+    m_text += bracket;
 }
 
 // The comma and line break (or blank, on one line) before the next member or element.

@@ -41,6 +41,8 @@ public:
     void finish();
 
 private:
+    void open(char bracket, bool oneLine);
+    void close(char bracket);
     void beforeValue();
     void separator();
     void newline();
