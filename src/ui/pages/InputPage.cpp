@@ -25,7 +25,7 @@ void addInputRow(QGridLayout* grid, int row, QWidget* parent, const char* nameLa
     grid->addWidget(Label(nameLabel, name, parent), row, 0);
     if (equalsLabel) grid->addWidget(Label(equalsLabel, QStringLiteral("="), parent), row, 1);
     auto* number = Number(box, parent);
-    number->setMinimumWidth(70);
+    number->setMinimumWidth(56);
     grid->addWidget(number, row, 2);
     if (unitLabel) grid->addWidget(Label(unitLabel, QString(), parent), row, 3);
 }
@@ -68,8 +68,8 @@ InputPage::InputPage(QWidget* parent) : Page(parent) {
     buildSteelQuantity();
     panelLayout->addStretch(1);
 
-    layout->addWidget(m_dataPanel, 40);
-    layout->addWidget(buildSideColumn(), 60);
+    layout->addWidget(m_dataPanel, 45);
+    layout->addWidget(buildSideColumn(), 55);
 }
 
 Expander* InputPage::expander(const char* name) const {

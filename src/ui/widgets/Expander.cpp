@@ -16,7 +16,8 @@ Expander::Expander(const QString& objectName, QWidget* parent) : QFrame(parent) 
     m_header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_header->setArrowType(Qt::DownArrow);
     m_header->setAutoRaise(true);
-    m_header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A long header (an actions summary) is cut at the panel's edge rather than widening the panel.
+    m_header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(m_header);
     m_content = new QWidget(this);
     m_contentLayout = new QVBoxLayout(m_content);
