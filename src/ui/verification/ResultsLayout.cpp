@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tarnello::ui {
@@ -89,6 +90,48 @@ QGroupBox* group(QWidget* page, const char* name) {
 }
 
 } // namespace
+
+// The check groups need more height than the window's base size leaves them: the page's grid moves into a
+// scrolling panel, so that rows keep their height and the panel scrolls instead of squeezing them.
+void makeScrollable(QWidget* page) {
+    auto* grid = qobject_cast<QGridLayout*>(page->layout());
+    if (!grid) return;
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("FVSB_ResultsContent"));
+    auto* moved = new QGridLayout(content);
+    moved->setContentsMargins(grid->contentsMargins());
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rowSpan, columnSpan;
+    };
+    QList<Placed> items;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        Placed p{nullptr, 0, 0, 0, 0};
+        grid->getItemPosition(i, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+        p.item = grid->takeAt(i);
+        items.prepend(p);
+    }
+    for (const Placed& p : items) {
+        if (QWidget* w = p.item->widget()) {
+            w->setParent(content);
+            moved->addWidget(w, p.row, p.column, p.rowSpan, p.columnSpan);
+            delete p.item;
+        } else {
+            moved->addItem(p.item, p.row, p.column, p.rowSpan, p.columnSpan);
+        }
+    }
+    for (int c = 0; c < 2; ++c)
+        moved->setColumnStretch(c, 1);
+    delete grid;
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(QStringLiteral("FVSB_Results"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+}
 
 void BuildResultsContents(QWidget* page) {
     if (QGroupBox* g = group(page, "GB_Bending")) {
@@ -178,6 +221,7 @@ void BuildResultsContents(QWidget* page) {
         p.row({nullptr, QStringLiteral("b / (t_f \u00b7 \u03b5), ini."), nullptr, "Lbl_btfEpsilon"});
         p.row({nullptr, QStringLiteral("b / (t_f \u00b7 \u03b5), red."), nullptr, "Lbl_btfEpsilonRed"});
     }
+    makeScrollable(page);
 }
 
 } // namespace tarnello::ui

@@ -315,13 +315,14 @@ void VerificationSession::showPropertyGrid() {
     const PropertyGridTexts grid =
         PropertyGrid(m_state.Section, loss, m_frame.metricUnits(), displayFormat(), m_frame.app.Texts);
     const UnitLabels& u = m_frame.app.Units.Labels;
+    // Plate thicknesses are in mm or inches like the other dimensions (the thickness unit is that of losses).
     const QString units[15] = {QString(),
                                Q(u.ModulusUnit),
                                Q(u.ModulusUnit),
                                Q(u.InertiaUnit),
                                Q(u.AreaUnit),
-                               Q(u.ThicknessUnit),
-                               Q(u.ThicknessUnit),
+                               Q(u.SmallLengthUnit),
+                               Q(u.SmallLengthUnit),
                                Q(u.SmallLengthUnit),
                                QStringLiteral("\u00b0"),
                                Q(u.SmallLengthUnit),

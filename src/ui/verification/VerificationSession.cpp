@@ -153,6 +153,7 @@ void VerificationSession::showLossNotes() {
 
 void VerificationSession::verifyWithDisplay() {
     if (!m_frame.databaseLoaded) return;
+    m_writer.setDarkStyle(m_frame.app.Display.DarkStyle);
     if (m_frame.designMethodEC3())
         showEc3Results();
     else

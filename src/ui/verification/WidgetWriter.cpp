@@ -25,9 +25,11 @@ void WidgetWriter::setText(const QString& name, const QString& text, const QColo
     QLabel* l = label(name);
     if (!l) return;
     if (l->text() != text) l->setText(text);
-    const QRgb wanted = colour.isValid() ? colour.rgba() : 0;
+    QColor shown = colour;
+    if (m_dark && shown.isValid() && shown.lightness() < 110) shown = shown.lighter(170);
+    const QRgb wanted = shown.isValid() ? shown.rgba() : 0;
     if (m_colours.value(l, 0) != wanted) {
-        l->setStyleSheet(wanted ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
+        l->setStyleSheet(wanted ? QStringLiteral("color: %1;").arg(shown.name()) : QString());
         m_colours.insert(l, wanted);
     }
 }

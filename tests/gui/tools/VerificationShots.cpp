@@ -1,0 +1,96 @@
+// Screenshots of the data-input and results tabs for one section and set of actions (run under Xvfb):
+//   tarnello_verification_shots OUT PROGRAM_DIR STYLE m|imp SCALE ec3|asd SECTION M V N [L] [W]
+#include "frame/AppController.h"
+#include "frame/StyleManager.h"
+#include "widgets/NumberBox.h"
+#include "windows/MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace tarnello::ui;
+
+static void settle() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 900)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+static void copyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (e.isDir())
+            copyFolder(e.filePath(), to + "/" + e.fileName());
+        else if (e.suffix() != "INI")
+            QFile::copy(e.filePath(), to + "/" + e.fileName());
+    }
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 11) return 2;
+    const QString out = argv[1], source = argv[2], style = argv[3], scale = argv[5], section = argv[7];
+    const bool metric = QString(argv[4]) == "m";
+    const bool ec3 = QString(argv[6]) == "ec3";
+    QDir().mkpath(out);
+    QTemporaryDir folder;
+    copyFolder(source, folder.path());
+    QFile settings(folder.path() + "/" +
+                   QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".INI");
+    settings.open(QIODevice::WriteOnly);
+    settings.write(
+        QStringLiteral("[Idioma]\r\nIdioma=EN\r\n[AideScreenSize]\r\nAideScreenSize=%1\r\n"
+                       "[AideDesignEC3_5]\r\nAideDesignEC3_5=%2\r\n[gamma_M0Sel]\r\ngamma_M0Sel=1.00\r\n"
+                       "[gamma_M1Sel]\r\ngamma_M1Sel=1.10\r\n[Style]\r\nStyle=%3\r\n[Units]\r\nMetric=%4\r\n"
+                       "[Units_fy_Metric]\r\nMPa=1\r\n")
+            .arg(scale, ec3 ? "1" : "0", style, metric ? "1" : "0")
+            .toUtf8());
+    settings.close();
+    AppController controller(folder.path() + "/");
+    controller.loadStartStyle(folder.path());
+    if (style == "Default") controller.styles().applyPlatformStyle();
+    controller.startDisclaimer();
+    if (!controller.acceptDisclaimer()) return 1;
+    MainWindow* w = controller.mainWindow();
+    settle();
+    auto* list = w->findChild<QListWidget*>("LB_SSP");
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().contains(section)) {
+            list->setCurrentRow(i);
+            break;
+        }
+    auto type = [&](const char* name, const QString& text) {
+        if (auto* b = w->findChild<NumberBox*>(name)) b->setText(text);
+    };
+    if (ec3) {
+        type("NB_MEd", argv[8]);
+        type("NB_VEd", argv[9]);
+        type("NB_NEd", argv[10]);
+        if (argc > 11) type("NB_BucklingLength", argv[11]);
+        if (argc > 12) type("NB_WaterPressure", argv[12]);
+    } else {
+        type("NB_M_asd", argv[8]);
+        type("NB_N_asd", argv[10]);
+    }
+    settle();
+    const QString tag = QString("%1/%2-%3-%4-%5-%6")
+                            .arg(out, style, metric ? "m" : "imp", scale, ec3 ? "ec3" : "asd",
+                                 section.simplified().replace(' ', '_'));
+    w->tabs()->setCurrentIndex(w->tabIndex("TabSheetInput"));
+    settle();
+    w->grab().save(tag + "-input.png");
+    if (w->tabs()->isTabEnabled(w->tabIndex("TabSheetResults"))) {
+        w->tabs()->setCurrentIndex(w->tabIndex("TabSheetResults"));
+        settle();
+        w->grab().save(tag + "-results.png");
+    }
+    std::printf("%s\n", qPrintable(tag));
+    return 0;
+}
