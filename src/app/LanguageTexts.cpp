@@ -13,13 +13,7 @@ namespace {
 constexpr std::uintmax_t kMaxLanguageFileBytes = 64u * 1024u * 1024u;
 
 std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
-    std::u16string units;
-    units.reserve(bytes.size() / 2 + 1);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto b0 = static_cast<unsigned char>(bytes[i]);
-        const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
-        units.push_back(static_cast<char16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0));
-    }
+    std::u16string units = Utf16Units(bytes, bigEndian);
     if (bytes.size() % 2 != 0) units.push_back(u'\xFFFD'); // a dangling half code unit
     return Utf16ToUtf8(units);
 }

@@ -33,16 +33,8 @@ std::string_view Trim(std::string_view s) {
 // The file's text as UTF-8: by byte-order mark, else UTF-8 when it is valid, else Windows-1252.
 std::string DecodeSettingsText(const std::string& bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) return SanitizeUtf8(std::string_view(bytes).substr(3));
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        const bool big = bytes[0] == '\xFE';
-        std::u16string units;
-        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            const auto b0 = static_cast<unsigned char>(bytes[i]),
-                       b1 = static_cast<unsigned char>(bytes[i + 1]);
-            units.push_back(static_cast<char16_t>(big ? (b0 << 8) | b1 : (b1 << 8) | b0));
-        }
-        return Utf16ToUtf8(units);
-    }
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return Utf16ToUtf8(Utf16Units(std::string_view(bytes).substr(2), bytes[0] == '\xFE'));
     if (SanitizeUtf8(bytes) == bytes) return bytes;
     return Windows1252ToUtf8(bytes);
 }

@@ -17,6 +17,8 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 std::string Utf8ToWindows1252(std::string_view utf8);
 
 std::string Utf16ToUtf8(const std::u16string& units);
+// The whole UTF-16 code units of `bytes` in either byte order; a dangling last byte is left out.
+std::u16string Utf16Units(std::string_view bytes, bool bigEndian);
 std::u16string Utf8ToUtf16(std::string_view utf8);
 
 // The text with every invalid UTF-8 sequence replaced by U+FFFD (valid text comes back unchanged).
