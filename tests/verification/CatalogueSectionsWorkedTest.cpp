@@ -9,15 +9,18 @@
 #include "verification/asd/VerifyASD.h"
 #include "verification/ec3/VerifyEC3.h"
 
+#include "verification/Printed.h"
+
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
 
 namespace tarnello {
 namespace {
+
+using test::Printed;
 
 constexpr int kZ460 = 0; // Z700-460-13.5: h 460, b 390, t_f 13.5, t_w 11 mm, alpha 55.228 deg, pairs of 1.4 m
 constexpr int kU320 = 1; // U600-320-7.5: h 320, b 280, t_f 7.5, t_w 7.5 mm, alpha 44.321 deg, pairs of 1.2 m
@@ -82,12 +85,6 @@ SectionDatabase CatalogueExtract() {
                     {15, 1.00, 0.98, 0.97, 0.94},
                     {20, 1.00, 0.98, 0.96, 0.92}}};
     return db;
-}
-
-std::string Printed(double value, int decimals) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
 }
 
 CorrosionState TableLosses(const SectionDatabase& db, int serviceLife, Exposure front, int frontDetail,

@@ -4,15 +4,18 @@
 #include "sections/SectionProperties.h"
 #include "verification/ec3/VerifyEC3.h"
 
+#include "verification/Printed.h"
+
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
 
 namespace tarnello {
 namespace {
+
+using test::Printed;
 
 // Section 0 "Z WORKED": Z-type, b 300, t_f 12, t_w 8, h 400 mm, web angle 60 degrees, pair width 1.4 m.
 // Section 1 "U WORKED": U-type, b 250, t_f 10, t_w 9, h 340 mm, web angle 70 degrees, pair width 1.2 m.
@@ -45,13 +48,6 @@ SectionDatabase WorkedDatabase() {
                     {15, 1.00, 0.98, 0.97, 0.94},
                     {20, 1.00, 0.98, 0.96, 0.92}}};
     return db;
-}
-
-// "%1.<d>f" as the results tab prints it.
-std::string Printed(double value, int decimals) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
 }
 
 CheckOutcome OutcomeOf(const Ec3Results& r, Ec3Check check) {
