@@ -2,20 +2,24 @@
 
 #include "GuiHelpers.h"
 
+#include "frame/StyleManager.h"
 #include "frame/WindowScale.h"
 #include "pages/InputPage.h"
 #include "widgets/Expander.h"
 #include "widgets/StatusLine.h"
 #include "windows/AboutBox.h"
+#include "windows/DisclaimerWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -138,6 +142,28 @@ TEST(MainWindow, StylesLoadFromTheProgramFolder) {
     window->action("MenuBarStyles_Def")->trigger();
     EXPECT_EQ(app.state().app.Display.StyleName, "Default");
     EXPECT_FALSE(app.state().app.Display.DarkStyle);
+}
+
+} // namespace tarnello::ui::test
+
+namespace tarnello::ui::test {
+
+TEST(Start, AMissingStartStyleFallsBackToTheProgramFolderThenThePlatformStyle) {
+    QTemporaryDir elsewhere; // a current directory without "styles"
+    ProgramFolder folder;
+    AppController& app = folder.controller();
+    app.loadStartStyle(elsewhere.path());
+    EXPECT_TRUE(app.styles().fromFile()); // the program folder's "Dark.style"
+    EXPECT_EQ(qApp->palette().color(QPalette::Window), QColor(0x2b, 0x2e, 0x33));
+
+    QDir(folder.file(QStringLiteral("styles"))).removeRecursively();
+    AppController& bare = folder.controller();
+    bare.styles().applyPlatformStyle();
+    bare.loadStartStyle(elsewhere.path());
+    EXPECT_FALSE(bare.styles().fromFile());
+    bare.startDisclaimer();
+    EXPECT_TRUE(bare.disclaimer()->isVisible());
+    bare.styles().applyPlatformStyle();
 }
 
 } // namespace tarnello::ui::test

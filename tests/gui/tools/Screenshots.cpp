@@ -8,6 +8,7 @@
 #include "frame/StyleManager.h"
 #include "frame/StylePresenter.h"
 #include "frame/UserDialogs.h"
+#include "windows/AboutBox.h"
 #include "windows/DisclaimerWindow.h"
 #include "windows/MainWindow.h"
 
@@ -90,6 +91,9 @@ int main(int argc, char* argv[]) {
                     window->tabs()->setCurrentIndex(i);
                     grab(window, tag + QStringLiteral("-tab%1.png").arg(i));
                 }
+                AboutBox* about = controller.showAbout();
+                grab(about, tag + QStringLiteral("-about.png"));
+                about->close();
                 window->hide();
             }
         }
