@@ -4,6 +4,7 @@
 
 #include "SectionFixture.h"
 
+#include "frame/HintPresenter.h"
 #include "frame/NumberText.h"
 #include "sections/SectionProperties.h"
 #include "verification/ec3/VerifyEC3.h"
@@ -210,6 +211,9 @@ TEST(ResultsTab, ValueLabelsEqualTheCoreForAZAndAUSection) {
         EXPECT_EQ(w.label("Lbl_Result_NplRd"), QString::fromStdString(shown.NplRdResultText));
         EXPECT_EQ(w.label("Lbl_Result_buckling"), QString::fromStdString(shown.BucklingResultText));
         EXPECT_EQ(r.VerificationPassed, shown.VerificationPassed);
+        // The formula of M_c,Rd is the hover hint of its label.
+        EXPECT_EQ(w.app->hints()->hint(QStringLiteral("Lbl_McRd")),
+                  QString::fromStdString(shown.McRdFormulaText));
         EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Result_NplRd")),
                   shown.Outcome[int(Ec3Check::Axial)] == CheckOutcome::Failed ? kOrangeRed : kGreen);
     }

@@ -6,6 +6,7 @@
 #include "app/Units.h"
 #include "frame/AppController.h"
 #include "frame/FrameState.h"
+#include "frame/HintPresenter.h"
 #include "frame/NumberText.h"
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
@@ -93,6 +94,7 @@ void VerificationSession::showEc3Results() {
     }
     ApplyEc3Display(display, m_writer);
     m_betaBHint = display.betaBHint;
+    showFormulaHints();
 
     const bool available = r.ResultsAvailable && !m_state.Strength.ResultsBlocked;
     m_window.setTabEnabled("TabSheetResults", available);
@@ -101,6 +103,31 @@ void VerificationSession::showEc3Results() {
         print->setEnabled(m_window.tabs()->currentWidget() == m_window.resultsPage() && r.ResultsAvailable &&
                           m_list.SectionListNotEmpty);
     if (m_state.Section.WelIni <= 0 || m_state.Section.WelRed <= 0) showInputSummary();
+}
+
+// The hover hints that carry the run's formulas and values.
+void VerificationSession::showFormulaHints() {
+    HintPresenter* hints = m_controller.hints();
+    if (!hints) return;
+    const Ec3Results& r = m_state.Ec3;
+    auto set = [hints](std::initializer_list<const char*> controls, const std::string& text) {
+        if (text.empty()) return;
+        for (const char* control : controls)
+            hints->setHint(QLatin1String(control), Q(text));
+    };
+    set({"Lbl_McRd", "Lbl_McRd_1", "Lbl_McRd_2"}, r.McRdFormulaText);
+    set({"Lbl_McRdRedWater", "Lbl_McRdRedWater_1", "Lbl_McRdRedWater_2"}, r.McRdWaterFormulaText);
+    set({"Lbl_rho_p", "Lbl_rho_p_1", "Lbl_rho_p_2"}, r.WaterCheckText);
+    set({"Lbl_fbv", "Lbl_fbv_1", "Lbl_fbv_2"}, r.FbvFormulaText);
+    set({"Lbl_Result_k"}, r.AxialLimitHintText);
+    set({"Lbl_Buckling", "Lbl_Buckling_1"}, r.InteractionFormulaText);
+    // The water group has its own hint slot on Lbl_betaB_a while it is shown; beta_B's hint otherwise.
+    try {
+        const QString beta = m_betaBHint.isEmpty() ? m_controller.text(200) : m_betaBHint;
+        for (const char* control : {"Lbl_betaB_a", "Lbl_betaB_a1", "Lbl_betaB_a2"})
+            hints->setHint(QLatin1String(control), beta);
+    } catch (const std::exception&) {
+    }
 }
 
 void VerificationSession::showAsdResults() {

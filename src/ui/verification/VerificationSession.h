@@ -116,6 +116,7 @@ private:
 
     // Results.
     void showEc3Results();
+    void showFormulaHints();
     void showAsdResults();
     void showInputSummary();
     void showClassLabels();
