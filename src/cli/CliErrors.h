@@ -10,7 +10,7 @@ enum ExitStatus : int {
     kExitOk = 0,       // the command ran (for verify: the section passed)
     kExitFailed = 1,   // verify ran and the section fails
     kExitUsage = 2,    // bad usage or bad input; nothing was computed
-    kExitDataFile = 3, // a data file (database, language file, cases file) could not be read
+    kExitDataFile = 3, // a data file (database, language, cases) could not be read, or the output written
 };
 
 // Bad usage or bad input: an unknown command or option, a missing option, a value out of bounds, a

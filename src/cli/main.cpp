@@ -36,6 +36,11 @@ int Run(const std::vector<std::string>& arguments) {
     int status = kCommands.at(line.command)(context, line.options);
     std::cout << results.view();
     std::cout.flush();
+    // A full disk or a closed pipe must not pass for a completed run.
+    if (!std::cout) {
+        std::cerr << "tarnello-cli: the results could not be written to standard output\n";
+        return kExitDataFile;
+    }
     return status;
 }
 

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include <sys/wait.h>
 
 namespace tarnello::test {
 namespace {
@@ -104,6 +107,20 @@ TEST(CliUsage, HelpPrintsTheUsage) {
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("Usage: tarnello-cli"), std::string::npos);
     EXPECT_EQ(run.err, "");
+}
+
+// Output that cannot be written (a full disk) is a failure, not a completed run.
+TEST(CliUsage, OutputThatCannotBeWrittenIsAFailure) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    const std::string command = std::string("'") + TARNELLO_CLI_PATH + "' --db '" +
+                                CliFixturePath().string() + "' grades > /dev/full 2> '" +
+                                (TestFolder() / "full.err").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    std::ifstream err(TestFolder() / "full.err");
+    const std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_NE(message.find("could not be written"), std::string::npos) << message;
 }
 
 } // namespace
