@@ -184,3 +184,34 @@ TEST(Units, ChoosingTheItemInForceDoesNothing) {
 }
 
 } // namespace tarnello::ui::test
+
+namespace tarnello::ui::test {
+
+TEST(NumberBox, ADecimalCommaLocaleWritesAndReadsCommas) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        ProgramFolder folder;
+        folder.writeSettings(SettingsText(
+            {{"AideDesignEC3_5", "1"}, {"Metric", "1"}, {"gamma_M0Sel", "1,05"}, {"gamma_M1Sel", "1,10"}}));
+        AppController& app = folder.start();
+        ASSERT_TRUE(app.acceptDisclaimer());
+        MainWindow* window = app.mainWindow();
+        EXPECT_EQ(Find<QLineEdit>(window, "NB_gamma_M0")->text(), QStringLiteral("1,05"));
+        auto* water = Find<NumberBox>(window, "NB_WaterPressure");
+        EXPECT_EQ(water->text(), QStringLiteral("0,00"));
+        water->clear();
+        QTest::keyClicks(water, QStringLiteral("4,5"));
+        EXPECT_DOUBLE_EQ(app.state().waterPressure, 4.5);
+        QTest::keyClick(water, '.');
+        EXPECT_EQ(water->text(), QStringLiteral("4,5"));
+        EXPECT_EQ(window->statusLine()->messageText(), TestText("EN", 53) + QStringLiteral("."));
+        Leave(water);
+        EXPECT_EQ(water->text(), QStringLiteral("4,50"));
+        window->close();
+        EXPECT_TRUE(folder.readSettings().contains(QStringLiteral("gamma_M0Sel=1,05")));
+    }
+    QLocale::setDefault(previous);
+}
+
+} // namespace tarnello::ui::test
