@@ -58,7 +58,9 @@ void VerificationSession::connectCatalogue() {
     m_family->installEventFilter(this);
     m_gradeBox->installEventFilter(this);
     // The sketch follows the size of its frame; the grid explains the row under the pointer.
-    m_writer.widget(QStringLiteral("TI_SketchSsp"))->installEventFilter(this);
+    QWidget* sketch = m_writer.widget(QStringLiteral("TI_SketchSsp"));
+    sketch->installEventFilter(this);
+    sketch->setMinimumHeight(sketch->fontMetrics().height() * 8);
     m_grid->setMouseTracking(true);
     m_grid->viewport()->installEventFilter(this);
     connect(m_grid, &QTableWidget::cellEntered, this, [this](int row, int) {

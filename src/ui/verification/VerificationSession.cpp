@@ -59,6 +59,9 @@ VerificationSession::VerificationSession(AppController& controller, MainWindow& 
     arrangeRow(&window, {"Lbl_f_ymaxClass3_1", "Lbl_f_ymaxClass3_2"}, "Lbl_f_ymaxClass3",
                QStringLiteral("f"));
     arrangeRow(&window, {"Lbl_Epsilon_c_1", "Lbl_Epsilon_c_2"}, "Lbl_Epsilon_c", QStringLiteral("\u03b5"));
+    // The safety-factor texts bring their own sign ("= 1.25 ≥ 1.00", ": N/A", "> 20").
+    for (const char* name : {"Lbl_Result_SF_Ini_2", "Lbl_Result_SF_Red_2"})
+        if (auto* sign = window.findChild<QLabel*>(QLatin1String(name))) sign->clear();
     InputPage* input = window.inputPage();
     m_family = input->control<QComboBox>("CB_SSPType");
     m_sort = input->control<QComboBox>("CB_SSPSort");
