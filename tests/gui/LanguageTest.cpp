@@ -1,6 +1,7 @@
 // Loading a language: every fixed caption relabelled from the file, the menu, and the integrity check.
 
 #include "GuiHelpers.h"
+#include "SectionFixture.h"
 
 #include "frame/CaptionTable.h"
 #include "frame/LanguagePresenter.h"
@@ -98,6 +99,39 @@ TEST(Language, TheLanguageInUseIsNotReloaded) {
     window->action("MenuBarLangFR")->trigger();
     EXPECT_EQ(languages->loadCount(), loads + 1);
     EXPECT_TRUE(window->action("MenuBarLangFR")->isChecked());
+}
+
+TEST(Language, AShortFileLeavesTheExposureCaptionsPastItsEndAsTheyWere) {
+    // Two annexes: each one's captions take texts from 315 on.
+    SectionWindow w([](SectionDatabase& db) {
+        db.Annexes.push_back(db.Annexes.front());
+        db.Annexes.back().AnnexName = "Annex B";
+    });
+    const auto& annexes = w.db().Annexes;
+    ASSERT_EQ(annexes.size(), 2u);
+    std::vector<std::vector<std::string>> before;
+    for (const auto& annex : annexes) {
+        before.emplace_back();
+        for (const auto& table : annex.tables)
+            before.back().insert(before.back().end(), table.captions.begin(), table.captions.end());
+    }
+    ASSERT_GT(before.front().size(), 2u);
+    // The German file ends after text 316: later captions keep what they showed.
+    WriteLanguageFile(w.folder.file(QStringLiteral("idioma/TarnelloLangDE.txt")), QStringLiteral("DE"), 317);
+    const qsizetype messages = w.folder.dialogs().messages.size();
+    w.window->action("MenuBarLangDE")->trigger();
+    ASSERT_EQ(w.folder.dialogs().messages.size(), messages + 1);
+    EXPECT_TRUE(w.folder.dialogs().messages.last().contains(QStringLiteral("329"))); // the first text missing
+    for (std::size_t a = 0; a < annexes.size(); ++a) {
+        std::size_t k = 0;
+        for (const auto& table : annexes[a].tables)
+            for (const std::string& caption : table.captions) {
+                const QString expected = k < 2 ? TestText(QStringLiteral("DE"), 315 + int(k))
+                                               : QString::fromStdString(before[a][k]);
+                EXPECT_EQ(QString::fromStdString(caption), expected) << "annex " << a << " caption " << k;
+                ++k;
+            }
+    }
 }
 
 TEST(Language, ATamperedFileShowsTheMessageAndClosesTheWindow) {

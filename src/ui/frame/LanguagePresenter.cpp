@@ -166,14 +166,11 @@ void LanguagePresenter::fillSortList() {
 }
 
 void LanguagePresenter::fillExposureDescriptions() {
+    // A short file leaves the captions past its end as they are.
     FrameState& state = m_controller.state();
-    for (CorrosionAnnex& annex : state.app.Database.Annexes) {
-        int next = 315;
-        for (ExposureTable& table : annex.tables)
-            for (std::string& caption : table.captions)
-                caption = state.app.Texts.Text(next++);
-        m_afterExposure = next;
-    }
+    ApplyEnvironmentTexts(state.app.Database, state.app.Texts);
+    const int sortItems = m_window.inputPage()->control<QComboBox>("CB_SSPSort")->count();
+    m_afterExposure = LanguageTextsEnd(state.app.Database, sortItems);
 }
 
 bool LanguagePresenter::checkIntegrity() {
