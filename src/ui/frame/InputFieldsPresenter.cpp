@@ -24,7 +24,7 @@ namespace tarnello::ui {
 
 namespace {
 
-using G = FieldSpec::Group;
+using G = InputFieldEntry::Group;
 using F = InputField;
 
 double& mEd(FrameState& s) {
@@ -58,8 +58,8 @@ double& eAsd(FrameState& s) {
     return s.eAsd;
 }
 
-const QList<FieldSpec>& fieldTable() {
-    static const QList<FieldSpec> table = {
+const QList<InputFieldEntry>& fieldTable() {
+    static const QList<InputFieldEntry> table = {
         {"NB_MEd", F::MEd, G::EC3, mEd, 0, 1, 112, " 0 < %s ≤ %s ", " 0 < %s ≤ %s", 115},
         {"NB_VEd", F::VEd, G::EC3, vEd, 0, 1, 114, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 117},
         {"NB_NEd", F::NEd, G::EC3, nEd, 0, 1, 113, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 116},
@@ -79,7 +79,7 @@ const QList<FieldSpec>& fieldTable() {
 
 InputFieldsPresenter::InputFieldsPresenter(AppController& controller, MainWindow& window)
     : m_controller(controller), m_window(window) {
-    for (const FieldSpec& field : fieldTable())
+    for (const InputFieldEntry& field : fieldTable())
         attach(field);
     connectKeyFilters();
 
@@ -97,7 +97,7 @@ InputFieldsPresenter::InputFieldsPresenter(AppController& controller, MainWindow
     connect(verify, &QCheckBox::toggled, this, &InputFieldsPresenter::writeActionsSummary);
 }
 
-const QList<FieldSpec>& InputFieldsPresenter::fields() const {
+const QList<InputFieldEntry>& InputFieldsPresenter::fields() const {
     return fieldTable();
 }
 
@@ -107,11 +107,11 @@ FieldProtocol* InputFieldsPresenter::protocol(const char* box) const {
     return nullptr;
 }
 
-FieldFormat InputFieldsPresenter::format(const FieldSpec& field, bool metric) const {
+FieldFormat InputFieldsPresenter::format(const InputFieldEntry& field, bool metric) const {
     return InputFieldFormat(field.field, metric, m_controller.state().app.Database);
 }
 
-void InputFieldsPresenter::attach(const FieldSpec& field) {
+void InputFieldsPresenter::attach(const InputFieldEntry& field) {
     auto* box = m_window.findChild<NumberBox*>(QLatin1String(field.box));
     FrameState& state = m_controller.state();
     FieldRule rule;
@@ -146,10 +146,10 @@ void InputFieldsPresenter::attach(const FieldSpec& field) {
     rule.leaveText = [&field, &state](const NumberBox& b) {
         const int decimals =
             state.app.Units.MetricUnits ? field.metricLeaveDecimals : field.imperialLeaveDecimals;
-        if (field.group == FieldSpec::ASD) return FormatFixedWidth(b.number(), 8, decimals);
+        if (field.group == InputFieldEntry::ASD) return FormatFixedWidth(b.number(), 8, decimals);
         return LeaveFixed(b, decimals);
     };
-    const bool quantities = field.group == FieldSpec::Common;
+    const bool quantities = field.group == InputFieldEntry::Common;
     rule.afterChange = [this, quantities] {
         if (quantities) {
             emit m_controller.steelQuantitiesRequested();
@@ -202,15 +202,15 @@ void InputFieldsPresenter::connectKeyFilters() {
 void InputFieldsPresenter::showInUnits() {
     FrameState& state = m_controller.state();
     const bool metric = state.app.Units.MetricUnits;
-    for (const FieldSpec& spec : fieldTable()) {
-        if ((spec.group == FieldSpec::EC3 && !state.app.Disclaimer.DesignMethodEC3) ||
-            (spec.group == FieldSpec::ASD && state.app.Disclaimer.DesignMethodEC3))
+    for (const InputFieldEntry& entry : fieldTable()) {
+        if ((entry.group == InputFieldEntry::EC3 && !state.app.Disclaimer.DesignMethodEC3) ||
+            (entry.group == InputFieldEntry::ASD && state.app.Disclaimer.DesignMethodEC3))
             continue;
-        const FieldFormat format = InputFieldFormat(spec.field, metric, state.app.Database);
-        NumberBox* box = protocol(spec.box)->box();
+        const FieldFormat format = InputFieldFormat(entry.field, metric, state.app.Database);
+        NumberBox* box = protocol(entry.box)->box();
         box->setMaximum(format.maximum);
         box->setDecimals(format.decimals);
-        box->setText(FormatText(format.format, {format.Shown(spec.value(state))}));
+        box->setText(FormatText(format.format, {format.Shown(entry.value(state))}));
     }
 }
 

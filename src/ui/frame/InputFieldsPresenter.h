@@ -19,7 +19,7 @@ class NumberBox;
 
 // One action or length field: where its value lives, how it is left, its hint and refusal texts. Its
 // format, maximum and factor in each unit system come from the core (InputFieldFormat).
-struct FieldSpec {
+struct InputFieldEntry {
     const char* box;
     InputField field;
     enum Group { Common, EC3, ASD } group;
@@ -38,9 +38,9 @@ public:
 
     InputFieldsPresenter(AppController& controller, MainWindow& window);
 
-    const QList<FieldSpec>& fields() const;
+    const QList<InputFieldEntry>& fields() const;
     FieldProtocol* protocol(const char* box) const;
-    FieldFormat format(const FieldSpec& field, bool metric) const;
+    FieldFormat format(const InputFieldEntry& field, bool metric) const;
 
     // Shows every field of the design method in force in the unit system in force: value, maximum,
     // decimals (a unit switch).
@@ -53,7 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void attach(const FieldSpec& field);
+    void attach(const InputFieldEntry& field);
     void connectKeyFilters();
 
     AppController& m_controller;
