@@ -17,6 +17,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -44,6 +45,31 @@ TEST(MainWindow, TheAccordionLeavesExactlyOneExpanderOpen) {
     for (const char* name : {"E_SSP", "E_SteelQuantity", "E_SteelQuantity", "E_Actions"}) {
         page->expander(name)->header()->click();
         EXPECT_EQ(openExpanders(page), QStringList({QLatin1String(name)}));
+    }
+}
+
+TEST(MainWindow, TheDataPanelWidensToShowTheUnitsOfLongInputNames) {
+    ProgramFolder folder;
+    folder.writeSettings(SettingsText({{"AideDesignEC3_5", "0"}}));
+    AppController& app = folder.start();
+    ASSERT_TRUE(app.acceptDisclaimer());
+    MainWindow* window = app.mainWindow();
+    window->scaleSlider()->setValue(100); // the smallest window
+    window->tabs()->setCurrentIndex(window->tabIndex("TabSheetInput"));
+    InputPage* page = window->inputPage();
+    page->expander("E_Actions_ASD")->setExpanded(true);
+    // A language with a long name for the moment, as several have.
+    Find<QLabel>(window, "Lbl_M_asd_2")->setText(QStringLiteral("= Bending moment about the strong axis"));
+    for (int i = 0; i < 10; ++i) // the new size travels up one layout per round
+        QApplication::processEvents();
+    QWidget* viewport = page->dataPanel()->viewport();
+    // Every label of the rows whole and inside the visible part of the panel.
+    for (const char* name : {"Lbl_M_asd_2", "Lbl_M_asdUnit", "Lbl_N_asdUnit", "Lbl_e_asdUnit"}) {
+        auto* label = Find<QLabel>(window, name);
+        ASSERT_FALSE(label->text().isEmpty()) << name;
+        const QRect shown(label->mapTo(viewport, QPoint(0, 0)), label->size());
+        EXPECT_LE(shown.right(), viewport->rect().right()) << name;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name;
     }
 }
 

@@ -4,14 +4,18 @@
 #include "widgets/Expander.h"
 #include "widgets/IntegerComboBox.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarnello::ui {
 
@@ -30,6 +34,29 @@ void addInputRow(QGridLayout* grid, int row, QWidget* parent, const char* nameLa
     if (unitLabel) grid->addWidget(Label(unitLabel, QString(), parent), row, 3);
 }
 
+// The scrolling data panel never gets narrower than its content: the horizontal scroll bar is off, so a
+// narrower panel would cut off the right-hand column (the units) of the inputs. The width follows the
+// content as texts, language and scale change.
+class DataPanel : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize minimumSizeHint() const override {
+        QSize hint = QScrollArea::minimumSizeHint();
+        if (const QWidget* content = widget())
+            hint.setWidth(std::max(hint.width(), content->minimumSizeHint().width() +
+                                                     verticalScrollBar()->sizeHint().width() +
+                                                     2 * frameWidth()));
+        return hint;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
 QGridLayout* inputGrid() {
     auto* grid = new QGridLayout;
     grid->setColumnStretch(2, 1);
@@ -46,7 +73,7 @@ InputPage::InputPage(QWidget* parent) : Page(parent) {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(6);
 
-    m_dataPanel = Named<QScrollArea>("FVSB_Data", this);
+    m_dataPanel = Named<DataPanel>("FVSB_Data", this);
     m_dataPanel->setWidgetResizable(true);
     m_dataPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_dataPanel->setFrameShape(QFrame::NoFrame);

@@ -8,6 +8,8 @@
 #include "frame/StyleManager.h"
 #include "frame/StylePresenter.h"
 #include "frame/UserDialogs.h"
+#include "pages/InputPage.h"
+#include "widgets/Expander.h"
 #include "windows/AboutBox.h"
 #include "windows/DisclaimerWindow.h"
 #include "windows/MainWindow.h"
@@ -89,6 +91,12 @@ int main(int argc, char* argv[]) {
                     if (!window->tabs()->isTabVisible(i)) continue;
                     window->tabs()->setTabEnabled(i, true);
                     window->tabs()->setCurrentIndex(i);
+                    settle();
+                    // The actions are the inputs looked at most: show them open.
+                    for (const char* name : {"E_Actions", "E_Actions_ASD"})
+                        if (Expander* actions = window->inputPage()->expander(name);
+                            actions && !actions->isHidden())
+                            actions->setExpanded(true); // one open at a time: only the one in use
                     grab(window, tag + QStringLiteral("-tab%1.png").arg(i));
                 }
                 AboutBox* about = controller.showAbout();
