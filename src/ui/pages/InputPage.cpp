@@ -358,7 +358,9 @@ QWidget* InputPage::buildSideColumn() {
     memoLayout->addWidget(memo);
     grid->addWidget(memoGroup, 3, 0, 1, 3);
 
-    grid->setRowStretch(1, 1);
+    // Spare height goes to the sketch row too, so the sketch grows on a large window.
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
