@@ -4,10 +4,10 @@
 
 #include "AllocationCounter.h"
 
-#include "sections/CatalogueState.h"
+#include "design/CatalogueState.h"
+#include "design/ChartSeriesState.h"
+#include "design/SummaryTableState.h"
 #include "sections/SectionDatabaseReader.h"
-#include "verification/ChartSeriesState.h"
-#include "verification/asd/SummaryTableState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "cli/CheckRows.h"
 
-#include "app/Rounding.h"
+#include "base/Rounding.h"
 #include "cli/TextFormat.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "cli/DisplayUnits.h"
 
-#include "app/Units.h"
+#include "base/Units.h"
 
 namespace tarnello::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/Inputs.h"
 
-#include "app/Rounding.h"
+#include "base/Rounding.h"
 #include "cli/CliErrors.h"
 #include "cli/DataLookup.h"
 #include "cli/NumberInput.h"

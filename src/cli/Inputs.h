@@ -3,10 +3,11 @@
 // factors and checked against the same bounds as the window's fields. Anything out of bounds, negative,
 // malformed or contradictory is a UsageError; nothing is silently replaced.
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "cli/CommandLine.h"
 #include "cli/DisplayUnits.h"
 #include "corrosion/CorrosionState.h"
+#include "design/InputBounds.h"
 #include "sections/SectionDatabase.h"
 #include "verification/asd/VerifyASD.h"
 #include "verification/ec3/Ec3Types.h"

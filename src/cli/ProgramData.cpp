@@ -1,7 +1,7 @@
 #include "cli/ProgramData.h"
 
-#include "app/LanguageCheck.h"
 #include "cli/CliErrors.h"
+#include "sections/LanguageCheck.h"
 #include "sections/SectionDatabaseReader.h"
 
 #include <system_error>

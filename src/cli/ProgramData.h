@@ -2,7 +2,7 @@
 // The data files a command works on: the language texts and the section database, found relative to the
 // program's own folder (or the database named by --db). A file that cannot be read is a DataFileError.
 
-#include "app/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 #include "cli/CommandLine.h"
 #include "sections/SectionDatabase.h"
 

@@ -1,6 +1,6 @@
 #include "corrosion/LossModel.h"
 
-#include "app/Rounding.h"
+#include "base/Rounding.h"
 #include "sections/SectionDatabase.h"
 
 #include <algorithm>

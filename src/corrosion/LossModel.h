@@ -2,7 +2,7 @@
 // Loss of thickness of the two faces of the wall: from the corrosion tables of a national annex or from
 // project-specific rates or losses, with the divisor of the front loss that some steel grades earn.
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "corrosion/CorrosionState.h"
 
 #include <string_view>

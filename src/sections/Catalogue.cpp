@@ -1,7 +1,7 @@
 #include "sections/Catalogue.h"
 
-#include "app/Rounding.h"
-#include "app/Units.h"
+#include "base/Rounding.h"
+#include "base/Units.h"
 #include "sections/CatalogueText.h"
 #include "sections/SectionSketchName.h"
 

@@ -4,9 +4,9 @@
 // list, the group caption, the section marks, the section caption and its sketch file, and the reduction
 // factors in force for the current section's type. Plain data in and out.
 
-#include "app/LanguageTexts.h"
-#include "app/NumberFormat.h"
-#include "app/Units.h"
+#include "base/LanguageTexts.h"
+#include "base/NumberFormat.h"
+#include "base/Units.h"
 #include "sections/CatalogueCallback.h"
 #include "sections/SectionDatabase.h"
 

@@ -1,7 +1,7 @@
 #include "sections/SectionDatabaseReader.h"
 
-#include "app/TextEncoding.h"
-#include "app/Units.h"
+#include "base/TextEncoding.h"
+#include "base/Units.h"
 
 #include <bit>
 #include <cmath>

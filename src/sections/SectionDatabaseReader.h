@@ -7,7 +7,7 @@
 // running offset per block; the captions of the corrosion tables with a modulus of 4, 5 and 6.
 // WebAngle is stored in degrees and held in radians.
 
-#include "app/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 #include "sections/SectionDatabase.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "sections/SectionProperties.h"
 
-#include "app/LanguageTexts.h"
-#include "app/Rounding.h"
-#include "app/Units.h"
+#include "base/LanguageTexts.h"
+#include "base/Rounding.h"
+#include "base/Units.h"
 
 #include <cmath>
 #include <cstddef>

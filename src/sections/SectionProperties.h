@@ -4,7 +4,7 @@
 // that every verification run reads. Also the classification of the flange, which fixes the yield strength
 // and epsilon with which the resistances are computed.
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "sections/SectionDatabase.h"
 
 #include <array>

@@ -4,9 +4,9 @@
 // captions and remarks, and the family statistics the summary table lays its columns out from.
 // Plain data in and out; the window shows the texts and calls the recomputations the result asks for.
 
-#include "app/LanguageTexts.h"
-#include "app/NumberFormat.h"
-#include "app/Units.h"
+#include "base/LanguageTexts.h"
+#include "base/NumberFormat.h"
+#include "base/Units.h"
 #include "sections/SectionDatabase.h"
 
 #include <cstdint>

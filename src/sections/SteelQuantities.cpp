@@ -1,7 +1,7 @@
 #include "sections/SteelQuantities.h"
 
-#include "app/Rounding.h"
-#include "app/Units.h"
+#include "base/Rounding.h"
+#include "base/Units.h"
 #include "sections/CatalogueText.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // Steel quantities of a wall: the number of double piles (pairs) that cover a wall length, the length they
 // cover and their total mass for a pile length, and the texts the window shows for them.
 
-#include "app/LanguageTexts.h"
-#include "app/NumberFormat.h"
+#include "base/LanguageTexts.h"
+#include "base/NumberFormat.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 // loss controls. The resistances come from silent runs into a scratch state, so that drawing a chart
 // never changes the current section's properties or results.
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "sections/SectionDatabase.h"
 #include "verification/SilentVerification.h"
 

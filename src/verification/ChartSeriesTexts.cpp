@@ -1,6 +1,6 @@
 #include "verification/ChartSeriesTexts.h"
 
-#include "app/Rounding.h"
+#include "base/Rounding.h"
 #include "sections/CatalogueText.h"
 
 #include <algorithm>

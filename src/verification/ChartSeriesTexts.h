@@ -3,9 +3,9 @@
 // the bottom axis, the axes of the "M V,Rd" chart, the highlighted class row, the subtitle, the ASD
 // moment-capacity note and the place of the "Class 4" callout. Plain data; the chart widget shows it.
 
-#include "app/LanguageTexts.h"
-#include "app/NumberFormat.h"
-#include "app/Units.h"
+#include "base/LanguageTexts.h"
+#include "base/NumberFormat.h"
+#include "base/Units.h"
 #include "verification/ChartSeries.h"
 
 #include <string>

@@ -5,8 +5,8 @@
 #include "CliRunner.h"
 #include "JsonValue.h"
 
-#include "app/LanguageTexts.h"
-#include "app/Units.h"
+#include "base/LanguageTexts.h"
+#include "base/Units.h"
 #include "corrosion/LossModel.h"
 #include "sections/SectionProperties.h"
 #include "verification/asd/VerifyASD.h"

@@ -2,7 +2,7 @@
 
 #include "GuiHelpers.h"
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "frame/NumberText.h"
 #include "widgets/NumberBox.h"
 #include "widgets/StatusLine.h"

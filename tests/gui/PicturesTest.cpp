@@ -3,7 +3,7 @@
 
 #include "GuiHelpers.h"
 
-#include "app/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 #include "sections/SectionDatabaseReader.h"
 #include "sections/SectionSketchName.h"
 #include "verification/WidgetWriter.h"

@@ -1,6 +1,6 @@
 #include "ProgramFolder.h"
 
-#include "app/LanguageCheck.h"
+#include "sections/LanguageCheck.h"
 #include "windows/DisclaimerWindow.h"
 
 #include <QCoreApplication>

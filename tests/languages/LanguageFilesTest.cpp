@@ -1,8 +1,8 @@
 // The eight shipped language files as the program reads them from its folder, and the check-number
 // tool that keeps them loadable.
 
-#include "app/LanguageCheck.h"
-#include "app/LanguageTexts.h"
+#include "base/LanguageTexts.h"
+#include "sections/LanguageCheck.h"
 #include "sections/SectionDatabase.h"
 #include "sections/SectionDatabaseReader.h"
 

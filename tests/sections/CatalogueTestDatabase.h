@@ -1,8 +1,8 @@
 #pragma once
 // Small in-memory databases and language texts for the catalogue, grade, summary-table and chart tests.
 
-#include "app/LanguageTexts.h"
-#include "app/NumberFormat.h"
+#include "base/LanguageTexts.h"
+#include "base/NumberFormat.h"
 #include "sections/SectionDatabase.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include "DatabaseFixture.h"
 #include "SectionDatabaseWriter.h"
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "DatabaseFixture.h"
 #include "SectionDatabaseWriter.h"
-#include "app/LanguageFixture.h"
+#include "base/LanguageFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Rounding.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "sections/SectionProperties.h"
 #include "sections/DatabaseFixture.h"
 
-#include "app/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // exclusion of class 4 sections.
 
 #include "verification/asd/VerifyASD.h"
-#include "app/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

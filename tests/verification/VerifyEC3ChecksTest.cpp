@@ -2,7 +2,7 @@
 // limits of each branch, the quantities one check leaves in force for the next, and the corners where a
 // check must not divide by zero.
 
-#include "app/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 #include "verification/ec3/VerifyEC3.h"
 
 #include <gtest/gtest.h>

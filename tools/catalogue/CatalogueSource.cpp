@@ -1,6 +1,6 @@
 #include "CatalogueSource.h"
 
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 #include <algorithm>
 #include <charconv>

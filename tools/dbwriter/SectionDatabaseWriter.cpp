@@ -1,6 +1,6 @@
 #include "SectionDatabaseWriter.h"
 
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 #include "sections/SectionDatabaseReader.h"
 
 #include <bit>

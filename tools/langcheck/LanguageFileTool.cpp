@@ -1,7 +1,7 @@
 #include "LanguageFileTool.h"
 
-#include "app/LanguageCheck.h"
-#include "app/LanguageTexts.h"
+#include "base/LanguageTexts.h"
+#include "sections/LanguageCheck.h"
 
 #include <fstream>
 #include <iterator>

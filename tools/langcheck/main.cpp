@@ -8,7 +8,7 @@
 
 #include "LanguageFileTool.h"
 
-#include "app/LanguageCheck.h"
+#include "sections/LanguageCheck.h"
 #include "sections/SectionDatabaseReader.h"
 
 #include <iostream>

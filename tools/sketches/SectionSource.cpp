@@ -1,6 +1,6 @@
 #include "SectionSource.h"
 
-#include "app/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 #include "sections/SectionDatabaseReader.h"
 #include "sections/SectionSketchName.h"
 

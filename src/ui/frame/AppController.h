@@ -4,7 +4,7 @@
 // presenters of the frame (languages, units, styles, scale, accordion, hints, input fields) hang off it;
 // the presenters of the tabs connect to its signals.
 
-#include "app/SettingsFile.h"
+#include "base/SettingsFile.h"
 #include "frame/FrameState.h"
 #include "frame/UserDialogs.h"
 #include "windows/DisclaimerWindow.h"

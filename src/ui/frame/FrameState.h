@@ -2,7 +2,7 @@
 // What the window keeps between events: the program's state (AppState) and the values the window
 // frame's own fields hold until their owners' groups join AppState.
 
-#include "app/AppState.h"
+#include "design/AppState.h"
 
 #include <QString>
 #include <QStringList>

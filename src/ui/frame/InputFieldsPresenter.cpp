@@ -1,6 +1,6 @@
 #include "frame/InputFieldsPresenter.h"
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "frame/AppController.h"
 #include "frame/NumberText.h"
 #include "frame/TextFormat.h"

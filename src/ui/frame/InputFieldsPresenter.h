@@ -3,7 +3,8 @@
 // and the values they keep; the key-filter messages of every number box and integer combo box; the
 // actions summary in the expander headers; the comments memo's entry hint.
 
-#include "app/Units.h"
+#include "base/Units.h"
+#include "design/InputBounds.h"
 #include "frame/FrameState.h"
 
 #include <QList>

@@ -1,6 +1,5 @@
 #include "frame/LanguagePresenter.h"
 
-#include "app/LanguageCheck.h"
 #include "frame/AppController.h"
 #include "frame/CaptionTable.h"
 #include "frame/NumberText.h"
@@ -9,6 +8,7 @@
 #include "frame/UserDialogs.h"
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
+#include "sections/LanguageCheck.h"
 #include "widgets/Expander.h"
 #include "windows/DisclaimerTexts.h"
 #include "windows/MainWindow.h"

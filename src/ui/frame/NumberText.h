@@ -2,7 +2,7 @@
 // Numbers as the window writes and reads them, with the user's number format (DisplayFormat): fixed
 // point, the shortest decimal form, and the plain decimal text of a number box.
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 #include <QString>
 #include <QStringList>

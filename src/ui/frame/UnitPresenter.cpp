@@ -1,6 +1,7 @@
 #include "frame/UnitPresenter.h"
 
-#include "app/Units.h"
+#include "base/Units.h"
+#include "design/InputBounds.h"
 #include "frame/AppController.h"
 #include "frame/InputFieldsPresenter.h"
 #include "frame/NumberText.h"

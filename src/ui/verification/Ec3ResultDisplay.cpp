@@ -1,6 +1,6 @@
 #include "verification/Ec3ResultDisplay.h"
 
-#include "app/Rounding.h"
+#include "base/Rounding.h"
 #include "verification/WidgetWriter.h"
 
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 // line, the verdict picture and the per-check pictures, and the two memos that restate the inputs and units.
 // Built from the run's results as plain data, then applied to the page by object name.
 
-#include "app/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 #include "sections/SectionProperties.h"
 #include "verification/ec3/Ec3Types.h"
 

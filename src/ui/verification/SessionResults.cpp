@@ -3,7 +3,7 @@
 
 #include "verification/VerificationSession.h"
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "frame/AppController.h"
 #include "frame/FrameState.h"
 #include "frame/HintPresenter.h"

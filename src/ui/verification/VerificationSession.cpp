@@ -1,7 +1,7 @@
 #include "verification/VerificationSession.h"
 
-#include "app/Rounding.h"
-#include "app/Units.h"
+#include "base/Rounding.h"
+#include "base/Units.h"
 #include "frame/AppController.h"
 #include "frame/FrameState.h"
 #include "pages/FramePages.h"

@@ -1,7 +1,7 @@
 #include "verification/asd/SummaryTable.h"
 
-#include "app/Rounding.h"
-#include "app/Units.h"
+#include "base/Rounding.h"
+#include "base/Units.h"
 #include "corrosion/LossModel.h"
 #include "sections/CatalogueText.h"
 

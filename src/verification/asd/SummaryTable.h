@@ -6,8 +6,8 @@
 // the progress. The verification itself is passed in as an evaluator, so that this code decides only
 // what to evaluate and how to write it.
 
-#include "app/LanguageTexts.h"
-#include "app/NumberFormat.h"
+#include "base/LanguageTexts.h"
+#include "base/NumberFormat.h"
 #include "sections/CatalogueCallback.h"
 #include "sections/SectionDatabase.h"
 

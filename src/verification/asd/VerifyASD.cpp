@@ -1,7 +1,7 @@
 #include "verification/asd/VerifyASD.h"
 
-#include "app/LanguageTexts.h"
-#include "app/Rounding.h"
+#include "base/LanguageTexts.h"
+#include "base/Rounding.h"
 
 #include <cmath>
 

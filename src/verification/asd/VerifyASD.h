@@ -2,7 +2,7 @@
 // Allowable stress design: the safety factor against first yield of the initial and of the reduced
 // section under a bending moment M, a compression N and its lever arm e, per metre of wall.
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "sections/SectionProperties.h"
 
 #include <string>

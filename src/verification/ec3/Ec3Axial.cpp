@@ -3,7 +3,7 @@
 
 #include "verification/ec3/Ec3Checks.h"
 
-#include "app/Rounding.h"
+#include "base/Rounding.h"
 
 #include <cmath>
 

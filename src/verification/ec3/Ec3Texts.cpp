@@ -3,7 +3,7 @@
 
 #include "verification/ec3/VerifyEC3.h"
 
-#include "app/LanguageTexts.h"
+#include "base/LanguageTexts.h"
 
 namespace tarnello {
 

@@ -3,7 +3,7 @@
 // shear, bending with shear, axial force, flexural buckling, bending with axial force, and bending with
 // axial force and shear, in this order, each using the quantities left in force by the checks before it.
 
-#include "app/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "sections/SectionProperties.h"
 #include "verification/ec3/Ec3Types.h"
 

@@ -1,0 +1,123 @@
+#pragma once
+// The one process-wide state of the program, owned by the program (or the command-line tool) and passed
+// by reference where a routine needs the whole state. Each group is written by one owner and read by the
+// others. To add a group: include its header below and add one member in the marked place.
+
+#include "base/LanguageTexts.h"
+#include "base/NumberFormat.h"
+#include "base/Units.h"
+#include "corrosion/CorrosionState.h"
+#include "sections/CatalogueSelection.h"
+#include "sections/SectionDatabase.h"
+#include "verification/ChartSeries.h"
+#include "verification/SilentVerification.h"
+#include "verification/asd/VerifyASD.h"
+#include "verification/ec3/Ec3Types.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarnello {
+
+// Program-wide constants.
+inline constexpr char kApplicationTitle[] = " Tarnello 3.5.2 ";
+inline constexpr char kMainCaptionEC3[] = " Tarnello 3.5.2 | EC3-5 ";
+inline constexpr char kMainCaptionASD[] = " Tarnello 3.5.2 | ASD ";
+inline constexpr char kDisclaimerCaptionSuffix[] = " | Disclaimer ";
+inline constexpr char kVersionText[] = "Beta-version 3.5.2 - 07/2017";
+inline constexpr int kDisclaimerBaseWidth = 680;
+inline constexpr int kDisclaimerBaseHeight = 445;
+inline constexpr int kMainBaseWidth = 844;
+inline constexpr int kMainBaseHeight = 600;
+
+// The eight interface languages, in menu order.
+inline constexpr std::array<const char*, 8> kLanguageCodes = {"EN", "FR", "DE", "ES", "PL", "IT", "PT", "RU"};
+
+// Safety-factor limits of the summary table, fixed before any setting is read.
+inline constexpr double kSfMinLowest = 1.0; // also the default of SfMin
+inline constexpr double kSfMinHighest = 2.0;
+inline constexpr double kSfMaxDefault = 1.1; // 1.0 * 1.1 to two decimals
+inline constexpr double kSfMaxLowest = 1.1;  // lowest SfMin * 1.1 to two decimals
+inline constexpr double kSfMaxHighest = 10.0;
+
+struct DisclaimerChoices {
+    std::string LanguageCode;                    // one of kLanguageCodes once chosen
+    std::vector<std::string> AvailableLanguages; // codes whose language file exists, in menu order
+    std::array<bool, 8> LanguageFilePresent{};   // per entry of kLanguageCodes
+    std::array<std::string, 8> LanguageVersionLabel;
+    bool DesignMethodEC3 = false; // true EN 1993-5, false ASD
+};
+
+struct WindowScale {
+    float ScaleFactor = 3.0f; // 3.0: as large as the screen allows
+    float ScreenWidth = 0;
+    float ScreenHeight = 0;
+};
+
+struct UnitSystem {
+    bool MetricUnits = false;    // false until the settings are read
+    bool MetricStressMPa = true; // metric stresses labelled MPa (true) or N/mm² (false)
+    UnitLabels Labels;
+};
+
+struct DisplaySettings {
+    DisplayFormat Format;
+    std::string StyleName;
+    bool DarkStyle = false;
+};
+
+struct FilesAndFolders {
+    std::filesystem::path ProgramFolder; // folder of the program file
+    std::filesystem::path LanguageFilePath;
+    std::filesystem::path SketchFolderScreen; // ProgramFolder / "data/72"
+    std::filesystem::path SketchFolderPrint;  // ProgramFolder / "data/300"
+};
+
+// Steel-quantity inputs, metric.
+struct SteelQuantityInputs {
+    double WallLength = 0; // m
+    double PileLength = 0; // m
+};
+
+struct SummaryTableOptions {
+    double SfMin = kSfMinLowest;
+    double SfMax = kSfMaxDefault;
+    int ReductionChoiceA690 = 3;
+    int ReductionChoiceTessivar = 5;
+    bool ExcludeClass4 = false;
+    bool ReducedMode = false; // the table of the reduced section ("Reduced"), else of the initial one
+};
+
+struct AppState {
+    DisclaimerChoices Disclaimer;
+    WindowScale Scale;
+    UnitSystem Units;
+    DisplaySettings Display;
+    FilesAndFolders Files;
+    LanguageTexts Texts;
+    SectionDatabase Database;
+    SteelQuantityInputs SteelQuantities;
+    SummaryTableOptions SummaryTable;
+
+    // ---- Engineering groups -------------------------------------------------------------------------
+    // Added by their owners, one member each, with the header included above:
+    // current selection and current-section record, reduced properties, corrosion state, EN 1993-5
+    // actions, factors and results, ASD actions and results, chart state, hint and formula texts.
+    CorrosionState Corrosion;
+    Ec3Parameters Ec3Params; // partial factors, beta, water pressure, buckling, class 4 option
+    Ec3Actions Ec3Act;       // M_Ed, V_Ed, N_Ed
+    AsdActions AsdAct;       // M, N, e
+    // Current-section record (initial and reduced properties), strength in force and the results of both
+    // methods, as left by the last verification (silent or with display).
+    VerificationState Verification;
+    CatalogueSelection Selection; // family, sort, filter, grade list, section list, current section
+    ChartState Charts;
+    // Scratch of the silent runs of the section-list filter, the summary table and the charts, so that
+    // they never change the current section's record and results.
+    VerificationState CandidateRuns;
+    // ---- end of engineering groups ------------------------------------------------------------------
+};
+
+} // namespace tarnello

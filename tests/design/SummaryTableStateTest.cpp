@@ -1,0 +1,197 @@
+// The operations over the whole application state: the section list with its filter, the summary table and
+// the chart values leave the current section's record and results as they were.
+
+#include "design/SummaryTableState.h"
+#include "design/ChartSeriesState.h"
+
+#include "design/CatalogueState.h"
+#include "sections/CatalogueTestDatabase.h"
+#include "sections/SectionDatabaseReader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tarnello {
+namespace {
+
+// Two families: Z sections 0..2 (W_el 800, 1200, 2000) and U sections 3..4; two grades.
+AppState MakeApp(bool ec3) {
+    AppState app;
+    app.Database = testdb::Make({{.name = "Z8", .wel = 800, .codes = {1, 1}},
+                                 {.name = "Z12", .wel = 1200, .codes = {1, 1}},
+                                 {.name = "Z20", .wel = 2000, .codes = {1, 0}},
+                                 {.name = "U6", .uType = true, .wel = 600, .codes = {1, 1}},
+                                 {.name = "U9", .uType = true, .wel = 900, .codes = {1, 1}}},
+                                {{"S240GP", 240, 34.8}, {"S355GP", 355, 51.5}}, {{0, 2}, {3, 4}}, 11);
+    app.Texts = testdb::Texts();
+    app.Units.MetricUnits = true;
+    app.Disclaimer.DesignMethodEC3 = ec3;
+    RefreshGradeList(app, false);
+    ChangeFamily(app, 1);
+    return app;
+}
+
+// The values a later display reads from the current section's record and results.
+struct Snapshot {
+    int section;
+    double welRed, mcRd, ratio, sfIni, loss, fy;
+    bool operator==(const Snapshot&) const = default;
+};
+Snapshot Take(const AppState& app) {
+    const auto& v = app.Verification;
+    return {v.Section.SectionIndex,      v.Section.WelRed, v.Ec3.McRd,
+            v.Ec3.UtilisationRatio,      v.Asd.SfIni,      app.Corrosion.LossTotal,
+            app.Selection.Grades.GradeFy};
+}
+
+// Runs the verification of the selected section into the current record, as the window does with display.
+void VerifyCurrent(AppState& app) {
+    CandidateInputs in;
+    in.DesignMethodEC3 = app.Disclaimer.DesignMethodEC3;
+    in.LossTotal = app.Corrosion.LossTotal;
+    in.GradeFy = app.Selection.Grades.GradeFy;
+    in.GradeEpsilon = app.Selection.Grades.GradeEpsilon;
+    in.Ec3Params = &app.Ec3Params;
+    in.Ec3Act = &app.Ec3Act;
+    in.AsdAct = &app.AsdAct;
+    VerifyCandidateSilently(app.Database, app.Selection.CurrentSection, in, app.Verification);
+}
+
+TEST(SummaryTableState, SectionListFilterAndFamilyChange) {
+    AppState app = MakeApp(true);
+    EXPECT_EQ(app.Selection.List.ListedSections, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(app.Selection.CurrentSection, 0);
+    EXPECT_FALSE(app.Selection.CurrentIsUType);
+
+    // M_Ed 250 kNm/m in S240: only the two larger Z sections pass (W_pl 1380 and 2300 cm3/m; 920 is short).
+    app.Ec3Act.MEd = 250;
+    app.Selection.FilterByResults = true;
+    auto passes = [&](int s) { return PassesSilently(app, s); };
+    const CandidateFilter filter(passes);
+    FillSectionList(app, &filter);
+    EXPECT_EQ(app.Selection.List.ListedSections, (std::vector<std::int32_t>{1, 2}));
+
+    // The U family: the section type and the reduction factors follow the section made current.
+    app.Ec3Params.BetaBInput = 0.8;
+    app.Ec3Act.MEd = 1000;
+    VerifyCurrent(app);
+    ASSERT_GT(app.Verification.Section.WelIni, 0);
+    ChangeFamily(app, 2, &filter);
+    EXPECT_EQ(app.Selection.CurrentSection, -1); // nothing carries 1000 kNm/m
+    EXPECT_FALSE(app.Selection.List.Enabled);
+    EXPECT_EQ(app.Verification.Section.WelIni, 0); // the record of the last section is cleared
+    EXPECT_EQ(app.Selection.List.Entries.size(), 5U);
+    app.Selection.FilterByResults = false;
+    ChangeFamily(app, 2);
+    EXPECT_EQ(app.Selection.CurrentSection, 3);
+    EXPECT_TRUE(app.Selection.CurrentIsUType);
+    EXPECT_DOUBLE_EQ(app.Selection.BetaB, 0.8);
+
+    app.SteelQuantities.WallLength = 10;
+    app.SteelQuantities.PileLength = 12;
+    const auto texts = UpdateSteelQuantities(app);
+    EXPECT_EQ(app.Selection.Quantities.PairCount, 7);
+    EXPECT_EQ(texts.WallLength, "9.8");
+}
+
+TEST(SummaryTableState, SectionListFollowsAChangedGradeSetInImperialUnits) {
+    AppState app = MakeApp(true);
+    // A third family whose only section is rolled in S355GP alone.
+    app.Database = testdb::Make(
+        {{.name = "Z8", .wel = 800, .codes = {1, 1}}, {.name = "Z14", .wel = 1400, .codes = {0, 1}}},
+        {{"S240GP", 240, 34.8}, {"S355GP", 355, 51.5}}, {{0, 0}, {1, 1}}, 11);
+    app.Units.MetricUnits = false;
+    app.Units.Labels = ImperialUnitLabels();
+    app.Selection = CatalogueSelection{};
+    app.Selection.ShowAllGrades = false;
+    RefreshGradeList(app, true);
+    ChangeFamily(app, 1);
+    ASSERT_EQ(SelectedGrade(app.Selection.Grades), 0);
+
+    // The family of Z14: S240GP is no longer offered, S355GP is selected, and the list follows it.
+    ChangeFamily(app, 2);
+    EXPECT_EQ(SelectedGrade(app.Selection.Grades), 1);
+    EXPECT_EQ(app.Selection.List.ListedSections, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(app.Selection.CurrentSection, 1);
+    EXPECT_EQ(app.Selection.List.Entries[0], "26.0 \t Z14"); // 1400 / 53.763147 in3/ft
+    EXPECT_EQ(MaxPileLengthText(app), "T119 = 101.7 ft");
+
+    // Picking a grade rebuilds the list for it; "Show all" offers both again.
+    ShowAllGrades(app, true);
+    EXPECT_EQ(app.Selection.Grades.GradeListCount, 2);
+    ChangeGrade(app, 0);
+    EXPECT_EQ(app.Selection.CurrentSection, -1);
+    EXPECT_FALSE(app.Selection.List.Enabled);
+    EXPECT_DOUBLE_EQ(app.Selection.Grades.GradeFy, 34.8 * 6.89714);
+}
+
+TEST(SummaryTableState, BuildingTheTableLeavesTheSelectedSectionAlone) {
+    for (const bool ec3 : {true, false}) {
+        AppState app = MakeApp(ec3);
+        app.Ec3Act.MEd = 150;
+        app.AsdAct.MAsd = 150;
+        app.SummaryTable.SfMax = 10;
+        app.Corrosion.LossFront = 1.0;
+        app.Corrosion.LossBack = 0.5;
+        app.Corrosion.LossTotal = 1.5;
+        MakeSectionCurrent(app, 1);
+        VerifyCurrent(app);
+        const Snapshot before = Take(app);
+
+        for (const bool reduced : {false, true}) {
+            app.SummaryTable.ReducedMode = reduced;
+            SummaryTable table;
+            BuildSummaryTable(app, table);
+            ASSERT_EQ(table.RowNames.size(), 3U);
+            ASSERT_EQ(table.Columns.size(), 2U);
+            EXPECT_EQ(Take(app), before) << ec3 << reduced;
+            // Z20 is not rolled in S355GP.
+            EXPECT_EQ(table.ShownCell(2, 1), " (\xC2\xB0)");
+            EXPECT_NE(table.ShownCell(1, 0), "  N/A");
+        }
+    }
+}
+
+TEST(SummaryTableState, ChartValuesLeaveTheSelectedSectionAlone) {
+    AppState app = MakeApp(true);
+    app.Corrosion.LossTotal = 2.0;
+    VerifyCurrent(app);
+    const Snapshot before = Take(app);
+    app.Charts.ChartLoss = 20; // beyond the last W_el step: clipped to it
+    const auto bounds = PrepareChartTab(app, ChartTab::MVRd);
+    EXPECT_DOUBLE_EQ(app.Charts.ChartLoss, 10);
+    EXPECT_TRUE(bounds.SliderAtMax);
+    EXPECT_GT(app.Charts.McRdZeroLoss, app.Charts.McRdAtChartLoss); // worn by 10 mm
+    EXPECT_EQ(app.Charts.ChartPointCount, 12);
+    DrawChartValues(app, ChartTab::McRd);
+    EXPECT_EQ(app.Charts.ChartPointCount, 501);
+    EXPECT_EQ(app.Charts.Value1.size(), 501U);
+    EXPECT_EQ(Take(app), before);
+}
+
+TEST(SummaryTableState, ShippedDatabaseAllFamiliesInEveryGrade) {
+    const std::filesystem::path file = std::filesystem::path(TARNELLO_PROGRAM_DIR) / kSectionDatabaseFileName;
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "the shipped database is built with the program";
+    AppState app;
+    app.Texts = testdb::Texts();
+    auto loaded = LoadSectionDatabase(file, app.Texts);
+    ASSERT_TRUE(loaded.ok()) << loaded.detail;
+    app.Database = std::move(loaded.database);
+    app.Units.MetricUnits = true;
+    app.Disclaimer.DesignMethodEC3 = true;
+    app.Ec3Act.MEd = 200;
+    RefreshGradeList(app, false);
+    ChangeFamily(app, 0);
+    SummaryTable table;
+    BuildSummaryTable(app, table);
+    EXPECT_EQ(table.Columns.size(), static_cast<std::size_t>(app.Database.GradeCount));
+    EXPECT_EQ(table.RowNames.size(), app.Database.SectionNames.size());
+    int verified = 0;
+    for (const auto& cell : table.Values)
+        verified += cell != "  N/A" ? 1 : 0;
+    EXPECT_GT(verified, 0);
+}
+
+} // namespace
+} // namespace tarnello
