@@ -6,7 +6,7 @@
 #include "cli/CheckRows.h"
 #include "cli/Commands.h"
 #include "cli/DataLookup.h"
-#include "cli/Evaluation.h"
+#include "cli/DesignSetup.h"
 #include "cli/OutputWriters.h"
 #include "cli/TextFormat.h"
 #include "cli/TextTable.h"
@@ -48,8 +48,8 @@ int RunBatch(const CliContext& context, const CommandOptions& options) {
     }
 
     ComputeCorrosion(context, inputs.corrosion, db.GradeNames[static_cast<std::size_t>(grade)]);
-    Evaluation evaluation;
-    Evaluate(context, inputs, section, grade, evaluation, false);
+    DesignEvaluation evaluation;
+    Evaluate(DesignContextOf(context), inputs, section, grade, evaluation, false);
 
     std::vector<CaseResult> results(cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -59,7 +59,7 @@ int RunBatch(const CliContext& context, const CommandOptions& options) {
             inputs.ec3Actions = {c.m, c.v, c.n};
             inputs.ec3.BucklingLength = c.bucklingLength.value_or(bucklingLength);
             inputs.ec3.WaterPressure = c.waterPressure.value_or(waterPressure);
-            Reverify(context, inputs, evaluation);
+            Reverify(DesignContextOf(context), inputs, evaluation);
             const Ec3Results& e = evaluation.ec3;
             r.passed = e.VerificationPassed && e.ResultsAvailable;
             r.available = e.ResultsAvailable;
@@ -70,7 +70,7 @@ int RunBatch(const CliContext& context, const CommandOptions& options) {
             r.NplRd = e.NplRd;
         } else {
             inputs.asdActions = {c.m, c.n, c.e};
-            Reverify(context, inputs, evaluation);
+            Reverify(DesignContextOf(context), inputs, evaluation);
             r.passed = evaluation.asd.VerificationPassed;
             r.available = evaluation.asd.ResultsAvailable;
             r.SfIni = evaluation.asd.SfIni;

@@ -61,7 +61,7 @@ std::string Ec3CheckId(Ec3Check check) {
     return "";
 }
 
-std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInputs& inputs,
+std::vector<CheckRow> Ec3CheckRows(const DesignEvaluation& evaluation, const DesignInputs& inputs,
                                    const DisplayUnits& units) {
     const bool imperial = units.imperial();
     auto stress = [&](double mpa) {
@@ -158,7 +158,7 @@ std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInp
     return rows;
 }
 
-std::vector<CheckRow> AsdCheckRows(const Evaluation& evaluation, const DesignInputs& inputs) {
+std::vector<CheckRow> AsdCheckRows(const DesignEvaluation& evaluation, const DesignInputs& inputs) {
     const AsdResults& r = evaluation.asd;
     const double loss = inputs.corrosion.state.LossTotal;
 
@@ -185,7 +185,7 @@ std::vector<CheckRow> AsdCheckRows(const Evaluation& evaluation, const DesignInp
     return rows;
 }
 
-std::string Ec3SummaryLine(const CliContext& context, const Evaluation& evaluation) {
+std::string Ec3SummaryLine(const CliContext& context, const DesignEvaluation& evaluation) {
     const LanguageTexts& t = context.texts();
     const Ec3Results& r = evaluation.ec3;
     if (r.VerificationPassed && r.ResultsAvailable) {
@@ -204,7 +204,7 @@ std::string Ec3SummaryLine(const CliContext& context, const Evaluation& evaluati
     return t.Text(22);
 }
 
-std::string AsdSummaryLine(const CliContext& context, const Evaluation& evaluation,
+std::string AsdSummaryLine(const CliContext& context, const DesignEvaluation& evaluation,
                            const DesignInputs& inputs) {
     const LanguageTexts& t = context.texts();
     if (evaluation.asd.VerificationPassed) return t.Text(36);

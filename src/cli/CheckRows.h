@@ -4,7 +4,7 @@
 // batch.
 
 #include "cli/DisplayUnits.h"
-#include "cli/Evaluation.h"
+#include "cli/DesignSetup.h"
 
 #include <optional>
 #include <string>
@@ -27,16 +27,16 @@ struct CheckRow {
     std::string detail;                   // the intermediate values the results tab shows (text output)
 };
 
-std::vector<CheckRow> Ec3CheckRows(const Evaluation& evaluation, const DesignInputs& inputs,
+std::vector<CheckRow> Ec3CheckRows(const DesignEvaluation& evaluation, const DesignInputs& inputs,
                                    const DisplayUnits& units);
-std::vector<CheckRow> AsdCheckRows(const Evaluation& evaluation, const DesignInputs& inputs);
+std::vector<CheckRow> AsdCheckRows(const DesignEvaluation& evaluation, const DesignInputs& inputs);
 
 // Identifier of the check that governs the utilisation ratio ("" for none).
 std::string Ec3CheckId(Ec3Check check);
 
 // The summary line of the results tab for a finished run.
-std::string Ec3SummaryLine(const CliContext& context, const Evaluation& evaluation);
-std::string AsdSummaryLine(const CliContext& context, const Evaluation& evaluation,
+std::string Ec3SummaryLine(const CliContext& context, const DesignEvaluation& evaluation);
+std::string AsdSummaryLine(const CliContext& context, const DesignEvaluation& evaluation,
                            const DesignInputs& inputs);
 
 } // namespace tarnello::cli

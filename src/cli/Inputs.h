@@ -6,7 +6,7 @@
 #include "base/Units.h"
 #include "cli/CommandLine.h"
 #include "cli/DisplayUnits.h"
-#include "corrosion/CorrosionState.h"
+#include "design/DesignInputs.h"
 #include "design/InputBounds.h"
 #include "sections/SectionDatabase.h"
 #include "verification/asd/VerifyASD.h"
@@ -16,20 +16,6 @@
 #include <string>
 
 namespace tarnello::cli {
-
-enum class DesignMethod { Ec3, Asd };
-
-struct AsdParameters {
-    AsdOptions options; // the Class 4 exclusion and SfMin, the pass limit
-    double sfMax = 1.1; // upper limit of the summary table
-};
-
-// The corrosion inputs as the loss model takes them, and the divisor of the front loss chosen by
-// --reduction-factor (checked against the choices of the grade once the grade is known).
-struct CorrosionInputs {
-    CorrosionState state;
-    std::optional<int> reductionFactor;
-};
 
 DesignMethod ReadMethod(const CommandOptions& options);
 Ec3Actions ReadEc3Actions(const CommandOptions& options, const SectionDatabase& db,

@@ -3,7 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/DataLookup.h"
-#include "cli/Evaluation.h"
+#include "cli/DesignSetup.h"
 #include "cli/OutputWriters.h"
 #include "cli/TextFormat.h"
 #include "corrosion/LossModel.h"

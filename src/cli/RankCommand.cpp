@@ -4,7 +4,7 @@
 
 #include "cli/Commands.h"
 #include "cli/DataLookup.h"
-#include "cli/Evaluation.h"
+#include "cli/DesignSetup.h"
 #include "cli/NumberInput.h"
 #include "cli/OutputWriters.h"
 #include "cli/TextTable.h"

@@ -4,7 +4,7 @@
 #include "cli/CheckRows.h"
 #include "cli/Commands.h"
 #include "cli/DataLookup.h"
-#include "cli/Evaluation.h"
+#include "cli/DesignSetup.h"
 #include "cli/OutputWriters.h"
 #include "cli/TextFormat.h"
 #include "cli/TextTable.h"
@@ -14,7 +14,7 @@ namespace tarnello::cli {
 
 namespace {
 
-int AvailabilityCode(const SectionDatabase& db, const Evaluation& e) {
+int AvailabilityCode(const SectionDatabase& db, const DesignEvaluation& e) {
     return db.GradeAvailability[static_cast<std::size_t>(e.section)][static_cast<std::size_t>(e.grade)];
 }
 
@@ -45,7 +45,7 @@ void WriteProperties(JsonWriter& json, const CurrentSectionRecord& r, bool reduc
         .endObject();
 }
 
-void WriteJson(const CliContext& context, const DesignInputs& inputs, const Evaluation& e,
+void WriteJson(const CliContext& context, const DesignInputs& inputs, const DesignEvaluation& e,
                const std::vector<CheckRow>& rows, bool passed) {
     const SectionDatabase& db = context.database();
     const CorrosionState& loss = inputs.corrosion.state;
@@ -145,7 +145,7 @@ std::string ShownValue(const CheckRow& row, std::optional<double> value, const D
            units.label(row.quantity);
 }
 
-void WriteText(const CliContext& context, const DesignInputs& inputs, const Evaluation& e,
+void WriteText(const CliContext& context, const DesignInputs& inputs, const DesignEvaluation& e,
                const std::vector<CheckRow>& rows) {
     const SectionDatabase& db = context.database();
     const LanguageTexts& t = context.texts();
@@ -248,8 +248,8 @@ int RunVerify(const CliContext& context, const CommandOptions& options) {
     CheckActionsComplete(inputs, "");
     ComputeCorrosion(context, inputs.corrosion, db.GradeNames[static_cast<std::size_t>(grade)]);
 
-    Evaluation evaluation;
-    Evaluate(context, inputs, section, grade, evaluation, true);
+    DesignEvaluation evaluation;
+    Evaluate(DesignContextOf(context), inputs, section, grade, evaluation, true);
     const bool ec3 = inputs.method == DesignMethod::Ec3;
     const bool passed = ec3 ? evaluation.ec3.VerificationPassed && evaluation.ec3.ResultsAvailable
                             : evaluation.asd.VerificationPassed;
