@@ -51,13 +51,13 @@ AppState MakeApp(int family, bool ec3, bool reduced) {
     app.Database = ShippedDatabase();
     app.Units.MetricUnits = true;
     app.Disclaimer.DesignMethodEC3 = ec3;
-    app.Ec3Act = {300, 150, 200};
-    app.AsdAct = {300, 200, 50};
-    app.SummaryTable.SfMax = 3.0;
-    app.SummaryTable.ReducedMode = reduced;
-    app.Corrosion.LossFront = 2.0;
-    app.Corrosion.LossBack = 1.0;
-    app.Corrosion.LossTotal = 3.0;
+    app.Design.ec3Actions = {300, 150, 200};
+    app.Design.asdActions = {300, 200, 50};
+    app.Design.asd.sfMax = 3.0;
+    app.Design.summaryTable.ReducedMode = reduced;
+    app.Design.corrosion.state.LossFront = 2.0;
+    app.Design.corrosion.state.LossBack = 1.0;
+    app.Design.corrosion.state.LossTotal = 3.0;
     RefreshGradeList(app, false);
     ChangeFamily(app, family);
     return app;
@@ -99,7 +99,7 @@ void BM_McRdSeries16Steps(benchmark::State& state) {
     db.LossSteps.resize(steps);
     for (auto* table : {&db.TabA, &db.TabI, &db.TabWel, &db.TabWpl})
         table->resize(steps);
-    app.Ec3Params.ReduceClass4Fy = true;
+    app.Design.ec3.ReduceClass4Fy = true;
     PrepareChartTab(app, ChartTab::McRd);
     const std::size_t before = tarnello::bench::AllocationCount();
     for (auto _ : state) {
@@ -115,7 +115,7 @@ BENCHMARK(BM_McRdSeries16Steps)->Unit(benchmark::kMicrosecond);
 // The section-list filter over all families: one silent verification per candidate.
 void BM_SectionListFilterAllFamilies(benchmark::State& state) {
     AppState app = MakeApp(0, true, false);
-    app.Ec3Act = {150, 50, 0};
+    app.Design.ec3Actions = {150, 50, 0};
     app.Selection.FilterByResults = true;
     auto passes = [&](int s) { return PassesSilently(app, s); };
     const CandidateFilter filter(passes);

@@ -6,7 +6,7 @@
 #include "base/LanguageTexts.h"
 #include "base/NumberFormat.h"
 #include "base/Units.h"
-#include "corrosion/CorrosionState.h"
+#include "design/DesignInputs.h"
 #include "sections/CatalogueSelection.h"
 #include "sections/SectionDatabase.h"
 #include "verification/ChartSeries.h"
@@ -34,13 +34,6 @@ inline constexpr int kMainBaseHeight = 600;
 
 // The eight interface languages, in menu order.
 inline constexpr std::array<const char*, 8> kLanguageCodes = {"EN", "FR", "DE", "ES", "PL", "IT", "PT", "RU"};
-
-// Safety-factor limits of the summary table, fixed before any setting is read.
-inline constexpr double kSfMinLowest = 1.0; // also the default of SfMin
-inline constexpr double kSfMinHighest = 2.0;
-inline constexpr double kSfMaxDefault = 1.1; // 1.0 * 1.1 to two decimals
-inline constexpr double kSfMaxLowest = 1.1;  // lowest SfMin * 1.1 to two decimals
-inline constexpr double kSfMaxHighest = 10.0;
 
 struct DisclaimerChoices {
     std::string LanguageCode;                    // one of kLanguageCodes once chosen
@@ -75,21 +68,6 @@ struct FilesAndFolders {
     std::filesystem::path SketchFolderPrint;  // ProgramFolder / "data/300"
 };
 
-// Steel-quantity inputs, metric.
-struct SteelQuantityInputs {
-    double WallLength = 0; // m
-    double PileLength = 0; // m
-};
-
-struct SummaryTableOptions {
-    double SfMin = kSfMinLowest;
-    double SfMax = kSfMaxDefault;
-    int ReductionChoiceA690 = 3;
-    int ReductionChoiceTessivar = 5;
-    bool ExcludeClass4 = false;
-    bool ReducedMode = false; // the table of the reduced section ("Reduced"), else of the initial one
-};
-
 struct AppState {
     DisclaimerChoices Disclaimer;
     WindowScale Scale;
@@ -98,17 +76,10 @@ struct AppState {
     FilesAndFolders Files;
     LanguageTexts Texts;
     SectionDatabase Database;
-    SteelQuantityInputs SteelQuantities;
-    SummaryTableOptions SummaryTable;
+    // The complete inputs of the design on screen, metric.
+    DesignInputs Design;
 
-    // ---- Engineering groups -------------------------------------------------------------------------
-    // Added by their owners, one member each, with the header included above:
-    // current selection and current-section record, reduced properties, corrosion state, EN 1993-5
-    // actions, factors and results, ASD actions and results, chart state, hint and formula texts.
-    CorrosionState Corrosion;
-    Ec3Parameters Ec3Params; // partial factors, beta, water pressure, buckling, class 4 option
-    Ec3Actions Ec3Act;       // M_Ed, V_Ed, N_Ed
-    AsdActions AsdAct;       // M, N, e
+    // ---- Engineering groups of the whole-state routines (summary table, charts, section-list filter) --
     // Current-section record (initial and reduced properties), strength in force and the results of both
     // methods, as left by the last verification (silent or with display).
     VerificationState Verification;

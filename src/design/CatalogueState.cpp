@@ -18,7 +18,7 @@ void setSectionType(AppState& app, bool uType) {
     CatalogueSelection& sel = app.Selection;
     sel.CurrentIsUType = uType;
     const ReductionFactors f =
-        ReductionFactorsInForce(uType, app.Ec3Params.BetaBInput, app.Ec3Params.BetaDInput);
+        ReductionFactorsInForce(uType, app.Design.ec3.BetaBInput, app.Design.ec3.BetaDInput);
     sel.BetaB = f.BetaB;
     sel.BetaD = f.BetaD;
 }
@@ -132,9 +132,9 @@ SteelQuantityTexts UpdateSteelQuantities(AppState& app) {
     const int s = sel.CurrentSection;
     const bool selected = s >= 0;
     sel.Quantities =
-        ComputeSteelQuantities(selected, app.SteelQuantities.WallLength, app.SteelQuantities.PileLength,
+        ComputeSteelQuantities(selected, app.Design.quantities.WallLength, app.Design.quantities.PileLength,
                                at(app.Database.PairWidth, s), at(app.Database.PairMass, s));
-    return SteelQuantityTextsOf(app.Texts, selected, sel.Quantities, app.SteelQuantities.PileLength,
+    return SteelQuantityTextsOf(app.Texts, selected, sel.Quantities, app.Design.quantities.PileLength,
                                 app.Units.MetricUnits, app.Units.Labels.LengthUnit, app.Units.Labels.MassUnit,
                                 app.Display.Format);
 }

@@ -31,7 +31,7 @@ ChartLossBounds PrepareChartTab(AppState& app, ChartTab activeTab) {
     chart.LossClass2Limit = limits.LossClass2Limit;
     chart.LossClass3Limit = limits.LossClass3Limit;
     const ChartLossBounds bounds = ComputeChartLossBounds(
-        limits, lastWelStep(db, s), app.Ec3Params.ReduceClass4Fy, chart.ChartLoss, app.Units.MetricUnits);
+        limits, lastWelStep(db, s), app.Design.ec3.ReduceClass4Fy, chart.ChartLoss, app.Units.MetricUnits);
     chart.ChartSliderMax = bounds.SliderMax;
     chart.ChartLoss = 0;
     DrawChartValues(app, activeTab);
@@ -57,8 +57,8 @@ void DrawChartValues(AppState& app, ChartTab tab) {
     in.GradeEpsilon = app.Selection.Grades.GradeEpsilon;
     in.BetaB = app.Selection.BetaB;
     in.MetricUnits = app.Units.MetricUnits;
-    in.Params = &app.Ec3Params;
-    in.Actions = &app.Ec3Act;
+    in.Params = &app.Design.ec3;
+    in.Actions = &app.Design.ec3Actions;
     switch (tab) {
     case ChartTab::McRd:
         McRdSeries(db, in, {chart.LossClass2Limit, chart.LossClass3Limit}, app.CandidateRuns, chart.Value1);

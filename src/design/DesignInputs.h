@@ -57,7 +57,7 @@ struct SteelQuantityInputs {
     double PileLength = 0; // m
 };
 
-struct ChartInputs {
+struct ChartChoices {
     double lossMm = 0; // the loss of the "M V,Rd" chart
 };
 
@@ -70,7 +70,7 @@ struct DesignInputs {
     AsdParameters asd;
     CorrosionInputs corrosion;
     SummaryTableOptions summaryTable;
-    ChartInputs chart;
+    ChartChoices chart;
     SteelQuantityInputs quantities;
     std::string comments;
 };

@@ -9,20 +9,20 @@ namespace {
 
 AsdOptions asdOptionsOf(const AppState& app) {
     AsdOptions o;
-    o.ExcludeClass4 = app.SummaryTable.ExcludeClass4;
-    o.SfMin = app.SummaryTable.SfMin;
+    o.ExcludeClass4 = app.Design.asd.options.ExcludeClass4;
+    o.SfMin = app.Design.asd.options.SfMin;
     return o;
 }
 
 CandidateInputs candidateInputsOf(const AppState& app, const AsdOptions& asd) {
     CandidateInputs in;
     in.DesignMethodEC3 = app.Disclaimer.DesignMethodEC3;
-    in.LossTotal = app.Corrosion.LossTotal;
+    in.LossTotal = app.Design.corrosion.state.LossTotal;
     in.GradeFy = app.Selection.Grades.GradeFy;
     in.GradeEpsilon = app.Selection.Grades.GradeEpsilon;
-    in.Ec3Params = &app.Ec3Params;
-    in.Ec3Act = &app.Ec3Act;
-    in.AsdAct = &app.AsdAct;
+    in.Ec3Params = &app.Design.ec3;
+    in.Ec3Act = &app.Design.ec3Actions;
+    in.AsdAct = &app.Design.asdActions;
     in.AsdOpt = &asd;
     return in;
 }
@@ -40,23 +40,23 @@ std::vector<SummaryColumn> BuildSummaryColumns(const AppState& app) {
 }
 
 void BuildSummaryTable(AppState& app, SummaryTable& table, const SummaryProgress* progress) {
-    const CorrosionState& c = app.Corrosion;
+    const CorrosionState& c = app.Design.corrosion.state;
     SummaryOptions o;
     o.DesignMethodEC3 = app.Disclaimer.DesignMethodEC3;
-    o.ReducedMode = app.SummaryTable.ReducedMode;
+    o.ReducedMode = app.Design.summaryTable.ReducedMode;
     o.MetricUnits = app.Units.MetricUnits;
     o.Format = app.Display.Format;
     o.ThicknessUnit = app.Units.Labels.ThicknessUnit;
-    o.MEd = app.Ec3Act.MEd;
-    o.VEd = app.Ec3Act.VEd;
-    o.NEd = app.Ec3Act.NEd;
-    o.MAsd = app.AsdAct.MAsd;
-    o.NAsd = app.AsdAct.NAsd;
-    o.SfMin = app.SummaryTable.SfMin;
-    o.SfMax = app.SummaryTable.SfMax;
-    o.ExcludeClass4 = app.SummaryTable.ExcludeClass4;
-    o.A690TableFactor = app.SummaryTable.ReductionChoiceA690;
-    o.TessivarTableFactor = app.SummaryTable.ReductionChoiceTessivar;
+    o.MEd = app.Design.ec3Actions.MEd;
+    o.VEd = app.Design.ec3Actions.VEd;
+    o.NEd = app.Design.ec3Actions.NEd;
+    o.MAsd = app.Design.asdActions.MAsd;
+    o.NAsd = app.Design.asdActions.NAsd;
+    o.SfMin = app.Design.asd.options.SfMin;
+    o.SfMax = app.Design.asd.sfMax;
+    o.ExcludeClass4 = app.Design.asd.options.ExcludeClass4;
+    o.A690TableFactor = app.Design.summaryTable.ReductionChoiceA690;
+    o.TessivarTableFactor = app.Design.summaryTable.ReductionChoiceTessivar;
     // The loss with the input tab's divisor neutral: both faces rounded to 0.01 mm, the front undivided.
     o.LossFront = RoundToStep(c.LossFront, 0.01);
     o.LossBack = RoundToStep(c.LossBack, 0.01);
@@ -90,7 +90,7 @@ void BuildSummaryTable(AppState& app, SummaryTable& table, const SummaryProgress
 bool SummaryReducedModeOffered(const AppState& app) {
     const CurrentSectionRecord& r = app.Verification.Section;
     const double lastStep = app.Database.LossSteps.empty() ? 0.0 : app.Database.LossSteps.back();
-    return SummaryReducedModeOffered(r.WelIni, r.WelRed, app.Corrosion.LossTotal, lastStep);
+    return SummaryReducedModeOffered(r.WelIni, r.WelRed, app.Design.corrosion.state.LossTotal, lastStep);
 }
 
 } // namespace tarnello

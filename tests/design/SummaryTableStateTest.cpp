@@ -41,7 +41,7 @@ struct Snapshot {
 Snapshot Take(const AppState& app) {
     const auto& v = app.Verification;
     return {v.Section.SectionIndex,      v.Section.WelRed, v.Ec3.McRd,
-            v.Ec3.UtilisationRatio,      v.Asd.SfIni,      app.Corrosion.LossTotal,
+            v.Ec3.UtilisationRatio,      v.Asd.SfIni,      app.Design.corrosion.state.LossTotal,
             app.Selection.Grades.GradeFy};
 }
 
@@ -49,12 +49,12 @@ Snapshot Take(const AppState& app) {
 void VerifyCurrent(AppState& app) {
     CandidateInputs in;
     in.DesignMethodEC3 = app.Disclaimer.DesignMethodEC3;
-    in.LossTotal = app.Corrosion.LossTotal;
+    in.LossTotal = app.Design.corrosion.state.LossTotal;
     in.GradeFy = app.Selection.Grades.GradeFy;
     in.GradeEpsilon = app.Selection.Grades.GradeEpsilon;
-    in.Ec3Params = &app.Ec3Params;
-    in.Ec3Act = &app.Ec3Act;
-    in.AsdAct = &app.AsdAct;
+    in.Ec3Params = &app.Design.ec3;
+    in.Ec3Act = &app.Design.ec3Actions;
+    in.AsdAct = &app.Design.asdActions;
     VerifyCandidateSilently(app.Database, app.Selection.CurrentSection, in, app.Verification);
 }
 
@@ -65,7 +65,7 @@ TEST(SummaryTableState, SectionListFilterAndFamilyChange) {
     EXPECT_FALSE(app.Selection.CurrentIsUType);
 
     // M_Ed 250 kNm/m in S240: only the two larger Z sections pass (W_pl 1380 and 2300 cm3/m; 920 is short).
-    app.Ec3Act.MEd = 250;
+    app.Design.ec3Actions.MEd = 250;
     app.Selection.FilterByResults = true;
     auto passes = [&](int s) { return PassesSilently(app, s); };
     const CandidateFilter filter(passes);
@@ -73,8 +73,8 @@ TEST(SummaryTableState, SectionListFilterAndFamilyChange) {
     EXPECT_EQ(app.Selection.List.ListedSections, (std::vector<std::int32_t>{1, 2}));
 
     // The U family: the section type and the reduction factors follow the section made current.
-    app.Ec3Params.BetaBInput = 0.8;
-    app.Ec3Act.MEd = 1000;
+    app.Design.ec3.BetaBInput = 0.8;
+    app.Design.ec3Actions.MEd = 1000;
     VerifyCurrent(app);
     ASSERT_GT(app.Verification.Section.WelIni, 0);
     ChangeFamily(app, 2, &filter);
@@ -88,8 +88,8 @@ TEST(SummaryTableState, SectionListFilterAndFamilyChange) {
     EXPECT_TRUE(app.Selection.CurrentIsUType);
     EXPECT_DOUBLE_EQ(app.Selection.BetaB, 0.8);
 
-    app.SteelQuantities.WallLength = 10;
-    app.SteelQuantities.PileLength = 12;
+    app.Design.quantities.WallLength = 10;
+    app.Design.quantities.PileLength = 12;
     const auto texts = UpdateSteelQuantities(app);
     EXPECT_EQ(app.Selection.Quantities.PairCount, 7);
     EXPECT_EQ(texts.WallLength, "9.8");
@@ -129,18 +129,18 @@ TEST(SummaryTableState, SectionListFollowsAChangedGradeSetInImperialUnits) {
 TEST(SummaryTableState, BuildingTheTableLeavesTheSelectedSectionAlone) {
     for (const bool ec3 : {true, false}) {
         AppState app = MakeApp(ec3);
-        app.Ec3Act.MEd = 150;
-        app.AsdAct.MAsd = 150;
-        app.SummaryTable.SfMax = 10;
-        app.Corrosion.LossFront = 1.0;
-        app.Corrosion.LossBack = 0.5;
-        app.Corrosion.LossTotal = 1.5;
+        app.Design.ec3Actions.MEd = 150;
+        app.Design.asdActions.MAsd = 150;
+        app.Design.asd.sfMax = 10;
+        app.Design.corrosion.state.LossFront = 1.0;
+        app.Design.corrosion.state.LossBack = 0.5;
+        app.Design.corrosion.state.LossTotal = 1.5;
         MakeSectionCurrent(app, 1);
         VerifyCurrent(app);
         const Snapshot before = Take(app);
 
         for (const bool reduced : {false, true}) {
-            app.SummaryTable.ReducedMode = reduced;
+            app.Design.summaryTable.ReducedMode = reduced;
             SummaryTable table;
             BuildSummaryTable(app, table);
             ASSERT_EQ(table.RowNames.size(), 3U);
@@ -155,7 +155,7 @@ TEST(SummaryTableState, BuildingTheTableLeavesTheSelectedSectionAlone) {
 
 TEST(SummaryTableState, ChartValuesLeaveTheSelectedSectionAlone) {
     AppState app = MakeApp(true);
-    app.Corrosion.LossTotal = 2.0;
+    app.Design.corrosion.state.LossTotal = 2.0;
     VerifyCurrent(app);
     const Snapshot before = Take(app);
     app.Charts.ChartLoss = 20; // beyond the last W_el step: clipped to it
@@ -180,7 +180,7 @@ TEST(SummaryTableState, ShippedDatabaseAllFamiliesInEveryGrade) {
     app.Database = std::move(loaded.database);
     app.Units.MetricUnits = true;
     app.Disclaimer.DesignMethodEC3 = true;
-    app.Ec3Act.MEd = 200;
+    app.Design.ec3Actions.MEd = 200;
     RefreshGradeList(app, false);
     ChangeFamily(app, 0);
     SummaryTable table;

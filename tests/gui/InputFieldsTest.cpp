@@ -139,7 +139,7 @@ TEST(Units, SwitchingToImperialRoundsThePileLengthAndCapsTheActions) {
     EXPECT_FALSE(w.window->action("MenuBarMetricMPa")->isChecked());
     // 10 m = 32.8085... ft -> 32.81 ft
     EXPECT_EQ(w.box("NB_SSPLength")->text(), QStringLiteral("32.81"));
-    EXPECT_NEAR(state.app.SteelQuantities.PileLength, 32.81 * kMetresPerFoot, 1e-9);
+    EXPECT_NEAR(state.app.Design.quantities.PileLength, 32.81 * kMetresPerFoot, 1e-9);
     // M_Ed at the metric maximum is shown at the imperial maximum.
     EXPECT_EQ(w.box("NB_MEd")->text(), FormatFixed(w.db().MaxMEdImperial, 1));
     EXPECT_EQ(w.box("NB_VEd")->text(), FormatFixed(100 / kKNPerKipPerFt, 1));
@@ -151,7 +151,7 @@ TEST(Units, SwitchingToImperialRoundsThePileLengthAndCapsTheActions) {
     w.window->action("MenuBarMetricMPa")->trigger();
     EXPECT_TRUE(state.app.Units.MetricUnits);
     EXPECT_EQ(w.box("NB_SSPLength")->text(), QStringLiteral("10.00"));
-    EXPECT_DOUBLE_EQ(state.app.SteelQuantities.PileLength, 10.0);
+    EXPECT_DOUBLE_EQ(state.app.Design.quantities.PileLength, 10.0);
 }
 
 TEST(Units, NewtonPerSquareMillimetreChangesOnlyTheLabels) {

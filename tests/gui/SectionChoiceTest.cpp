@@ -99,12 +99,12 @@ TEST(SteelQuantities, PairsCoveredLengthAndPileLengthLimits) {
     NumberBox* pile = w.box("NB_SSPLength");
     pile->setText(QStringLiteral("51"));
     EXPECT_EQ(pile->text(), QString());
-    EXPECT_DOUBLE_EQ(w.app->state().app.SteelQuantities.PileLength, 0);
+    EXPECT_DOUBLE_EQ(w.app->state().app.Design.quantities.PileLength, 0);
     EXPECT_EQ(w.message(), w.text(134));
     EXPECT_EQ(w.label("Lbl_SSPLengthNote"), QStringLiteral("> ") + w.text(135));
 
     pile->setText(QStringLiteral("40")); // above the section's 30 m, below 50 m: accepted with a warning
-    EXPECT_DOUBLE_EQ(w.app->state().app.SteelQuantities.PileLength, 40);
+    EXPECT_DOUBLE_EQ(w.app->state().app.Design.quantities.PileLength, 40);
     EXPECT_EQ(w.message(), w.text(132));
     EXPECT_EQ(w.label("Lbl_SSPLengthNote"), QStringLiteral("> ") + w.text(133));
     EXPECT_EQ(w.label("Lbl_TotalResult"), QStringLiteral("33.6")); // 7 pairs x 120 kg/m x 40 m

@@ -262,8 +262,8 @@ void AppController::fillMainWindow() {
     MainWindowSettings current;
     current.MetricUnits = m_state.app.Units.MetricUnits;
     current.StyleName = m_state.app.Display.StyleName;
-    current.SfMin = m_state.app.SummaryTable.SfMin;
-    current.SfMax = m_state.app.SummaryTable.SfMax;
+    current.SfMin = m_state.app.Design.asd.options.SfMin;
+    current.SfMax = m_state.app.Design.asd.sfMax;
     const MainWindowSettings stored = ReadMainWindowSettings(
         ProfileFile::Load(SettingsFileToRead(m_settingsPaths)), m_state.app.Display.Format, current);
     m_state.app.Units.MetricUnits = stored.MetricUnits;
@@ -273,13 +273,13 @@ void AppController::fillMainWindow() {
     input->control<NumberBox>("NB_gamma_M0")->setText(FormatFixed(stored.GammaM0, 2));
     input->control<NumberBox>("NB_gamma_M1")->setText(FormatFixed(stored.GammaM1, 2));
     m_state.app.Display.StyleName = stored.StyleName;
-    m_state.app.SummaryTable.SfMin = stored.SfMin;
-    m_state.app.SummaryTable.SfMax = stored.SfMax;
+    m_state.app.Design.asd.options.SfMin = stored.SfMin;
+    m_state.app.Design.asd.sfMax = stored.SfMax;
     m_units->applyStoredSystem();
 
     // 12
-    sfMin->setText(FormatShortest(m_state.app.SummaryTable.SfMin));
-    sfMax->setText(FormatShortest(m_state.app.SummaryTable.SfMax));
+    sfMin->setText(FormatShortest(m_state.app.Design.asd.options.SfMin));
+    sfMax->setText(FormatShortest(m_state.app.Design.asd.sfMax));
     input->control<NumberBox>("NB_betaB")->setText(QStringLiteral("1"));
     input->control<NumberBox>("NB_betaD")->setText(QStringLiteral("1"));
 
@@ -342,8 +342,8 @@ void AppController::writeSettings() {
     settings.LanguageCode = m_state.app.Disclaimer.LanguageCode;
     settings.ScaleFactor = m_main->scaleSlider()->value() / 100.0;
     settings.DesignMethodEC3 = m_state.app.Disclaimer.DesignMethodEC3;
-    settings.SfMin = m_state.app.SummaryTable.SfMin;
-    settings.SfMax = m_state.app.SummaryTable.SfMax;
+    settings.SfMin = m_state.app.Design.asd.options.SfMin;
+    settings.SfMax = m_state.app.Design.asd.sfMax;
     WriteSettingsFile(m_settingsPaths, settings, format);
 }
 

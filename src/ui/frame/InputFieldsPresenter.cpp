@@ -43,10 +43,10 @@ double& buckling(FrameState& s) {
     return s.bucklingLength;
 }
 double& wall(FrameState& s) {
-    return s.app.SteelQuantities.WallLength;
+    return s.app.Design.quantities.WallLength;
 }
 double& pile(FrameState& s) {
-    return s.app.SteelQuantities.PileLength;
+    return s.app.Design.quantities.PileLength;
 }
 double& mAsd(FrameState& s) {
     return s.mAsd;

@@ -125,7 +125,7 @@ void LanguagePresenter::relabel() {
     setCaption("Lbl_e_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(331)), 0);
     setCaption("CB_ExcludeClass4", m_controller.text(332), 0);
     setCaption("E_SafetyFactors_Asd",
-               m_controller.text(333) + QStringLiteral(": ") + FormatFixed(state.app.SummaryTable.SfMin, 2),
+               m_controller.text(333) + QStringLiteral(": ") + FormatFixed(state.app.Design.asd.options.SfMin, 2),
                0);
     // 9: with the database present the tabs relabel their lists and recompute.
     const bool withDatabase = state.databaseLoaded && state.app.Database.SectionCount > 0;

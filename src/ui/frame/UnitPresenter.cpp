@@ -99,8 +99,8 @@ void UnitPresenter::apply(bool metric) {
     setLabels(metric);
     // 5: to imperial, the pile length moves to whole hundredths of a foot.
     if (!metric)
-        state.app.SteelQuantities.PileLength =
-            PileLengthOnImperialSwitch(state.app.SteelQuantities.PileLength);
+        state.app.Design.quantities.PileLength =
+            PileLengthOnImperialSwitch(state.app.Design.quantities.PileLength);
     // 7, 8
     if (InputFieldsPresenter* fields = m_controller.inputFields()) fields->showInUnits();
     convertRateBoxes(metric, fromImperial);

@@ -86,7 +86,7 @@ void VerificationSession::connectCatalogue() {
         const auto store = rule.store;
         rule.refusal = [this](double) {
             auto* note = m_window.inputPage()->control<QLabel>("Lbl_SSPLengthNote");
-            const double p = m_frame.app.SteelQuantities.PileLength;
+            const double p = m_frame.app.Design.quantities.PileLength;
             const double sectionMax =
                 m_current >= 0 ? m_frame.app.Database.MaxPileLength[std::size_t(m_current)] : 0;
             switch (CheckPileLength(p, sectionMax)) {
@@ -112,7 +112,7 @@ void VerificationSession::connectCatalogue() {
         rule.boundsHint = [this, hint] {
             const double sectionMax =
                 m_current >= 0 ? m_frame.app.Database.MaxPileLength[std::size_t(m_current)] : 0;
-            if (CheckPileLength(m_frame.app.SteelQuantities.PileLength, sectionMax) ==
+            if (CheckPileLength(m_frame.app.Design.quantities.PileLength, sectionMax) ==
                 PileLengthCheck::AboveSectionMaximum)
                 m_window.statusLine()->setMessage(m_controller.text(132));
             return hint ? hint() : QString();
@@ -249,7 +249,7 @@ void VerificationSession::makeCurrent(int entry) {
 
     // Maximum pile length of the section; a pile length above the fixed limit is reset.
     auto* pile = m_window.inputPage()->control<NumberBox>("NB_SSPLength");
-    const bool overLimit = m_frame.metricUnits() ? m_frame.app.SteelQuantities.PileLength > kMaxPileLengthM
+    const bool overLimit = m_frame.metricUnits() ? m_frame.app.Design.quantities.PileLength > kMaxPileLengthM
                                                  : pile->number() > kMaxPileLengthFeetExact;
     if (overLimit) pile->setText(FormatFixed(0.0, 1));
     if (m_window.tabs()->currentWidget() == m_window.inputPage()) {
@@ -420,13 +420,13 @@ void VerificationSession::updateSteelQuantities() {
     const double pairWidth = selected ? db.PairWidth[std::size_t(m_current)] : 0;
     const double pairMass = selected ? db.PairMass[std::size_t(m_current)] : 0;
     const SteelQuantities q =
-        ComputeSteelQuantities(selected, m_frame.app.SteelQuantities.WallLength,
-                               m_frame.app.SteelQuantities.PileLength, pairWidth, pairMass);
+        ComputeSteelQuantities(selected, m_frame.app.Design.quantities.WallLength,
+                               m_frame.app.Design.quantities.PileLength, pairWidth, pairMass);
     m_pairCount = q.PairCount;
     m_coveredLength = q.CoveredLength;
     m_totalMass = q.TotalMass;
     const SteelQuantityTexts texts = SteelQuantityTextsOf(
-        m_frame.app.Texts, selected, q, m_frame.app.SteelQuantities.PileLength, m_frame.metricUnits(),
+        m_frame.app.Texts, selected, q, m_frame.app.Design.quantities.PileLength, m_frame.metricUnits(),
         m_frame.app.Units.Labels.LengthUnit, m_frame.app.Units.Labels.MassUnit, displayFormat());
     m_writer.setText(QStringLiteral("Lbl_SSPResult"), qs(texts.Pairs));
     m_writer.setText(QStringLiteral("Lbl_TotalResult"), qs(texts.Total));

@@ -45,7 +45,7 @@ void VerificationSession::syncInputs() {
     m_asdActions = {m_frame.mAsd, m_frame.nAsd, m_frame.eAsd};
     m_params.WaterPressure = m_frame.waterPressure;
     m_params.BucklingLength = m_frame.bucklingLength;
-    m_asdOptions.SfMin = m_frame.app.SummaryTable.SfMin;
+    m_asdOptions.SfMin = m_frame.app.Design.asd.options.SfMin;
 }
 
 void VerificationSession::connectParameters() {
