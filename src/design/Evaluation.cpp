@@ -15,7 +15,8 @@ std::string DisplayedGradeName(const std::string& name) {
     return name.substr(begin, end - begin + 1);
 }
 
-void RunMethod(const DesignContext& context, const DesignInputs& inputs, DesignEvaluation& out, bool withTexts) {
+void RunMethod(const DesignContext& context, const DesignInputs& inputs, DesignEvaluation& out,
+               bool withTexts) {
     // The EN 1993-5 run lowers the strength in force for the water pressure: start from the classification's.
     out.strengthAfterRun = out.strength;
     if (inputs.method == DesignMethod::Ec3) {
@@ -26,8 +27,8 @@ void RunMethod(const DesignContext& context, const DesignInputs& inputs, DesignE
         else
             VerifyEC3(run, out.strengthAfterRun, out.ec3);
     } else {
-        const AsdRunInputs run{out.record,        out.strengthAfterRun, out.gradeFy, out.lossTotal,
-                               inputs.asdActions, inputs.asd.options};
+        const AsdRunInputs run{out.record,    out.strengthAfterRun, out.gradeFy,
+                               out.lossTotal, inputs.asdActions,    inputs.asd.options};
         if (withTexts)
             VerifyASD(run, out.asd, context.texts, context.format);
         else
@@ -37,7 +38,8 @@ void RunMethod(const DesignContext& context, const DesignInputs& inputs, DesignE
 
 } // namespace
 
-void ComputeDesignLosses(const DesignContext& context, CorrosionInputs& corrosion, const std::string& gradeName) {
+void ComputeDesignLosses(const DesignContext& context, CorrosionInputs& corrosion,
+                         const std::string& gradeName) {
     CorrosionState& state = corrosion.state;
     ComputeLosses(state, context.database, context.metricUnits, gradeName);
     if (!corrosion.reductionFactor) return;
@@ -49,10 +51,10 @@ void ComputeDesignLosses(const DesignContext& context, CorrosionInputs& corrosio
         list += (i > 0 ? ", " : "") + std::to_string(choices.values[i]);
     }
     if (choices.count == 0)
-        throw DesignInputError(
-            "--reduction-factor: no divisor of the front loss applies to " +
-            (gradeName.empty() ? std::string("this command") : "grade '" + DisplayedGradeName(gradeName) + "'") +
-            " with this exposure");
+        throw DesignInputError("--reduction-factor: no divisor of the front loss applies to " +
+                               (gradeName.empty() ? std::string("this command")
+                                                  : "grade '" + DisplayedGradeName(gradeName) + "'") +
+                               " with this exposure");
     if (!offered)
         throw DesignInputError("--reduction-factor " + std::to_string(*corrosion.reductionFactor) +
                                " is not offered for grade '" + DisplayedGradeName(gradeName) +

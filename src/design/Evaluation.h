@@ -27,7 +27,8 @@ struct DesignContext {
 // The losses of both faces and the total for a grade (empty name: no grade divisor), into
 // `corrosion.state`. Applies the chosen divisor of the front loss (`corrosion.reductionFactor`), refusing
 // one that the grade and the exposure do not offer with a DesignInputError.
-void ComputeDesignLosses(const DesignContext& context, CorrosionInputs& corrosion, const std::string& gradeName);
+void ComputeDesignLosses(const DesignContext& context, CorrosionInputs& corrosion,
+                         const std::string& gradeName);
 
 // The yield strength in force (MPa) of grade `grade` in the unit system of the context.
 double GradeFyOf(const DesignContext& context, int grade);

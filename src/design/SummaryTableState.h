@@ -16,9 +16,9 @@ bool PassesSilently(AppState& app, int section);
 // Columns of the table for the selected family and the grades rolled in it.
 std::vector<SummaryColumn> BuildSummaryColumns(const AppState& app);
 
-// Builds the whole table of the selected family in the mode of app.Design.summaryTable (Initial or Reduced), with
-// the families' divisors of the table, the actions and parameters in force. The plain grades take the loss
-// of both faces with a neutral divisor (each face rounded to 0.01 mm).
+// Builds the whole table of the selected family in the mode of app.Design.summaryTable (Initial or Reduced),
+// with the families' divisors of the table, the actions and parameters in force. The plain grades take the
+// loss of both faces with a neutral divisor (each face rounded to 0.01 mm).
 void BuildSummaryTable(AppState& app, SummaryTable& table, const SummaryProgress* progress = nullptr);
 
 // "Reduced" is offered for the current section only when its reduced section differs from the rolled one

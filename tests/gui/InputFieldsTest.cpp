@@ -66,12 +66,12 @@ TEST(NumberBox, AValueAboveTheMaximumIsEmptiedWithItsMessageAndCountsAsZero) {
     EXPECT_EQ(w.bounds(), QStringLiteral(" 0 < EN text 112 ≤ %1 ").arg(FormatFixed(w.db().MaxMEd, 0)));
     box->clear();
     QTest::keyClicks(box, QStringLiteral("250"));
-    EXPECT_DOUBLE_EQ(w.app->state().mEd, 250);
+    EXPECT_DOUBLE_EQ(w.app->state().app.Design.ec3Actions.MEd, 250);
     EXPECT_TRUE(w.box("NB_MEd")->parentWidget() != nullptr);
     box->setText(FormatFixed(w.db().MaxMEd + 1, 0)); // one unit above the maximum
     EXPECT_EQ(box->text(), QString());
     EXPECT_EQ(box->tag(), QString());
-    EXPECT_DOUBLE_EQ(w.app->state().mEd, 0);
+    EXPECT_DOUBLE_EQ(w.app->state().app.Design.ec3Actions.MEd, 0);
     EXPECT_DOUBLE_EQ(box->value(), 0);
     EXPECT_EQ(w.message(), TestText("EN", 115));
 }
@@ -100,7 +100,7 @@ TEST(NumberBox, LeavingRewritesTheNumberInTheFieldsFormat) {
     moment->setText(QStringLiteral("12"));
     Leave(moment);
     EXPECT_EQ(moment->text(), QStringLiteral("      12"));
-    EXPECT_DOUBLE_EQ(asd.app->state().mAsd, 12);
+    EXPECT_DOUBLE_EQ(asd.app->state().app.Design.asdActions.MAsd, 12);
 }
 
 TEST(NumberBox, ArrowKeysStepWithinTheBounds) {
@@ -111,7 +111,7 @@ TEST(NumberBox, ArrowKeysStepWithinTheBounds) {
     EXPECT_EQ(box->text(), QStringLiteral("20.00")); // capped at the maximum of 20 m
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(box->text(), QStringLiteral("19.00"));
-    EXPECT_DOUBLE_EQ(w.app->state().waterPressure, 19);
+    EXPECT_DOUBLE_EQ(w.app->state().app.Design.ec3.WaterPressure, 19);
 }
 
 TEST(IntegerComboBox, TakesDigitsOnlyAndAnEmptyTextBecomesZero) {
@@ -168,7 +168,7 @@ TEST(Units, NewtonPerSquareMillimetreChangesOnlyTheLabels) {
                   .arg(int(w.app->state().app.Database.GradeCount), 2));
     EXPECT_EQ(w.box("NB_MEd")->text(), QStringLiteral("120"));
     EXPECT_EQ(w.box("NB_WaterPressure")->text(), QStringLiteral("4.25"));
-    EXPECT_DOUBLE_EQ(w.app->state().mEd, 120);
+    EXPECT_DOUBLE_EQ(w.app->state().app.Design.ec3Actions.MEd, 120);
     EXPECT_EQ(w.app->state().app.Units.Labels.StressUnit, "N/mm²");
 }
 
@@ -202,7 +202,7 @@ TEST(NumberBox, ADecimalCommaLocaleWritesAndReadsCommas) {
         EXPECT_EQ(water->text(), QStringLiteral("0,00"));
         water->clear();
         QTest::keyClicks(water, QStringLiteral("4,5"));
-        EXPECT_DOUBLE_EQ(app.state().waterPressure, 4.5);
+        EXPECT_DOUBLE_EQ(app.state().app.Design.ec3.WaterPressure, 4.5);
         QTest::keyClick(water, '.');
         EXPECT_EQ(water->text(), QStringLiteral("4,5"));
         EXPECT_EQ(window->statusLine()->messageText(), TestText("EN", 53) + QStringLiteral("."));

@@ -120,17 +120,14 @@ TEST(PropertiesGrid, ReducedColumnFollowsTheLoss) {
     EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral(" 1000 "));
     EXPECT_EQ(grid->item(1, 1)->foreground().color(), QColor::fromRgba(0xFFFF0000));
 
-    double loss = 1.5;
-    w.session->setLossSource([&loss] { return loss; });
-    w.session->showCurrentSection();
+    w.setLosses(1.5);
     EXPECT_FALSE(grid->isColumnHidden(2));
     EXPECT_EQ(grid->item(1, 2)->text(), QStringLiteral(" 850 ")); // halfway between 900 and 800
 
-    loss = 3; // beyond the last step (2 mm)
-    w.session->showCurrentSection();
+    w.setLosses(3); // beyond the last step (2 mm)
     EXPECT_EQ(grid->item(1, 2)->text(), QStringLiteral(" ... "));
     EXPECT_EQ(w.bounds(), QStringLiteral(" %1 = 2 mm ").arg(w.text(105)));
-    EXPECT_EQ(w.session->verification().Section.WelRed, -1);
+    EXPECT_EQ(w.session->result().record.WelRed, -1);
 }
 
 } // namespace tarnello::ui::test

@@ -6,6 +6,7 @@
 
 #include "../sections/DatabaseFixture.h"
 #include "SectionDatabaseWriter.h"
+#include "frame/DesignController.h"
 #include "frame/FrameState.h"
 #include "verification/VerificationSession.h"
 #include "widgets/NumberBox.h"
@@ -71,6 +72,17 @@ struct SectionWindow {
     void family(int index) const { find<QComboBox>("CB_SSPType")->setCurrentIndex(index); }
     void grade(int entry) const { find<QComboBox>("CB_SteelGrades")->setCurrentIndex(entry); }
     QString text(int number) const { return TestText(QStringLiteral("EN"), number); }
+    // Project losses of the two faces (mm) through the design's corrosion setter, as the corrosion inputs
+    // give them, then the evaluation of the section in force.
+    void setLosses(double frontMm, double backMm = 0) const {
+        CorrosionInputs corrosion;
+        corrosion.state.UseTables = false;
+        corrosion.state.ProjectKind = ProjectValueKind::Losses;
+        corrosion.state.ProjectLoss[kFront].mm = frontMm;
+        corrosion.state.ProjectLoss[kBack].mm = backMm;
+        app->design().setCorrosion(corrosion);
+        session->showCurrentSection();
+    }
     const SectionDatabase& db() const { return app->state().app.Database; }
 };
 

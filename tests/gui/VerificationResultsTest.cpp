@@ -43,7 +43,7 @@ TEST(Actions, SmallMomentIsNotApplicableAndARefusedMomentEmptiesTheField) {
 
     w.box("NB_MEd")->setText(QStringLiteral("1001")); // MaxMEd is 1000
     EXPECT_EQ(w.box("NB_MEd")->text(), QString());
-    EXPECT_DOUBLE_EQ(w.session->ec3Actions().MEd, 0);
+    EXPECT_DOUBLE_EQ(w.session->inputs().ec3Actions.MEd, 0);
     EXPECT_EQ(w.message(), w.text(115));
     EXPECT_EQ(w.box("NB_MEd")->tag(), QString());
 }
@@ -64,7 +64,7 @@ TEST(Summary, OfLineAndUfLineWithBetaB) {
     SectionWindow w;
     onSection(w, "Z 10");
     w.box("NB_MEd")->setText(QStringLiteral("100"));
-    const double ratio = w.session->verification().Ec3.UtilisationRatio;
+    const double ratio = w.session->result().ec3.UtilisationRatio;
     EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(36) + QStringLiteral(" \n") + w.text(39) +
                                             QStringLiteral(" Of: %1 \u2264 1.0").arg(FormatFixed(ratio, 2)));
     EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Summary_0")), QStringLiteral("color: #4169e1;"));
@@ -73,7 +73,7 @@ TEST(Summary, OfLineAndUfLineWithBetaB) {
     // On a U section beta_B = 0.7 reduces the resistance: both ratios are shown.
     ASSERT_TRUE(w.pick(QStringLiteral("U 10")));
     w.box("NB_betaB")->setText(QStringLiteral("0.7"));
-    const Ec3Results& r = w.session->verification().Ec3;
+    const Ec3Results& r = w.session->result().ec3;
     ASSERT_TRUE(r.VerificationPassed);
     EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(36) + QStringLiteral(" \n") + w.text(37) +
                                             QStringLiteral(" Uf: %1 \u2264 1.0 (%2 =  %3)")
@@ -138,13 +138,13 @@ TEST(Asd, FactorTextsAndTheClass4Exclusion) {
     EXPECT_EQ(w.label("Lbl_Result_SF_Red"), QStringLiteral(": N/A")); // no loss
     w.box("NB_M_asd")->setText(QStringLiteral("200")); // 200 MPa: 1.175 -> 1.18 (halves to even on 1.175)
     EXPECT_EQ(w.label("Lbl_Result_SF_Ini"),
-              QStringLiteral("= %1 \u2265 1.00").arg(FormatFixed(w.session->verification().Asd.SfIni, 2)));
+              QStringLiteral("= %1 \u2265 1.00").arg(FormatFixed(w.session->result().asd.SfIni, 2)));
     EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(36));
 
     ASSERT_TRUE(w.pick(QStringLiteral("Z 20"))); // Class 4
     w.find<QAbstractButton>("CB_ExcludeClass4")->setChecked(true);
     EXPECT_EQ(w.label("Lbl_Result_SF_Ini"), QStringLiteral(": ") + w.text(17));
-    EXPECT_FALSE(w.session->verification().Asd.VerificationPassed);
+    EXPECT_FALSE(w.session->result().asd.VerificationPassed);
     EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(41) + QLatin1Char(' ') + w.text(42));
 }
 
@@ -170,8 +170,8 @@ TEST(ResultsTab, ValueLabelsEqualTheCoreForAZAndAUSection) {
         ClassificationState strength;
         ComputeSectionProperties(db, s, 0, ci, record, strength);
         Ec3Parameters p;
-        p.GammaM0Used = w.session->ec3Parameters().GammaM0Used;
-        p.GammaM1Used = w.session->ec3Parameters().GammaM1Used;
+        p.GammaM0Used = w.session->inputs().ec3.GammaM0Used;
+        p.GammaM1Used = w.session->inputs().ec3.GammaM1Used;
         p.BucklingLength = 20;
         const Ec3Actions a{150, 200, 400};
         Ec3Results r;
@@ -206,7 +206,7 @@ TEST(ResultsTab, ValueLabelsEqualTheCoreForAZAndAUSection) {
             EXPECT_EQ(w.label(label), text) << label;
         EXPECT_TRUE(w.label("Lbl_Buckling").startsWith(eq(r.BucklingRatio, 3)));
         // The sentences are the core's, coloured by the verdict.
-        const Ec3Results& shown = w.session->verification().Ec3;
+        const Ec3Results& shown = w.session->result().ec3;
         EXPECT_EQ(w.label("Lbl_Result_VplRd"), QString::fromStdString(shown.VplRdResultText));
         EXPECT_EQ(w.label("Lbl_Result_NplRd"), QString::fromStdString(shown.NplRdResultText));
         EXPECT_EQ(w.label("Lbl_Result_buckling"), QString::fromStdString(shown.BucklingResultText));

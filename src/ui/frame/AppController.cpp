@@ -3,6 +3,7 @@
 #include "verification/VerificationSession.h"
 
 #include "frame/AccordionPresenter.h"
+#include "frame/DesignController.h"
 #include "frame/HintPresenter.h"
 #include "frame/InputFieldsPresenter.h"
 #include "frame/LanguagePresenter.h"
@@ -62,7 +63,7 @@ DisplayFormat LocaleDisplayFormat() {
 AppController::AppController(const QString& programFolder, std::unique_ptr<UserDialogs> dialogs,
                              QObject* parent)
     : QObject(parent), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<UserDialogs>()),
-      m_styles(new StyleManager(this)) {
+      m_design(std::make_unique<DesignController>(m_state)), m_styles(new StyleManager(this)) {
     m_state.programFolder = QDir::fromNativeSeparators(programFolder);
     if (!m_state.programFolder.endsWith(QLatin1Char('/'))) m_state.programFolder += QLatin1Char('/');
     m_state.app.Files.ProgramFolder = std::filesystem::path(m_state.programFolder.toStdString());
@@ -179,7 +180,6 @@ bool AppController::createMainWindow() {
         m_tabsPresenter->applyDesignMethodView();
         // 6-7
         m_main->inputPage()->control<QComboBox>("CE_ServiceLife")->clear();
-        m_state.gammaM0 = m_state.gammaM1 = 1.0;
         m_state.app.Texts = LanguageTexts();
         // 8: the first load, before the database.
         if (!m_languages->load(m_state.languageCode())) {
@@ -268,8 +268,6 @@ void AppController::fillMainWindow() {
         ProfileFile::Load(SettingsFileToRead(m_settingsPaths)), m_state.app.Display.Format, current);
     m_state.app.Units.MetricUnits = stored.MetricUnits;
     m_main->action("MenuBarMetricMPa")->setChecked(stored.MetricStressMPa);
-    m_state.gammaM0 = stored.GammaM0;
-    m_state.gammaM1 = stored.GammaM1;
     input->control<NumberBox>("NB_gamma_M0")->setText(FormatFixed(stored.GammaM0, 2));
     input->control<NumberBox>("NB_gamma_M1")->setText(FormatFixed(stored.GammaM1, 2));
     m_state.app.Display.StyleName = stored.StyleName;

@@ -18,6 +18,7 @@
 namespace tarnello::ui {
 
 class AboutBox;
+class DesignController;
 class AccordionPresenter;
 class DisclaimerWindow;
 class HintPresenter;
@@ -44,6 +45,9 @@ public:
     const FrameState& state() const { return m_state; }
     const SettingsPaths& settingsPaths() const { return m_settingsPaths; }
     UserDialogs& dialogs() { return *m_dialogs; }
+    // The design on screen: its inputs and the results of their last evaluation.
+    DesignController& design() { return *m_design; }
+    const DesignController& design() const { return *m_design; }
     StyleManager& styles() { return *m_styles; }
 
     // Language text `number` of the loaded language; throws LanguageTextError when the file lacks it.
@@ -99,6 +103,7 @@ private:
     FrameState m_state;
     SettingsPaths m_settingsPaths;
     std::unique_ptr<UserDialogs> m_dialogs;
+    std::unique_ptr<DesignController> m_design;
     StyleManager* m_styles;
     QPointer<DisclaimerWindow> m_disclaimer;
     QPointer<MainWindow> m_main;

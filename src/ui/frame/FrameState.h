@@ -15,14 +15,6 @@ struct FrameState {
     QString programFolder;
     bool databaseLoaded = false;
 
-    // Partial factors as read from the settings and shown in their boxes.
-    double gammaM0 = 1.0;
-    double gammaM1 = 1.0;
-    // Actions and lengths as entered, metric.
-    double mEd = 0, vEd = 0, nEd = 0;
-    double waterPressure = 0, bucklingLength = 0;
-    double mAsd = 0, nAsd = 0, eAsd = 0;
-
     // Convenience views of app in the window's string type.
     QString languageCode() const { return QString::fromStdString(app.Disclaimer.LanguageCode); }
     QString styleName() const { return QString::fromStdString(app.Display.StyleName); }

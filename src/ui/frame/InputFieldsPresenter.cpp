@@ -2,6 +2,7 @@
 
 #include "base/Units.h"
 #include "frame/AppController.h"
+#include "frame/DesignController.h"
 #include "frame/NumberText.h"
 #include "frame/TextFormat.h"
 #include "pages/FramePages.h"
@@ -27,50 +28,18 @@ namespace {
 using G = InputFieldEntry::Group;
 using F = InputField;
 
-double& mEd(FrameState& s) {
-    return s.mEd;
-}
-double& vEd(FrameState& s) {
-    return s.vEd;
-}
-double& nEd(FrameState& s) {
-    return s.nEd;
-}
-double& water(FrameState& s) {
-    return s.waterPressure;
-}
-double& buckling(FrameState& s) {
-    return s.bucklingLength;
-}
-double& wall(FrameState& s) {
-    return s.app.Design.quantities.WallLength;
-}
-double& pile(FrameState& s) {
-    return s.app.Design.quantities.PileLength;
-}
-double& mAsd(FrameState& s) {
-    return s.mAsd;
-}
-double& nAsd(FrameState& s) {
-    return s.nAsd;
-}
-double& eAsd(FrameState& s) {
-    return s.eAsd;
-}
-
 const QList<InputFieldEntry>& fieldTable() {
     static const QList<InputFieldEntry> table = {
-        {"NB_MEd", F::MEd, G::EC3, mEd, 0, 1, 112, " 0 < %s ≤ %s ", " 0 < %s ≤ %s", 115},
-        {"NB_VEd", F::VEd, G::EC3, vEd, 0, 1, 114, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 117},
-        {"NB_NEd", F::NEd, G::EC3, nEd, 0, 1, 113, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 116},
-        {"NB_WaterPressure", F::WaterPressure, G::EC3, water, 2, 1, 131, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 129},
-        {"NB_BucklingLength", F::BucklingLength, G::EC3, buckling, 2, 1, 249, " 0 < %s ≤ %s", " 0 < %s ≤ %s",
-         172},
-        {"NB_WallLength", F::WallLength, G::Common, wall, 1, 1, 128, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 127},
-        {"NB_SSPLength", F::SSPLength, G::Common, pile, 2, 1, 136, " 0 < %s ≤ %s %s", " 0 < %s ≤ %s %s", 133},
-        {"NB_M_asd", F::MAsd, G::ASD, mAsd, 0, 1, 329, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", 115},
-        {"NB_N_asd", F::NAsd, G::ASD, nAsd, 0, 1, 330, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", 116},
-        {"NB_e_asd", F::EccentricityAsd, G::ASD, eAsd, 0, 1, 331, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", -1},
+        {"NB_MEd", F::MEd, G::EC3, 0, 1, 112, " 0 < %s ≤ %s ", " 0 < %s ≤ %s", 115},
+        {"NB_VEd", F::VEd, G::EC3, 0, 1, 114, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 117},
+        {"NB_NEd", F::NEd, G::EC3, 0, 1, 113, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 116},
+        {"NB_WaterPressure", F::WaterPressure, G::EC3, 2, 1, 131, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 129},
+        {"NB_BucklingLength", F::BucklingLength, G::EC3, 2, 1, 249, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 172},
+        {"NB_WallLength", F::WallLength, G::Common, 1, 1, 128, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 127},
+        {"NB_SSPLength", F::SSPLength, G::Common, 2, 1, 136, " 0 < %s ≤ %s %s", " 0 < %s ≤ %s %s", 133},
+        {"NB_M_asd", F::MAsd, G::ASD, 0, 1, 329, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", 115},
+        {"NB_N_asd", F::NAsd, G::ASD, 0, 1, 330, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", 116},
+        {"NB_e_asd", F::EccentricityAsd, G::ASD, 0, 1, 331, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", -1},
     };
     return table;
 }
@@ -123,10 +92,11 @@ void InputFieldsPresenter::attach(const InputFieldEntry& field) {
                            FormatFixed(format(field, metric).maximum, decimals),
                            Q(state.app.Units.Labels.LengthUnit)});
     };
-    rule.store = [&field, &state](double typed, bool) {
+    rule.store = [this, &field, &state](double typed, bool) {
         const bool metric = state.app.Units.MetricUnits;
-        field.value(state) =
-            metric ? typed : typed * InputFieldFormat(field.field, false, state.app.Database).factor;
+        m_controller.design().setField(
+            field.field,
+            metric ? typed : typed * InputFieldFormat(field.field, false, state.app.Database).factor);
     };
     rule.refusal = [this, &field, &state](double typed) {
         const bool metric = state.app.Units.MetricUnits;
@@ -134,9 +104,9 @@ void InputFieldsPresenter::attach(const InputFieldEntry& field) {
         // In imperial units the typed number is compared with the imperial limit; the shear and axial
         // forces are also refused when their metric value exceeds the metric limit.
         const bool forces = field.field == InputField::VEd || field.field == InputField::NEd;
-        const bool over =
-            metric ? field.value(state) > metricMaximum
-                   : (typed > format(field, false).maximum || (forces && field.value(state) > metricMaximum));
+        const bool over = metric ? m_controller.design().field(field.field) > metricMaximum
+                                 : (typed > format(field, false).maximum ||
+                                    (forces && m_controller.design().field(field.field) > metricMaximum));
         if (!over) return QString();
         if (field.refusedText < 0)
             return FillFormat(QStringLiteral(" %s %s"),
@@ -210,7 +180,7 @@ void InputFieldsPresenter::showInUnits() {
         NumberBox* box = protocol(entry.box)->box();
         box->setMaximum(format.maximum);
         box->setDecimals(format.decimals);
-        box->setText(FormatText(format.format, {format.Shown(entry.value(state))}));
+        box->setText(FormatText(format.format, {format.Shown(m_controller.design().field(entry.field))}));
     }
 }
 
@@ -226,29 +196,32 @@ void InputFieldsPresenter::writeActionsSummary() {
     } catch (const std::exception&) {
         return;
     }
+    const Ec3Actions& ec3 = state.app.Design.ec3Actions;
+    const Ec3Parameters& parameters = state.app.Design.ec3;
+    const AsdActions& asd = state.app.Design.asdActions;
     if (state.app.Disclaimer.DesignMethodEC3) {
         QString summary = header + QStringLiteral(" ...");
-        if (state.mEd > 0 || state.vEd > 0 || state.nEd > 0) {
+        if (ec3.MEd > 0 || ec3.VEd > 0 || ec3.NEd > 0) {
             summary = FillFormat(QStringLiteral("%s. M=%s"), {header, boxText("NB_MEd")});
-            if (state.vEd > 0) summary += FillFormat(QStringLiteral(" | V=%s"), boxText("NB_VEd"));
-            if (state.nEd > 0) summary += FillFormat(QStringLiteral(" | N=%s"), boxText("NB_NEd"));
-            if (state.bucklingLength > 0 && state.nEd > 0 &&
+            if (ec3.VEd > 0) summary += FillFormat(QStringLiteral(" | V=%s"), boxText("NB_VEd"));
+            if (ec3.NEd > 0) summary += FillFormat(QStringLiteral(" | N=%s"), boxText("NB_NEd"));
+            if (parameters.BucklingLength > 0 && ec3.NEd > 0 &&
                 input->control<QCheckBox>("CB_VerifyEq5_13")->isChecked())
                 summary += FillFormat(QStringLiteral(" | l=%s"), boxText("NB_BucklingLength"));
-            if (state.waterPressure > 0 && state.mEd > 0)
+            if (parameters.WaterPressure > 0 && ec3.MEd > 0)
                 summary += FillFormat(QStringLiteral(" | w=%s"), boxText("NB_WaterPressure"));
         }
         input->expander("E_Actions")->setHeaderText(summary);
     } else {
         QString summary = header + QStringLiteral(" ...");
-        if (state.mAsd > 0) summary = FillFormat(QStringLiteral("%s. M=%s"), {header, boxText("NB_M_asd")});
-        if (state.nAsd > 0) {
-            if (state.mAsd > 0)
+        if (asd.MAsd > 0) summary = FillFormat(QStringLiteral("%s. M=%s"), {header, boxText("NB_M_asd")});
+        if (asd.NAsd > 0) {
+            if (asd.MAsd > 0)
                 summary += FillFormat(QStringLiteral(" | N=%s"), boxText("NB_N_asd"));
             else
                 summary = FillFormat(QStringLiteral("%s. N=%s"), {header, boxText("NB_N_asd")});
         }
-        if (state.nAsd > 0 && state.eAsd > 0)
+        if (asd.NAsd > 0 && asd.EAsd > 0)
             summary += FillFormat(QStringLiteral(" | e=%s"), boxText("NB_e_asd"));
         input->expander("E_Actions_ASD")->setHeaderText(summary);
     }

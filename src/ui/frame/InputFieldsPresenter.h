@@ -24,7 +24,6 @@ struct InputFieldEntry {
     const char* box;
     InputField field;
     enum Group { Common, EC3, ASD } group;
-    double& (*value)(FrameState&); // metric value
     int metricLeaveDecimals, imperialLeaveDecimals;
     int hintText;
     const char* metricHint;

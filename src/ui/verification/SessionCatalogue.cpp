@@ -174,7 +174,6 @@ void VerificationSession::filterSwitched() {
 void VerificationSession::fillSectionList() {
     if (!m_frame.databaseLoaded) return;
     const SectionDatabase& db = m_frame.app.Database;
-    syncInputs();
     SectionListInputs in;
     std::tie(in.First, in.Last) = familyRange();
     in.Grade = SelectedGrade(m_grades);
@@ -188,7 +187,7 @@ void VerificationSession::fillSectionList() {
     const bool filtered = m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked();
     if (filtered) {
         const CandidateInputs candidate = candidateInputs();
-        auto verify = [&](int s) { return VerifyCandidateSilently(db, s, candidate, m_state); };
+        auto verify = [&](int s) { return VerifyCandidateSilently(db, s, candidate, m_candidateRun); };
         const CandidateFilter filter(verify);
         m_list = FillSectionList(db, m_frame.app.Texts, in, &filter);
     } else {
@@ -213,7 +212,6 @@ void VerificationSession::fillSectionList() {
         m_window.setTabEnabled("TabSheetChart", true);
     } else {
         m_current = -1;
-        m_state.Section = CurrentSectionRecord{};
         auto* sketchGroup = m_window.inputPage()->control<QGroupBox>("GB_SketchSsp");
         sketchGroup->setTitle(qs(m_list.EmptySketchCaption));
         m_sketchFile =
@@ -271,7 +269,7 @@ void VerificationSession::makeCurrent(int entry) {
     if (db.TabWel[0][std::size_t(s)] > 0) {
         showSketch();
         if (auto* loss = m_window.findChild<NumberBox*>(QStringLiteral("NB_LossT")))
-            loss->setMaximum(m_state.Section.LastWelStep);
+            loss->setMaximum(result().record.LastWelStep);
     }
     refreshSectionType();
 }
@@ -315,7 +313,7 @@ void VerificationSession::showPropertyGrid() {
     if (!m_frame.databaseLoaded) return;
     const double loss = lossTotal();
     const PropertyGridTexts grid =
-        PropertyGrid(m_state.Section, loss, m_frame.metricUnits(), displayFormat(), m_frame.app.Texts);
+        PropertyGrid(result().record, loss, m_frame.metricUnits(), displayFormat(), m_frame.app.Texts);
     const UnitLabels& u = m_frame.app.Units.Labels;
     // Plate thicknesses are in mm or inches like the other dimensions (the thickness unit is that of losses).
     const QString units[15] = {QString(),
@@ -396,14 +394,7 @@ void VerificationSession::refreshGradeList(bool forceRefill) {
         fillSectionList();
         --m_depth;
     }
-    applyGradeReduction();
-}
-
-void VerificationSession::applyGradeReduction() {
-    if (m_gradeReduction)
-        m_gradeReduction();
-    else
-        showCurrentSection();
+    showCurrentSection();
 }
 
 void VerificationSession::gradeChosen(int entry) {
@@ -432,15 +423,6 @@ void VerificationSession::updateSteelQuantities() {
     m_writer.setText(QStringLiteral("Lbl_TotalResult"), qs(texts.Total));
     m_writer.setText(QStringLiteral("Lbl_WallLengthResult"), qs(texts.WallLength));
     m_window.inputPage()->expander("E_SteelQuantity")->setHeaderText(qs(texts.ExpanderCaption));
-}
-
-ClassificationInputs VerificationSession::classificationInputs(int section) const {
-    ClassificationInputs in;
-    in.IsUType = section >= 0 ? bool(m_frame.app.Database.IsUType[std::size_t(section)]) : m_currentIsUType;
-    in.GradeFy = m_grades.GradeFy;
-    in.GradeEpsilon = m_grades.GradeEpsilon;
-    in.ReduceClass4Fy = m_params.ReduceClass4Fy;
-    return in;
 }
 
 void VerificationSession::unitsApplied() {

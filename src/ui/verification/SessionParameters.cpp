@@ -3,7 +3,9 @@
 
 #include "verification/VerificationSession.h"
 
+#include "design/ParameterRules.h"
 #include "frame/AppController.h"
+#include "frame/DesignController.h"
 #include "frame/FrameState.h"
 #include "frame/InputFieldsPresenter.h"
 #include "frame/NumberText.h"
@@ -21,10 +23,6 @@
 namespace tarnello::ui {
 namespace {
 
-constexpr double kGammaMaximum = 2.0;
-constexpr double kBetaMinimum = 0.1;
-constexpr double kBetaMaximum = 1.0;
-constexpr double kBetaRefused = 0.01;
 const QColor kRefusedFontColour = QColor::fromRgba(0xFFFF4500);
 
 // A text that stands for no number: empty, or the decimal separator alone.
@@ -40,13 +38,15 @@ void setFontColour(NumberBox* box, const QColor& colour) {
 
 } // namespace
 
-void VerificationSession::syncInputs() {
-    m_actions = {m_frame.mEd, m_frame.vEd, m_frame.nEd};
-    m_asdActions = {m_frame.mAsd, m_frame.nAsd, m_frame.eAsd};
-    m_params.WaterPressure = m_frame.waterPressure;
-    m_params.BucklingLength = m_frame.bucklingLength;
-    m_asdOptions.SfMin = m_frame.app.Design.asd.options.SfMin;
+namespace {
+
+DisplayFormat boxFormat() {
+    DisplayFormat f;
+    f.DecimalSeparator = QString(NumberBox::decimalSeparator()).toStdString();
+    return f;
 }
+
+} // namespace
 
 void VerificationSession::connectParameters() {
     InputPage* input = m_window.inputPage();
@@ -55,29 +55,30 @@ void VerificationSession::connectParameters() {
     connect(input->control<QComboBox>("CB_gamma_NAD"), &QComboBox::currentIndexChanged, this,
             &VerificationSession::annexChosen);
 
-    // Partial factors: 1.0 to 2.0; an empty field or a refused value stands for 2.0.
+    // Partial factors: 1.0 to 2.0; an empty field or a refused value stands for 2.0 (the shared rule).
     for (const bool m1 : {false, true}) {
         auto* box = input->control<NumberBox>(m1 ? "NB_gamma_M1" : "NB_gamma_M0");
         const QString symbol = m1 ? QStringLiteral("gamma_M1") : QStringLiteral("gamma_M0");
+        auto entry = [this, m1, box] {
+            return GammaEntry(box->text().trimmed().toStdString(), m1, boxFormat(), m_frame.app.Texts);
+        };
         FieldRule rule;
         rule.boundsHint = [this, symbol] {
-            return QStringLiteral(" 1.0 \u2264 %1 \u2264 %2 (%3)")
-                .arg(symbol, FormatFixed(kGammaMaximum, 1), m_controller.text(175));
+            return QStringLiteral(" %1 \u2264 %2 \u2264 %3 (%4)")
+                .arg(FormatFixed(kGammaMin, 1), symbol, FormatFixed(kGammaMax, 1), m_controller.text(175));
         };
-        rule.store = [this, m1, box](double typed, bool empty) {
-            double& used = m1 ? m_params.GammaM1Used : m_params.GammaM0Used;
-            used = empty || noNumber(box->text()) ? kGammaMaximum : typed;
+        rule.store = [this, m1, entry](double, bool) {
+            const double used = entry().Value;
+            m1 ? m_design.setGammaM1(used) : m_design.setGammaM0(used);
         };
-        rule.refusal = [this, m1, symbol, box](double typed) {
-            if (noNumber(box->text()) || (typed >= 1.0 && typed <= kGammaMaximum)) return QString();
-            (m1 ? m_params.GammaM1Used : m_params.GammaM0Used) = kGammaMaximum;
-            return QStringLiteral(" %1: 1.0 \u2264 %2 \u2264 %3. %4")
-                .arg(m_controller.text(169), symbol, FormatFixed(kGammaMaximum, 1), m_controller.text(174));
+        rule.refusal = [entry](double) {
+            const ParameterEntry e = entry();
+            return e.Refused ? Q(e.Message) : QString();
         };
         rule.leaveText = [m1](const NumberBox& b) {
             if (b.text().trimmed().isEmpty())
                 return m1 ? QStringLiteral("1") + NumberBox::decimalSeparator() + QStringLiteral("00")
-                          : FormatFixedWidth(kGammaMaximum, 5, 2);
+                          : FormatFixedWidth(kGammaMax, 5, 2);
             return FormatFixed(b.number(), 2);
         };
         rule.afterChange = [this, m1, box] { gammaChanged(m1, box); };
@@ -93,30 +94,27 @@ void VerificationSession::connectParameters() {
         auto* box = input->control<NumberBox>(d ? "NB_betaD" : "NB_betaB");
         const QString symbol = d ? QStringLiteral("beta_D") : QStringLiteral("beta_B");
         FieldRule rule;
+        auto entry = [this, d, box] {
+            return BetaEntry(box->text().trimmed().toStdString(), d, boxFormat(), m_frame.app.Texts);
+        };
         rule.boundsHint = [d] {
             return d ? QStringLiteral(" 0 < beta_D \u2264 1 ") : QStringLiteral(" 0.1 < beta_B \u2264 1.0 ");
         };
-        rule.store = [this, d, box](double typed, bool empty) {
-            double& input = d ? m_params.BetaDInput : m_params.BetaBInput;
-            input = empty || noNumber(box->text()) || typed == 0 ? kBetaRefused : typed;
+        rule.store = [this, d, entry](double, bool) {
+            const double input = entry().Value;
+            d ? m_design.setBetaD(input) : m_design.setBetaB(input);
         };
-        rule.refusal = [this, d, symbol, box](double typed) {
-            if (noNumber(box->text()) || typed == 0) return QString();
-            if (typed >= kBetaMinimum && typed <= kBetaMaximum) {
-                setFontColour(box, QColor());
-                return QString();
-            }
-            setFontColour(box, kRefusedFontColour);
-            (d ? m_params.BetaDInput : m_params.BetaBInput) = kBetaRefused;
-            return QStringLiteral(" %1: 0.1 \u2264 %2 \u2264 1.0 . %3%4")
-                .arg(m_controller.text(169), symbol, m_controller.text(170),
-                     d ? QStringLiteral(" ") : QString());
+        rule.refusal = [box, entry](double) {
+            const ParameterEntry e = entry();
+            if (e.Value == kBetaFallback && !e.Refused) return QString(); // empty or zero: no message
+            setFontColour(box, e.Refused ? kRefusedFontColour : QColor());
+            return e.Refused ? Q(e.Message) : QString();
         };
         rule.leaveText = [this, d, box](const NumberBox& b) {
-            const double input = d ? m_params.BetaDInput : m_params.BetaBInput;
-            const bool outside = input < kBetaMinimum || input > kBetaMaximum;
+            const double input = d ? inputs().ec3.BetaDInput : inputs().ec3.BetaBInput;
+            const bool outside = input < kBetaMin || input > kBetaMax;
             box->setProperty("betaRefused", outside);
-            return FormatFixed(outside ? kBetaMinimum : b.number(), 2);
+            return FormatFixed(outside ? kBetaMin : b.number(), 2);
         };
         rule.afterChange = [this, d] { betaChanged(d); };
         new FieldProtocol(box, status, std::move(rule));
@@ -176,9 +174,9 @@ void VerificationSession::connectParameters() {
     }
 
     auto* verify = input->control<QAbstractButton>("CB_VerifyEq5_13");
-    verify->setChecked(m_params.VerifyBuckling);
+    verify->setChecked(inputs().ec3.VerifyBuckling);
     connect(verify, &QAbstractButton::toggled, this, [this](bool checked) {
-        m_params.VerifyBuckling = checked;
+        m_design.setVerifyBuckling(checked);
         m_writer.setEnabled(QStringLiteral("NB_BucklingLength"), checked);
         m_writer.setEnabled(QStringLiteral("Lbl_BucklingLength"), checked);
         if (m_frame.designMethodEC3()) verifyWithDisplay();
@@ -186,18 +184,18 @@ void VerificationSession::connectParameters() {
     auto* interlocks = input->control<QAbstractButton>("CB_ZInterlocks");
     interlocks->setEnabled(false);
     connect(interlocks, &QAbstractButton::toggled, this, [this](bool checked) {
-        m_params.InterlocksWelded = checked;
+        m_design.setInterlocksWelded(checked);
         if (m_frame.designMethodEC3()) verifyWithDisplay();
     });
     auto* class4 = input->control<QAbstractButton>("ChB_Class4_Red_fy");
     class4->setChecked(true);
     connect(class4, &QAbstractButton::toggled, this, [this](bool checked) {
-        m_params.ReduceClass4Fy = checked;
+        m_design.setReduceClass4Fy(checked);
         refreshGradeList(false);
     });
     auto* exclude = input->control<QAbstractButton>("CB_ExcludeClass4");
     connect(exclude, &QAbstractButton::toggled, this, [this](bool checked) {
-        m_asdOptions.ExcludeClass4 = checked;
+        m_design.setExcludeClass4(checked);
         verifyWithDisplay();
         if (m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked()) {
             fillSectionList();
@@ -215,8 +213,8 @@ void VerificationSession::connectActions() {
             store(typed, empty);
             const bool enabled = !empty;
             m_writer.setEnabled(QStringLiteral("CB_VerifyEq5_13"), enabled);
-            m_writer.setEnabled(QStringLiteral("NB_BucklingLength"), enabled && m_params.VerifyBuckling);
-            m_writer.setEnabled(QStringLiteral("Lbl_BucklingLength"), enabled && m_params.VerifyBuckling);
+            m_writer.setEnabled(QStringLiteral("NB_BucklingLength"), enabled && inputs().ec3.VerifyBuckling);
+            m_writer.setEnabled(QStringLiteral("Lbl_BucklingLength"), enabled && inputs().ec3.VerifyBuckling);
             if (empty) {
                 m_writer.setText(QStringLiteral("Lbl_Notes"), QString());
                 m_writer.setText(QStringLiteral("Lbl_WaterComments"), QString());
@@ -277,8 +275,8 @@ void VerificationSession::annexChosen(int index) {
     } else if (index == n - 1 && !m0->isEnabled()) {
         m0->setEnabled(true);
         m1->setEnabled(true);
-        const double typedM0 = m_params.GammaM0Typed;
-        const double typedM1 = m_params.GammaM1Typed;
+        const double typedM0 = inputs().ec3.GammaM0Typed;
+        const double typedM1 = inputs().ec3.GammaM1Typed;
         m0->setText(FormatShortest(typedM0));
         m1->setText(FormatShortest(typedM1));
     }
@@ -286,25 +284,21 @@ void VerificationSession::annexChosen(int index) {
 }
 
 void VerificationSession::gammaChanged(bool m1, NumberBox* box) {
-    if (box->isEnabled())
-        (m1 ? m_params.GammaM1Typed : m_params.GammaM0Typed) =
-            m1 ? m_params.GammaM1Used : m_params.GammaM0Used;
-    m_frame.gammaM0 = m_params.GammaM0Used;
-    m_frame.gammaM1 = m_params.GammaM1Used;
+    if (box->isEnabled()) m_design.rememberTypedGamma(m1);
+    const Ec3Parameters& p = inputs().ec3;
     m_window.inputPage()
         ->expander("E_SafetyFactors")
-        ->setHeaderText(m_controller.text(173) +
-                        QStringLiteral(": %1 | %2")
-                            .arg(FormatFixed(m_params.GammaM0Used, 2), FormatFixed(m_params.GammaM1Used, 2)));
+        ->setHeaderText(
+            Q(PartialFactorsCaption(p.GammaM0Used, p.GammaM1Used, boxFormat(), m_frame.app.Texts)));
     recompute();
 }
 
 void VerificationSession::betaChanged(bool) {
+    const Ec3Parameters& p = inputs().ec3;
     m_window.inputPage()
         ->expander("E_RedBeta")
-        ->setHeaderText(m_controller.text(171) +
-                        QStringLiteral(": %1 | %2")
-                            .arg(FormatFixed(m_params.BetaBInput, 2), FormatFixed(m_params.BetaDInput, 2)));
+        ->setHeaderText(
+            Q(ReductionFactorsCaption(p.BetaBInput, p.BetaDInput, boxFormat(), m_frame.app.Texts)));
     recompute();
 }
 
@@ -312,12 +306,14 @@ void VerificationSession::refreshSectionType() {
     if (m_currentIsUType) {
         for (const bool d : {false, true}) {
             auto* box = m_window.inputPage()->control<NumberBox>(d ? "NB_betaD" : "NB_betaB");
-            double value = kBetaRefused;
+            double value = kBetaFallback;
             if (!noNumber(box->text())) value = box->number();
-            (d ? m_params.BetaDInput : m_params.BetaBInput) = value > 0 ? value : kBetaRefused;
+            value = value > 0 ? value : kBetaFallback;
+            d ? m_design.setBetaD(value) : m_design.setBetaB(value);
         }
     } else {
-        m_writer.setEnabled(QStringLiteral("CB_ZInterlocks"), m_frame.waterPressure > 5);
+        m_writer.setEnabled(QStringLiteral("CB_ZInterlocks"),
+                            ZInterlocksOptionEnabled(inputs().ec3.WaterPressure));
     }
 }
 

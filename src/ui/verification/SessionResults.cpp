@@ -5,6 +5,7 @@
 
 #include "base/Units.h"
 #include "frame/AppController.h"
+#include "frame/DesignController.h"
 #include "frame/FrameState.h"
 #include "frame/HintPresenter.h"
 #include "frame/NumberText.h"
@@ -28,12 +29,6 @@ namespace {
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-DisplayFormat displayFormat() {
-    DisplayFormat f;
-    f.DecimalSeparator = QString(NumberBox::decimalSeparator()).toStdString();
-    return f;
 }
 
 QString boxText(MainWindow& window, const char* name) {
@@ -60,20 +55,13 @@ QString summaryLine(const QString& label, const QString& value) {
 } // namespace
 
 void VerificationSession::showEc3Results() {
-    syncInputs();
     const SectionDatabase& db = m_frame.app.Database;
-    const Ec3RunInputs run{m_state.Section, m_currentIsUType, m_grades.GradeFy,
-                           m_params,        m_actions,        db.Ec3Table};
-    try {
-        VerifyEC3(run, m_state.Strength, m_state.Ec3, m_frame.app.Texts, displayFormat());
-    } catch (const std::exception&) {
-        // A language file without a result text: the numbers are still right, the sentences stay empty.
-    }
-    const Ec3Results& r = m_state.Ec3;
-    Ec3DisplayInputs in(m_state.Section, m_state.Strength, r, m_actions, m_params, db.Ec3Table,
+    const DesignEvaluation& e = result();
+    const Ec3Results& r = e.ec3;
+    Ec3DisplayInputs in(e.record, e.strengthAfterRun, r, inputs().ec3Actions, inputs().ec3, db.Ec3Table,
                         m_frame.app.Texts);
-    in.IsUType = m_currentIsUType;
-    in.GradeFy = m_grades.GradeFy;
+    in.IsUType = e.isUType;
+    in.GradeFy = e.gradeFy;
     in.LossTotal = lossTotal();
     in.MetricUnits = m_frame.metricUnits();
     in.DecimalSeparator = NumberBox::decimalSeparator();
@@ -96,20 +84,19 @@ void VerificationSession::showEc3Results() {
     m_betaBHint = display.betaBHint;
     showFormulaHints();
 
-    const bool available = r.ResultsAvailable && !m_state.Strength.ResultsBlocked;
+    const bool available = r.ResultsAvailable && !e.strengthAfterRun.ResultsBlocked;
     m_window.setTabEnabled("TabSheetResults", available);
     m_window.setTabEnabled("TabSheetSFTable", r.ResultsAvailable);
     if (QAction* print = m_window.action("MenuBarPrint"))
         print->setEnabled(m_window.tabs()->currentWidget() == m_window.resultsPage() && r.ResultsAvailable &&
                           m_list.SectionListNotEmpty);
-    if (m_state.Section.WelIni <= 0 || m_state.Section.WelRed <= 0) showInputSummary();
 }
 
 // The hover hints that carry the run's formulas and values.
 void VerificationSession::showFormulaHints() {
     HintPresenter* hints = m_controller.hints();
     if (!hints) return;
-    const Ec3Results& r = m_state.Ec3;
+    const Ec3Results& r = result().ec3;
     auto set = [hints](std::initializer_list<const char*> controls, const std::string& text) {
         if (text.empty()) return;
         for (const char* control : controls)
@@ -131,21 +118,13 @@ void VerificationSession::showFormulaHints() {
 }
 
 void VerificationSession::showAsdResults() {
-    syncInputs();
-    const double loss = lossTotal();
-    const AsdRunInputs run{m_state.Section, m_state.Strength, m_grades.GradeFy, loss,
-                           m_asdActions,    m_asdOptions};
-    try {
-        VerifyASD(run, m_state.Asd, m_frame.app.Texts, displayFormat());
-    } catch (const std::exception&) {
-        VerifyASD(run, m_state.Asd);
-    }
-    const AsdResults& r = m_state.Asd;
+    const AsdResults& r = result().asd;
+    const AsdActions& actions = inputs().asdActions;
     m_writer.setText(QStringLiteral("Lbl_Result_SF_Ini"), qs(r.SfIniText));
     m_writer.setText(QStringLiteral("Lbl_Result_SF_Red"), qs(r.SfRedText));
     const bool chartActive =
         m_window.tabs()->currentWidget() == m_window.findChild<QWidget*>(QStringLiteral("TabSheetChart"));
-    if (m_state.Section.WelRed <= 0 && !chartActive) {
+    if (result().record.WelRed <= 0 && !chartActive) {
         m_writer.setText(QStringLiteral("Lbl_btfEpsilonRed"), QStringLiteral("..."));
         m_writer.setText(QStringLiteral("Lbl_ClassRed"), QStringLiteral("..."));
     }
@@ -160,7 +139,7 @@ void VerificationSession::showAsdResults() {
             colour = kPassSummaryColour;
         } else {
             colour = kFailColour;
-            summary = m_asdActions.MAsd != 0 || m_asdActions.NAsd != 0
+            summary = actions.MAsd != 0 || actions.NAsd != 0
                           ? m_controller.text(41) + QLatin1Char(' ') + m_controller.text(42)
                           : m_controller.text(22);
         }
@@ -168,12 +147,12 @@ void VerificationSession::showAsdResults() {
     }
     m_writer.setText(QStringLiteral("Lbl_Summary_0"), summary, colour);
     m_writer.setText(QStringLiteral("Lbl_Summary_1"), summary, colour);
-    m_window.setTabEnabled("TabSheetSFTable", m_asdActions.MAsd != 0 || m_asdActions.NAsd != 0);
+    m_window.setTabEnabled("TabSheetSFTable", actions.MAsd != 0 || actions.NAsd != 0);
 }
 
 void VerificationSession::showClassLabels() {
-    const CurrentSectionRecord& s = m_state.Section;
-    const ClassificationState& c = m_state.Strength;
+    const CurrentSectionRecord& s = result().record;
+    const ClassificationState& c = result().strengthAfterRun;
     const bool chartActive =
         m_window.tabs()->currentWidget() == m_window.findChild<QWidget*>(QStringLiteral("TabSheetChart"));
     const QString dots = QStringLiteral("...");
@@ -204,8 +183,10 @@ void VerificationSession::showClassLabels() {
 }
 
 void VerificationSession::showInputSummary() {
-    const CurrentSectionRecord& s = m_state.Section;
-    const ClassificationState& c = m_state.Strength;
+    const CurrentSectionRecord& s = result().record;
+    const ClassificationState& c = result().strengthAfterRun;
+    const Ec3Parameters& params = inputs().ec3;
+    const Ec3Actions& actions = inputs().ec3Actions;
     const UnitLabels& u = m_frame.app.Units.Labels;
     const bool metric = m_frame.metricUnits();
     QStringList lines;
@@ -243,10 +224,10 @@ void VerificationSession::showInputSummary() {
                 lines << QStringLiteral(" %1 epsilon%2 %3")
                              .arg(text(179), QStringLiteral("\t"), FormatFixed(c.EpsInForce, 3));
             }
-            lines << summaryLine(QStringLiteral("gamma_M0"), FormatFixed(m_params.GammaM0Used, 2));
-            if (m_frame.nEd > 0 && m_frame.mEd > 0 && m_frame.bucklingLength > 0 && m_params.VerifyBuckling) {
-                lines << summaryLine(QStringLiteral("gamma_M1"), FormatFixed(m_params.GammaM1Used, 2));
-                const double l = metric ? m_frame.bucklingLength : m_frame.bucklingLength / kMetresPerFoot;
+            lines << summaryLine(QStringLiteral("gamma_M0"), FormatFixed(params.GammaM0Used, 2));
+            if (actions.NEd > 0 && actions.MEd > 0 && params.BucklingLength > 0 && params.VerifyBuckling) {
+                lines << summaryLine(QStringLiteral("gamma_M1"), FormatFixed(params.GammaM1Used, 2));
+                const double l = metric ? params.BucklingLength : params.BucklingLength / kMetresPerFoot;
                 lines << QStringLiteral(" %1%2 %3 %4")
                              .arg(text(249), QStringLiteral("\t"), FormatFixed(l, 1), Q(u.LengthUnit));
             }

@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "base/Units.h"
 #include "frame/AppController.h"
+#include "frame/DesignController.h"
 #include "frame/FrameState.h"
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
@@ -51,8 +52,8 @@ void arrangeRow(QWidget* root, std::initializer_list<const char*> names, const c
 } // namespace
 
 VerificationSession::VerificationSession(AppController& controller, MainWindow& window)
-    : QObject(&window), m_controller(controller), m_window(window), m_frame(controller.state()),
-      m_writer(&window) {
+    : QObject(&window), m_controller(controller), m_design(controller.design()), m_window(window),
+      m_frame(controller.state()), m_writer(&window) {
     BuildResultsContents(window.resultsPage());
     // Name labels first, then the value: "ε = 0.814", "f" "y(Class 3)" "= 287.5 MPa".
     arrangeRow(&window, {"Lbl_Epsilon_b1"}, "Lbl_Epsilon_b", QStringLiteral("\u03b5 ="));
@@ -91,16 +92,16 @@ VerificationSession::VerificationSession(AppController& controller, MainWindow& 
             &VerificationSession::updateSteelQuantities);
 }
 
-void VerificationSession::setLossSource(std::function<double()> lossTotal) {
-    m_lossSource = std::move(lossTotal);
+const DesignEvaluation& VerificationSession::result() const {
+    return m_design.result();
 }
 
-void VerificationSession::setGradeReduction(std::function<void()> applyGradeReduction) {
-    m_gradeReduction = std::move(applyGradeReduction);
+const DesignInputs& VerificationSession::inputs() const {
+    return m_design.inputs();
 }
 
 double VerificationSession::lossTotal() const {
-    return m_lossSource ? m_lossSource() : 0.0;
+    return m_design.result().lossTotal;
 }
 
 CandidateInputs VerificationSession::candidateInputs() const {
@@ -109,45 +110,47 @@ CandidateInputs VerificationSession::candidateInputs() const {
     in.LossTotal = lossTotal();
     in.GradeFy = m_grades.GradeFy;
     in.GradeEpsilon = m_grades.GradeEpsilon;
-    in.Ec3Params = &m_params;
-    in.Ec3Act = &m_actions;
-    in.AsdAct = &m_asdActions;
-    in.AsdOpt = &m_asdOptions;
+    in.Ec3Params = &inputs().ec3;
+    in.Ec3Act = &inputs().ec3Actions;
+    in.AsdAct = &inputs().asdActions;
+    in.AsdOpt = &inputs().asd.options;
     return in;
 }
 
 void VerificationSession::recompute() {
-    syncInputs();
     if (m_frame.databaseLoaded && m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked())
         familyChanged();
     verifyWithDisplay();
 }
 
+void VerificationSession::evaluate() {
+    m_design.setMethod(m_frame.designMethodEC3() ? DesignMethod::Ec3 : DesignMethod::Asd);
+    m_design.setSection(m_list.Enabled ? m_current : -1);
+    m_design.setGrade(SelectedGrade(m_grades));
+    m_design.evaluate();
+}
+
 void VerificationSession::showCurrentSection() {
-    syncInputs();
-    const int s = m_list.Enabled ? m_current : -1;
-    const double loss = lossTotal();
-    ComputeSectionProperties(m_frame.app.Database, s, loss, classificationInputs(s), m_state.Section,
-                             m_state.Strength);
+    if (!m_frame.databaseLoaded) return;
+    evaluate();
     showLossNotes();
     showPropertyGrid();
     showClassLabels();
-    showInputSummary();
-    verifyWithDisplay();
+    showResults();
 }
 
 void VerificationSession::showLossNotes() {
     // A loss beyond the tabulated steps, or a step without data above the loss: said in Lbl_SB_0.
     const SectionDatabase& db = m_frame.app.Database;
     try {
-        if (m_state.Section.Reduced == ReducedState::BeyondSteps && !db.LossSteps.empty()) {
+        if (result().record.Reduced == ReducedState::BeyondSteps && !db.LossSteps.empty()) {
             const double last = db.LossSteps.back();
             const double shown = m_frame.metricUnits() ? last : RoundHalfEven(last / kMmPerMil);
             m_window.statusLine()->setBounds(
                 QStringLiteral(" %1 = %2 ")
                     .arg(m_controller.text(105), QString::number(qint64(shown)) + QLatin1Char(' ') +
                                                      Q(m_frame.app.Units.Labels.ThicknessUnit)));
-        } else if (m_state.Section.Reduced == ReducedState::NoDataAtStep) {
+        } else if (result().record.Reduced == ReducedState::NoDataAtStep) {
             m_window.statusLine()->setBounds(m_controller.text(191));
         }
     } catch (const std::exception&) {
@@ -156,11 +159,18 @@ void VerificationSession::showLossNotes() {
 
 void VerificationSession::verifyWithDisplay() {
     if (!m_frame.databaseLoaded) return;
+    evaluate();
+    showResults();
+}
+
+void VerificationSession::showResults() {
     m_writer.setDarkStyle(m_frame.app.Display.DarkStyle);
     if (m_frame.designMethodEC3())
         showEc3Results();
     else
         showAsdResults();
+    // The input summary restates the inputs of this run: it follows every evaluation.
+    showInputSummary();
     emit verified();
 }
 

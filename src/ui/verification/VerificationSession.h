@@ -4,6 +4,7 @@
 // results of EN 1993-5 or ASD on the results tab. It holds the state of these inputs and results, runs the
 // core routines in the order the window's events ask for, and writes what they return into the controls.
 
+#include "design/Evaluation.h"
 #include "sections/Catalogue.h"
 #include "sections/SteelGrades.h"
 #include "verification/SilentVerification.h"
@@ -23,6 +24,7 @@ class QTableWidget;
 namespace tarnello::ui {
 
 class AppController;
+class DesignController;
 class MainWindow;
 class NumberBox;
 struct FrameState;
@@ -32,18 +34,13 @@ class VerificationSession : public QObject {
 public:
     VerificationSession(AppController& controller, MainWindow& window);
 
-    // Hooks of the corrosion inputs: the total loss of thickness in force (mm), and the grade reduction
-    // that recomputes the losses for the chosen grade and then calls showCurrentSection(). Without them the
-    // loss is 0 and the grade reduction shows the current section directly.
-    void setLossSource(std::function<double()> lossTotal);
-    void setGradeReduction(std::function<void()> applyGradeReduction);
-
     // ---- Entry points -------------------------------------------------------------------------------
     // Recompute: the section list first when it is filtered by results, then the verification with display.
     void recompute();
-    // ComputeSectionProperties of the selected section with the grid, then the verification with display.
+    // The evaluation of the selected section and grade with the inputs in force, the properties grid, the
+    // classes and the results.
     void showCurrentSection();
-    // The verification of the design method in force, with display.
+    // The evaluation of the inputs in force and the results with display (after an action or parameter).
     void verifyWithDisplay();
     // Rebuilds the section list for the range of the selected family.
     void fillSectionList();
@@ -55,13 +52,12 @@ public:
     // ---- State read by the other tabs, the report and the tests -------------------------------------
     const SectionList& sectionList() const { return m_list; }
     const GradeListState& grades() const { return m_grades; }
-    const VerificationState& verification() const { return m_state; }
-    const Ec3Parameters& ec3Parameters() const { return m_params; }
-    const Ec3Actions& ec3Actions() const { return m_actions; }
-    const AsdActions& asdActions() const { return m_asdActions; }
-    const AsdOptions& asdOptions() const { return m_asdOptions; }
+    // The last evaluation of the selected section and grade.
+    const DesignEvaluation& result() const;
+    const DesignInputs& inputs() const;
     int currentSection() const { return m_current; }
     bool currentIsUType() const { return m_currentIsUType; }
+    // The total loss of thickness (mm) of the last evaluation.
     double lossTotal() const;
     int pairCount() const { return m_pairCount; }
     double coveredLength() const { return m_coveredLength; }
@@ -82,9 +78,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void syncInputs();
+    // Sets the section and grade in force on the design and evaluates it.
+    void evaluate();
+    void showResults();
     void showLossNotes();
-    void applyGradeReduction();
     void fillAnnexList();
     void loadSketch();
     void fitSketch();
@@ -101,7 +98,6 @@ private:
     void showGradeCaptions(const GradeListRefresh& refresh);
     void wallLengthChanged();
     void pileLengthChanged();
-    ClassificationInputs classificationInputs(int section) const;
     std::pair<int, int> familyRange() const;
 
     // Parameters and actions.
@@ -112,7 +108,6 @@ private:
     void betaChanged(bool d);
     void waterPressureChanged();
     void bucklingLengthChanged();
-    void nEdChanged();
 
     // Results.
     void showEc3Results();
@@ -124,6 +119,7 @@ private:
     void unitsApplied();
 
     AppController& m_controller;
+    DesignController& m_design;
     MainWindow& m_window;
     FrameState& m_frame;
     WidgetWriter m_writer;
@@ -136,11 +132,7 @@ private:
 
     SectionList m_list;
     GradeListState m_grades;
-    VerificationState m_state;
-    Ec3Parameters m_params;
-    Ec3Actions m_actions;
-    AsdActions m_asdActions;
-    AsdOptions m_asdOptions;
+    VerificationState m_candidateRun; // scratch of the section-list filter's silent runs
     int m_current = -1;
     bool m_currentIsUType = false;
     int m_pairCount = 0;
@@ -151,9 +143,6 @@ private:
     QString m_loadedSketch;
     QPixmap m_sketch;
     QString m_betaBHint;
-
-    std::function<double()> m_lossSource;
-    std::function<void()> m_gradeReduction;
 };
 
 } // namespace tarnello::ui

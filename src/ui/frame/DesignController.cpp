@@ -1,0 +1,138 @@
+#include "frame/DesignController.h"
+
+#include "widgets/NumberBox.h"
+
+namespace tarnello::ui {
+
+DesignController::DesignController(FrameState& frame, QObject* parent) : QObject(parent), m_frame(frame) {}
+
+DesignContext DesignController::context() const {
+    DisplayFormat format = m_frame.app.Display.Format;
+    format.DecimalSeparator = QString(NumberBox::decimalSeparator()).toStdString();
+    return DesignContext{m_frame.app.Database, m_frame.app.Texts, m_frame.metricUnits(), format};
+}
+
+void DesignController::setMethod(DesignMethod method) {
+    edit().method = method;
+}
+
+namespace {
+
+double* fieldValue(DesignInputs& d, InputField field) {
+    switch (field) {
+    case InputField::MEd:
+        return &d.ec3Actions.MEd;
+    case InputField::VEd:
+        return &d.ec3Actions.VEd;
+    case InputField::NEd:
+        return &d.ec3Actions.NEd;
+    case InputField::WaterPressure:
+        return &d.ec3.WaterPressure;
+    case InputField::BucklingLength:
+        return &d.ec3.BucklingLength;
+    case InputField::MAsd:
+        return &d.asdActions.MAsd;
+    case InputField::NAsd:
+        return &d.asdActions.NAsd;
+    case InputField::EccentricityAsd:
+        return &d.asdActions.EAsd;
+    case InputField::WallLength:
+        return &d.quantities.WallLength;
+    case InputField::SSPLength:
+        return &d.quantities.PileLength;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void DesignController::setField(InputField field, double metricValue) {
+    if (double* value = fieldValue(edit(), field)) *value = metricValue;
+}
+
+double DesignController::field(InputField field) const {
+    const double* value = fieldValue(const_cast<DesignInputs&>(inputs()), field);
+    return value ? *value : 0.0;
+}
+
+void DesignController::setGammaM0(double used) {
+    edit().ec3.GammaM0Used = used;
+}
+
+void DesignController::setGammaM1(double used) {
+    edit().ec3.GammaM1Used = used;
+}
+
+void DesignController::rememberTypedGamma(bool m1) {
+    Ec3Parameters& p = edit().ec3;
+    (m1 ? p.GammaM1Typed : p.GammaM0Typed) = m1 ? p.GammaM1Used : p.GammaM0Used;
+}
+
+void DesignController::setBetaB(double input) {
+    edit().ec3.BetaBInput = input;
+}
+
+void DesignController::setBetaD(double input) {
+    edit().ec3.BetaDInput = input;
+}
+
+void DesignController::setVerifyBuckling(bool on) {
+    edit().ec3.VerifyBuckling = on;
+}
+
+void DesignController::setInterlocksWelded(bool welded) {
+    edit().ec3.InterlocksWelded = welded;
+}
+
+void DesignController::setReduceClass4Fy(bool reduce) {
+    edit().ec3.ReduceClass4Fy = reduce;
+}
+
+void DesignController::setExcludeClass4(bool exclude) {
+    edit().asd.options.ExcludeClass4 = exclude;
+}
+
+void DesignController::setSfMin(double sfMin) {
+    edit().asd.options.SfMin = sfMin;
+}
+
+void DesignController::setSfMax(double sfMax) {
+    edit().asd.sfMax = sfMax;
+}
+
+void DesignController::setCorrosion(const CorrosionInputs& corrosion) {
+    edit().corrosion = corrosion;
+}
+
+void DesignController::setSection(int section) {
+    edit().choice.section = section;
+}
+
+void DesignController::setGrade(int grade) {
+    edit().choice.grade = grade;
+}
+
+const DesignEvaluation& DesignController::evaluate() {
+    const DesignContext ctx = context();
+    DesignInputs& d = edit();
+    const int grade = d.choice.grade;
+    const bool gradeKnown = grade >= 0 && grade < int(ctx.database.GradeNames.size());
+    const std::string gradeName = gradeKnown ? ctx.database.GradeNames[std::size_t(grade)] : std::string();
+    try {
+        ComputeDesignLosses(ctx, d.corrosion, gradeName);
+    } catch (const DesignInputError&) {
+        // A divisor of the front loss that this grade and exposure do not offer: the grade's own default.
+        d.corrosion.reductionFactor.reset();
+        ComputeDesignLosses(ctx, d.corrosion, gradeName);
+    }
+    try {
+        Evaluate(ctx, d, d.choice.section, gradeKnown ? grade : -1, m_result, true);
+    } catch (const std::exception&) {
+        // A language file without a result text: the numbers are the same, the sentences stay empty.
+        Evaluate(ctx, d, d.choice.section, gradeKnown ? grade : -1, m_result, false);
+    }
+    emit evaluated();
+    return m_result;
+}
+
+} // namespace tarnello::ui

@@ -1,0 +1,65 @@
+#pragma once
+// The one owner of the design on screen: its inputs (AppState::Design, metric) and the results of their
+// last evaluation. Every edit of an input reaches it through a setter; evaluate() runs the core's design
+// evaluation once for the section and grade in force, the same evaluation the command-line tool runs, and
+// the presenters show what it returns. Nothing here touches a widget.
+
+#include "design/DesignInputs.h"
+#include "design/Evaluation.h"
+#include "design/InputBounds.h"
+#include "frame/FrameState.h"
+
+#include <QObject>
+
+namespace tarnello::ui {
+
+class DesignController : public QObject {
+    Q_OBJECT
+public:
+    explicit DesignController(FrameState& frame, QObject* parent = nullptr);
+
+    const DesignInputs& inputs() const { return m_frame.app.Design; }
+    // The results of the last evaluation (no section and no grade before the first).
+    const DesignEvaluation& result() const { return m_result; }
+    // The database, texts, unit system and decimal separator in force.
+    DesignContext context() const;
+    bool ec3() const { return inputs().method == DesignMethod::Ec3; }
+
+    // ---- Setters, one per input; values are metric ------------------------------------------------
+    void setMethod(DesignMethod method);
+    // The action and length fields (M_Ed, V_Ed, N_Ed, w, l, M, N, e, wall and pile length).
+    void setField(InputField field, double metricValue);
+    double field(InputField field) const;
+    void setGammaM0(double used);
+    void setGammaM1(double used);
+    // The factor in force is also the last typed one, restored with the free entry of the annex list.
+    void rememberTypedGamma(bool m1);
+    void setBetaB(double input);
+    void setBetaD(double input);
+    void setVerifyBuckling(bool on);
+    void setInterlocksWelded(bool welded);
+    void setReduceClass4Fy(bool reduce);
+    void setExcludeClass4(bool exclude);
+    void setSfMin(double sfMin);
+    void setSfMax(double sfMax);
+    void setCorrosion(const CorrosionInputs& corrosion);
+    // The section (database index, -1 for none) and grade (database index, -1 for none) to evaluate.
+    void setSection(int section);
+    void setGrade(int grade);
+
+    // Runs the evaluation of the inputs in force: the losses for the grade, the properties and classes of
+    // the section and the run of the design method with its result texts.
+    const DesignEvaluation& evaluate();
+
+signals:
+    // After every evaluation.
+    void evaluated();
+
+private:
+    DesignInputs& edit() { return m_frame.app.Design; }
+
+    FrameState& m_frame;
+    DesignEvaluation m_result;
+};
+
+} // namespace tarnello::ui
