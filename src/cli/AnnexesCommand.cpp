@@ -1,8 +1,8 @@
 // annexes: the corrosion annexes, their service-life rows and the environments of each exposure group
 // with the loss of thickness per row, as the corrosion options refer to them (GROUP:INDEX).
 
+#include "base/DisplayUnits.h"
 #include "cli/Commands.h"
-#include "cli/DisplayUnits.h"
 #include "cli/OutputWriters.h"
 #include "cli/TextFormat.h"
 #include "cli/TextTable.h"

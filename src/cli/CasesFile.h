@@ -4,7 +4,7 @@
 // names are compared without regard to case. Every value is checked as the option of the same quantity
 // would be; a malformed row is a UsageError naming the file and the line.
 
-#include "cli/DisplayUnits.h"
+#include "base/DisplayUnits.h"
 #include "cli/Inputs.h"
 #include "sections/SectionDatabase.h"
 

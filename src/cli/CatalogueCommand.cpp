@@ -1,8 +1,8 @@
 // catalogue: the sections of the database, or of one family, or those rolled in one grade.
 
+#include "base/DisplayUnits.h"
 #include "cli/Commands.h"
 #include "cli/DataLookup.h"
-#include "cli/DisplayUnits.h"
 #include "cli/OutputWriters.h"
 #include "cli/TextFormat.h"
 #include "cli/TextTable.h"

@@ -3,7 +3,7 @@
 // (metric, as the engine computed them) and the result sentence. Shared by the outputs of verify and
 // batch.
 
-#include "cli/DisplayUnits.h"
+#include "base/DisplayUnits.h"
 #include "cli/DesignSetup.h"
 
 #include <optional>

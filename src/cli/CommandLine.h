@@ -7,6 +7,8 @@
 // Options take their value as the next argument or after "=" ("--med 250", "--med=250"). Global options
 // may also follow the command. Every mistake is a UsageError with one clear line.
 
+#include "base/DisplayUnits.h"
+
 #include <map>
 #include <optional>
 #include <set>
@@ -16,7 +18,6 @@
 
 namespace tarnello::cli {
 
-enum class UnitChoice { Metric, MetricNmm2, Imperial };
 enum class OutputFormat { Text, Json, Csv };
 
 struct GlobalOptions {

@@ -1,8 +1,8 @@
 // grades: the steel grades with their yield strengths; with --section, whether each is rolled for it.
 
+#include "base/DisplayUnits.h"
 #include "cli/Commands.h"
 #include "cli/DataLookup.h"
-#include "cli/DisplayUnits.h"
 #include "cli/OutputWriters.h"
 #include "cli/TextFormat.h"
 #include "cli/TextTable.h"

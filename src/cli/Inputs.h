@@ -3,9 +3,9 @@
 // factors and checked against the same bounds as the window's fields. Anything out of bounds, negative,
 // malformed or contradictory is a UsageError; nothing is silently replaced.
 
+#include "base/DisplayUnits.h"
 #include "base/Units.h"
 #include "cli/CommandLine.h"
-#include "cli/DisplayUnits.h"
 #include "design/DesignInputs.h"
 #include "design/InputBounds.h"
 #include "sections/SectionDatabase.h"

@@ -109,9 +109,14 @@ SectionList FillSectionList(const SectionDatabase& db, const LanguageTexts& text
         list.Enabled = true;
         list.SectionListNotEmpty = true;
         const auto found = std::find(list.Entries.begin(), list.Entries.end(), in.RememberedEntry);
-        list.SelectedEntry = !in.RememberedEntry.empty() && found != list.Entries.end()
-                                 ? static_cast<int>(found - list.Entries.begin())
-                                 : 0;
+        const auto same =
+            std::find(list.ListedSections.begin(), list.ListedSections.end(), in.RememberedSection);
+        if (in.RememberedSection >= 0 && same != list.ListedSections.end())
+            list.SelectedEntry = static_cast<int>(same - list.ListedSections.begin());
+        else
+            list.SelectedEntry = !in.RememberedEntry.empty() && found != list.Entries.end()
+                                     ? static_cast<int>(found - list.Entries.begin())
+                                     : 0;
     } else {
         list.EmptySketchCaption = " " + texts.Text(48) + " ";
         for (const int number : {34, 49, 50, 51, 52})

@@ -47,6 +47,9 @@ struct SectionListInputs {
     bool MetricUnits = true;
     DisplayFormat Format;
     std::string RememberedEntry; // text of the entry selected before the rebuild; empty for none
+    // Database index of the section selected before the rebuild (-1 for none). It is selected again when it
+    // is still listed, even when its entry text changed with the unit system.
+    int RememberedSection = -1;
     std::string ModulusUnit = "cm\xC2\xB3/m";
 };
 

@@ -28,7 +28,7 @@ TEST(SectionList, AFamilyWithoutSectionsInTheGradeExplainsTheEmptyList) {
     EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(34) + QStringLiteral(" \n") + w.text(35));
 }
 
-TEST(SectionList, EqualWeightsKeepCatalogueOrderAndAUnitSwitchSelectsTheFirstEntry) {
+TEST(SectionList, EqualWeightsKeepCatalogueOrderAndAUnitSwitchKeepsTheSelectedSection) {
     SectionWindow w;
     w.family(0);
     w.grade(0);                                          // S235: every section
@@ -41,10 +41,13 @@ TEST(SectionList, EqualWeightsKeepCatalogueOrderAndAUnitSwitchSelectsTheFirstEnt
     ASSERT_TRUE(w.pick(QStringLiteral("Z 20")));
     EXPECT_EQ(w.session->currentSection(), 1);
     w.window->action("MenuBarImperial")->trigger();
-    // The entry texts are now in in3/ft: the selected text is gone, so the first entry is selected.
-    EXPECT_EQ(w.list()->currentRow(), 0);
+    // The entry texts are now in in3/ft, and Z 20 is still the selected section and the one verified.
     EXPECT_EQ(w.list()->item(0)->text(), QStringLiteral("18.6 \t Z 10")); // 1000 / 53.763147
-    EXPECT_EQ(w.session->currentSection(), 0);
+    EXPECT_EQ(w.list()->currentRow(), 2);
+    EXPECT_EQ(w.session->currentSection(), 1);
+    EXPECT_EQ(w.session->result().section, 1);
+    w.window->action("MenuBarMetricMPa")->trigger();
+    EXPECT_EQ(w.session->currentSection(), 1);
 }
 
 TEST(SectionList, TheSelectedSectionSurvivesARebuildWithTheSameEntry) {

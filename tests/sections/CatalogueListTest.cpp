@@ -80,6 +80,12 @@ TEST(CatalogueList, EntryTextsSelectionAndCaption) {
     const auto imperial = FillSectionList(db, testdb::Texts(), in);
     EXPECT_EQ(imperial.Entries[2], "13,0 \t Z4"); // 700 / 53.763147 = 13.02
     EXPECT_EQ(imperial.SelectedEntry, 0);
+    // The section remembered by its index keeps its selection across the switch.
+    in.RememberedSection = 3;
+    EXPECT_EQ(FillSectionList(db, testdb::Texts(), in).SelectedEntry, 2);
+    // A remembered section that is no longer listed (not rolled in the grade) falls back to the first entry.
+    in.RememberedSection = 2;
+    EXPECT_EQ(FillSectionList(db, testdb::Texts(), in).SelectedEntry, 0);
 }
 
 TEST(CatalogueList, EmptyListAndNoGrade) {

@@ -276,8 +276,11 @@ void AppController::fillMainWindow() {
     m_units->applyStoredSystem();
 
     // 12
-    sfMin->setText(FormatShortest(m_state.app.Design.asd.options.SfMin));
-    sfMax->setText(FormatShortest(m_state.app.Design.asd.sfMax));
+    // Each field's change runs its limit rule, which may move the other limit: both are shown as read.
+    const double storedSfMin = m_state.app.Design.asd.options.SfMin;
+    const double storedSfMax = m_state.app.Design.asd.sfMax;
+    sfMin->setText(FormatShortest(storedSfMin));
+    sfMax->setText(FormatShortest(storedSfMax));
     input->control<NumberBox>("NB_betaB")->setText(QStringLiteral("1"));
     input->control<NumberBox>("NB_betaD")->setText(QStringLiteral("1"));
 

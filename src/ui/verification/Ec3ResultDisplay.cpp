@@ -1,6 +1,7 @@
 #include "verification/Ec3ResultDisplay.h"
 
 #include "base/Rounding.h"
+#include "base/Units.h"
 #include "verification/WidgetWriter.h"
 
 #include <QGroupBox>
@@ -9,11 +10,6 @@
 
 namespace tarnello::ui {
 namespace {
-
-constexpr double kCm3PerIn3PerFt = 53.763147;
-constexpr double kKNmPerKipFtPerFt = 4.449741;
-constexpr double kKNPerKipPerFt = 14.598915;
-constexpr double kMPaPerKsi = 6.89714;
 
 const QString kNone = QStringLiteral("= ...");
 const QString kDots = QStringLiteral("...");
@@ -79,13 +75,6 @@ QString comparison(CheckOutcome o) {
     return o == CheckOutcome::Failed ? QStringLiteral(">") : kLe;
 }
 
-// M_c,Rd as the bending check computed it, before the water-pressure reduction replaced it.
-double bendingResistance(const Ec3Results& r) {
-    const bool reduced = (r.Water == WaterLookup::Interpolated || r.Water == WaterLookup::FirstColumn) &&
-                         r.FyWater > 0 && r.McRdWater > 0;
-    return reduced ? r.McRdWater * r.FyInForceAtStart / r.FyWater : r.McRd;
-}
-
 void writeActions(const Ec3DisplayInputs& in, Writer& w) {
     const QString m = QStringLiteral("= ") + in.MEdText;
     for (const char* name : {"Lbl_MEd_a", "Lbl_MEd_b", "Lbl_MEd_c", "Lbl_MEd_d"})
@@ -144,7 +133,9 @@ void writeBending(const Ec3DisplayInputs& in, Writer& w) {
             w.set("Lbl_Wx", QStringLiteral("= ") + w.text(17));
             w.set("Lbl_Wx_2", QString());
         }
-        w.set("Lbl_McRd", w.moment(bendingResistance(r), 0));
+        // M_c,Rd in force after the run: the water-pressure reduction replaces it with M_c,Rd,red, so the
+        // bending line shows the resistance every later check uses (and the command-line tool prints).
+        w.set("Lbl_McRd", w.moment(r.McRd, 0));
         w.set("Lbl_McRd_ist", comparison(o));
     }
     w.result("Lbl_Result_McRd", o, r.McRdResultText);

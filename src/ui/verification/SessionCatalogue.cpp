@@ -180,8 +180,10 @@ void VerificationSession::fillSectionList() {
     in.Sort = static_cast<SortCriterion>(std::max(0, m_sort->currentIndex()));
     in.MetricUnits = m_frame.metricUnits();
     in.Format = displayFormat();
-    if (m_list.Enabled && m_sections->currentItem())
+    if (m_list.Enabled && m_sections->currentItem()) {
         in.RememberedEntry = m_sections->currentItem()->text().toStdString();
+        in.RememberedSection = m_current;
+    }
     in.ModulusUnit = m_frame.app.Units.Labels.ModulusUnit;
 
     const bool filtered = m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked();

@@ -4,6 +4,7 @@
 #include "verification/VerificationSession.h"
 
 #include "design/ParameterRules.h"
+#include "design/SummaryTableLimits.h"
 #include "frame/AppController.h"
 #include "frame/DesignController.h"
 #include "frame/FrameState.h"
@@ -202,6 +203,62 @@ void VerificationSession::connectParameters() {
             refreshGradeList(false);
         }
     });
+}
+
+void VerificationSession::connectSafetyLimits() {
+    InputPage* input = m_window.inputPage();
+    auto* sfMin = input->control<NumberBox>("NB_SFMin");
+    auto* sfMax = input->control<NumberBox>("NB_SFMax");
+    // A limit in force: the caption of the ASD group, the lower bound of SfMax that follows SfMin, and the
+    // verification of the section against the new minimum.
+    auto apply = [this, input, sfMax](const SfLimitChange& change, NumberBox* changed) {
+        if (change.Refused) {
+            const QSignalBlocker block(changed);
+            changed->setText(Q(change.FieldText));
+            changed->setTag(NumberBox::kOutOfBounds);
+            m_window.statusLine()->setMessage(Q(change.StatusText));
+        } else {
+            changed->setTag(QString());
+        }
+        m_design.setSfMin(change.SfMin);
+        m_design.setSfMax(change.SfMax);
+        if (change.SfMaxReset) {
+            const QSignalBlocker block(sfMax);
+            sfMax->setText(Q(change.SfMaxFieldText));
+        }
+        sfMax->setMinimum(change.SfMaxLowerBound);
+        input->control<QLabel>("Lbl_SFMax_3")->setText(Q(change.SfMaxLowerBoundLabel));
+        input->expander("E_SafetyFactors_Asd")->setHeaderText(Q(change.ExpanderCaption));
+        recompute();
+    };
+    connect(sfMin, &NumberBox::textChanged, this, [this, apply, sfMin](const QString& text) {
+        m_window.statusLine()->setMessage(QString());
+        apply(ChangeSfMin(text.toStdString(), inputs().asd.sfMax, m_frame.app.Texts, boxFormat()), sfMin);
+    });
+    connect(sfMax, &NumberBox::textChanged, this, [this, apply, sfMax](const QString& text) {
+        m_window.statusLine()->setMessage(QString());
+        apply(ChangeSfMax(text.toStdString(), inputs().asd.options.SfMin, m_frame.app.Texts, boxFormat()),
+              sfMax);
+    });
+    connect(sfMin, &NumberBox::entered, this,
+            [this] { m_window.statusLine()->setMessage(Q(SfMinEnterText(m_frame.app.Texts, boxFormat()))); });
+    connect(sfMax, &NumberBox::entered, this, [this] {
+        m_window.statusLine()->setMessage(
+            Q(SfMaxEnterText(inputs().asd.options.SfMin, m_frame.app.Texts, boxFormat())));
+    });
+    for (const bool minimum : {true, false}) {
+        NumberBox* box = minimum ? sfMin : sfMax;
+        connect(box, &NumberBox::left, this, [this, box, minimum] {
+            const std::string typed = box->text().toStdString();
+            const SfLimitLeave left =
+                minimum ? LeaveSfMin(typed, boxFormat()) : LeaveSfMax(typed, boxFormat());
+            {
+                const QSignalBlocker block(box);
+                box->setText(Q(left.FieldText));
+            }
+            if (!left.StatusText.empty()) m_window.statusLine()->setMessage(Q(left.StatusText));
+        });
+    }
 }
 
 void VerificationSession::connectActions() {

@@ -73,6 +73,7 @@ VerificationSession::VerificationSession(AppController& controller, MainWindow& 
     connectCatalogue();
     connectParameters();
     connectActions();
+    connectSafetyLimits();
 
     connect(&controller, &AppController::databaseLoaded, this, [this] {
         fillFamilyList();

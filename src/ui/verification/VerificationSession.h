@@ -103,6 +103,7 @@ private:
     // Parameters and actions.
     void connectParameters();
     void connectActions();
+    void connectSafetyLimits();
     void annexChosen(int index);
     void gammaChanged(bool m1, NumberBox* box);
     void betaChanged(bool d);

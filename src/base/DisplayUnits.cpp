@@ -1,8 +1,8 @@
-#include "cli/DisplayUnits.h"
+#include "base/DisplayUnits.h"
 
 #include "base/Units.h"
 
-namespace tarnello::cli {
+namespace tarnello {
 
 double DisplayUnits::factor(Quantity quantity) const {
     if (!imperial()) return 1.0;
@@ -64,4 +64,4 @@ std::string DisplayUnits::label(Quantity quantity) const {
     return {};
 }
 
-} // namespace tarnello::cli
+} // namespace tarnello

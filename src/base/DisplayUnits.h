@@ -1,12 +1,14 @@
 #pragma once
-// Conversion between the metric values the engine holds and the unit system chosen with --units, for
-// the values read from the command line and the numbers written in text and CSV output.
-
-#include "cli/CommandLine.h"
+// The display units: conversion between the metric values the engine holds and the unit system the user
+// works in, and the label of each quantity. The window, the command-line tool and the report show values
+// through it; the factors are those of base/Units.h, used exactly as written there.
 
 #include <string>
 
-namespace tarnello::cli {
+namespace tarnello {
+
+// Metric with stresses in MPa or in N/mm², or imperial.
+enum class UnitChoice { Metric, MetricNmm2, Imperial };
 
 enum class Quantity {
     Thickness,     // mm | mils
@@ -39,4 +41,4 @@ private:
     UnitChoice m_units;
 };
 
-} // namespace tarnello::cli
+} // namespace tarnello
