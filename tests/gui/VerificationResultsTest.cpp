@@ -9,7 +9,10 @@
 #include "sections/SectionProperties.h"
 #include "verification/ec3/VerifyEC3.h"
 
+#include <QPlainTextEdit>
 #include <QTabWidget>
+
+#include "widgets/Expander.h"
 
 namespace tarnello::ui::test {
 
@@ -217,6 +220,49 @@ TEST(ResultsTab, ValueLabelsEqualTheCoreForAZAndAUSection) {
         EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Result_NplRd")),
                   shown.Outcome[int(Ec3Check::Axial)] == CheckOutcome::Failed ? kOrangeRed : kGreen);
     }
+}
+
+} // namespace tarnello::ui::test
+
+namespace tarnello::ui::test {
+
+// The minimum safety factor is a design input: the section is verified against it, and the ASD group's
+// caption, the lower bound of SfMax and the refusal of an out-of-range value follow it.
+TEST(Asd, TheMinimumSafetyFactorDecidesTheVerdict) {
+    SectionWindow w({}, false);
+    onSection(w, "Z 10");
+    w.box("NB_M_asd")->setText(QStringLiteral("200")); // Sf,ini = 235 / 200 = 1.18 (see above)
+    EXPECT_TRUE(w.session->result().asd.VerificationPassed);
+
+    w.box("NB_SFMin")->setText(QStringLiteral("1.5"));
+    EXPECT_DOUBLE_EQ(w.session->inputs().asd.options.SfMin, 1.5);
+    EXPECT_FALSE(w.session->result().asd.VerificationPassed);
+    EXPECT_EQ(w.label("Lbl_Result_SF_Ini"), QStringLiteral("= 1.18 < 1.50"));
+    EXPECT_NE(w.label("Lbl_Summary_0"), w.text(36));
+    EXPECT_EQ(w.find<Expander>("E_SafetyFactors_Asd")->headerText(), w.text(333) + QStringLiteral(": 1.50"));
+    EXPECT_EQ(w.label("Lbl_SFMax_3"), QStringLiteral(" 1.65 \u2264 "));
+
+    w.box("NB_SFMin")->setText(QStringLiteral("0.5")); // below 1.0: refused, 1.0 in force again
+    EXPECT_DOUBLE_EQ(w.session->inputs().asd.options.SfMin, 1.0);
+    EXPECT_EQ(w.box("NB_SFMin")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w.message().contains(QStringLiteral("SfMin")));
+    EXPECT_TRUE(w.session->result().asd.VerificationPassed);
+}
+
+// The input summary restates the inputs of every evaluation, not only those of the last section change.
+TEST(Summary, TheInputSummaryFollowsTheActions) {
+    SectionWindow w;
+    onSection(w, "Z 10");
+    auto memo = [&w] { return w.find<QPlainTextEdit>("Memo_Summary")->toPlainText(); };
+    EXPECT_FALSE(memo().contains(QStringLiteral("gamma_M1")));
+    w.box("NB_MEd")->setText(QStringLiteral("100"));
+    w.box("NB_NEd")->setText(QStringLiteral("50"));
+    w.box("NB_BucklingLength")->setText(QStringLiteral("7.5"));
+    EXPECT_TRUE(memo().contains(QStringLiteral("gamma_M1")));
+    EXPECT_TRUE(memo().contains(w.text(249)));
+    EXPECT_TRUE(memo().contains(QStringLiteral("7.5 m")));
+    w.box("NB_BucklingLength")->setText(QString());
+    EXPECT_FALSE(memo().contains(QStringLiteral("gamma_M1")));
 }
 
 } // namespace tarnello::ui::test
