@@ -6,7 +6,7 @@
 
 #include "design/CatalogueState.h"
 #include "design/ChartSeriesState.h"
-#include "design/SummaryTableState.h"
+#include "design/SummaryTableRun.h"
 #include "sections/SectionDatabaseReader.h"
 
 #include <benchmark/benchmark.h>
@@ -55,9 +55,12 @@ AppState MakeApp(int family, bool ec3, bool reduced) {
     app.Design.asdActions = {300, 200, 50};
     app.Design.asd.sfMax = 3.0;
     app.Design.summaryTable.ReducedMode = reduced;
-    app.Design.corrosion.state.LossFront = 2.0;
-    app.Design.corrosion.state.LossBack = 1.0;
-    app.Design.corrosion.state.LossTotal = 3.0;
+    app.Design.method = ec3 ? DesignMethod::Ec3 : DesignMethod::Asd;
+    app.Design.corrosion.state.UseTables = false;
+    app.Design.corrosion.state.ProjectKind = ProjectValueKind::Losses;
+    app.Design.corrosion.state.ProjectLoss[kFront].mm = 2.0;
+    app.Design.corrosion.state.ProjectLoss[kBack].mm = 1.0;
+    app.Design.corrosion.state.LossTotal = 3.0; // as the evaluation leaves it, for the chart series
     RefreshGradeList(app, false);
     ChangeFamily(app, family);
     return app;
@@ -65,11 +68,12 @@ AppState MakeApp(int family, bool ec3, bool reduced) {
 
 void SummaryTableBench(benchmark::State& state, int family, bool ec3) {
     AppState app = MakeApp(family, ec3, true);
+    const DesignContext context{app.Database, app.Texts, true, DisplayFormat{}};
     SummaryTable table;
-    BuildSummaryTable(app, table); // first build sizes the table and the scratch
+    BuildDesignSummaryTable(context, app.Design, family, -1, table); // first build sizes the table
     const std::size_t before = tarnello::bench::AllocationCount();
     for (auto _ : state) {
-        BuildSummaryTable(app, table);
+        BuildDesignSummaryTable(context, app.Design, family, -1, table);
         benchmark::DoNotOptimize(table.Shown.data());
     }
     state.counters["cells"] = static_cast<double>(table.Values.size());

@@ -6,6 +6,7 @@
 #include "cli/OutputWriters.h"
 #include "cli/TextFormat.h"
 #include "cli/TextTable.h"
+#include "design/CatalogueState.h"
 
 namespace tarnello::cli {
 
@@ -15,7 +16,7 @@ int RunCatalogue(const CliContext& context, const CommandOptions& options) {
 
     int family = options.value("family") ? FindFamily(db, *options.value("family")) : 0;
     int grade = options.value("grade") ? FindGrade(db, *options.value("grade")) : -1;
-    auto [first, last] = FamilySectionRange(db, family);
+    auto [first, last] = FamilyRange(db, family);
 
     struct Row {
         int section;

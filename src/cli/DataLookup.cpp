@@ -177,13 +177,6 @@ int FamilyOfSection(const SectionDatabase& database, int section) {
     return 0;
 }
 
-std::pair<int, int> FamilySectionRange(const SectionDatabase& database, int family) {
-    auto [first, last] = database.FamilyRanges.at(static_cast<std::size_t>(family));
-    // The ranges are taken as stored; keep them inside the section arrays.
-    int lastIndex = static_cast<int>(database.SectionNames.size()) - 1;
-    return {std::clamp<int>(first, 0, lastIndex), std::clamp<int>(last, -1, lastIndex)};
-}
-
 std::string AvailabilityMark(int code) {
     if (code == 2) return "(°°)";
     if (code == 3) return "(°°°)";

@@ -32,8 +32,6 @@ namespace tarnello::cli {
 
 // The family (1 to FamilyCount) whose range holds section `section`; 0 when none does.
 int FamilyOfSection(const SectionDatabase& database, int section);
-// The first and last section (inclusive) of an entry of the family choice (0 = all families).
-std::pair<int, int> FamilySectionRange(const SectionDatabase& database, int family);
 // "(°°)" and "(°°°)" for the availability codes 2 and 3 that carry a remark; empty otherwise.
 std::string AvailabilityMark(int code);
 

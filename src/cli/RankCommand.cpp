@@ -9,8 +9,9 @@
 #include "cli/OutputWriters.h"
 #include "cli/TextTable.h"
 #include "corrosion/LossModel.h"
+#include "design/CatalogueState.h"
+#include "design/SummaryTableRun.h"
 #include "sections/SteelGrades.h"
-#include "verification/SilentVerification.h"
 #include "verification/asd/SummaryTable.h"
 
 #include <optional>
@@ -66,9 +67,16 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
     const bool ec3 = inputs.method == DesignMethod::Ec3;
     const bool reduced = options.flag("reduced");
 
-    // The plain grades' losses, with a neutral divisor; the two grade families get their own below.
-    ComputeCorrosion(context, inputs.corrosion, "");
-    const CorrosionState& loss = inputs.corrosion.state;
+    inputs.summaryTable.ReducedMode = reduced;
+    inputs.summaryTable.ReductionChoiceA690 = ReadFactor(options, "a690-factor", {3, 2, 1}, 3);
+    inputs.summaryTable.ReductionChoiceTessivar = ReadFactor(options, "tessivar-factor", {5, 3, 1}, 5);
+    const DesignContext design = DesignContextOf(context);
+    CorrosionState loss;
+    try {
+        loss = SummaryTableLosses(design, inputs);
+    } catch (const DesignInputError& error) {
+        throw UsageError(error.what());
+    }
     if (reduced && loss.LossTotal <= 0)
         throw UsageError("--reduced needs a loss of thickness: give the corrosion options");
     if (reduced && loss.LossTotal > db.MaxLoss)
@@ -76,72 +84,26 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
                          " mm lies beyond the last tabulated loss step of " + ShortNumber(db.MaxLoss) +
                          " mm");
 
-    SummaryOptions summary;
-    summary.DesignMethodEC3 = ec3;
-    summary.ReducedMode = reduced;
-    summary.MetricUnits = !units.imperial();
-    summary.ThicknessUnit = units.label(Quantity::Thickness);
-    summary.MEd = inputs.ec3Actions.MEd;
-    summary.VEd = inputs.ec3Actions.VEd;
-    summary.NEd = inputs.ec3Actions.NEd;
-    summary.MAsd = inputs.asdActions.MAsd;
-    summary.NAsd = inputs.asdActions.NAsd;
-    summary.SfMin = inputs.asd.options.SfMin;
-    summary.SfMax = inputs.asd.sfMax;
-    summary.ExcludeClass4 = inputs.asd.options.ExcludeClass4;
-    summary.A690TableFactor = ReadFactor(options, "a690-factor", {3, 2, 1}, 3);
-    summary.TessivarTableFactor = ReadFactor(options, "tessivar-factor", {5, 3, 1}, 5);
-    summary.LossTotal = loss.LossTotal;
-    summary.LossFront = loss.LossFront;
-    summary.LossBack = loss.LossBack;
-    summary.LossTotalMils = TotalLossMils(loss);
-
-    // The grades rolled in the family, as the grade list counts them.
-    const auto [first, last] = FamilySectionRange(db, family);
-    GradeListInputs gradeInputs;
-    gradeInputs.MetricUnits = summary.MetricUnits;
-    gradeInputs.ReferenceSection = first;
-    gradeInputs.FamilyFirst = first;
-    gradeInputs.FamilyLast = last;
-    GradeListState gradeState;
-    RefreshGradeList(db, context.texts(), gradeInputs, gradeState);
-    std::vector<SummaryColumn> columns = BuildSummaryColumns(db, family, gradeState.GradeUsedInFamily);
-
-    // The numbers behind the cells, by row and column, kept for the JSON output.
-    const std::size_t columnCount = columns.size();
-    std::vector<std::optional<double>> values(static_cast<std::size_t>(std::max(last - first + 1, 0)) *
-                                              columnCount);
-    std::vector<int> columnOfGrade(static_cast<std::size_t>(db.GradeCount), -1);
-    for (std::size_t c = 0; c < columnCount; ++c)
-        columnOfGrade[static_cast<std::size_t>(columns[c].Grade)] = static_cast<int>(c);
-
-    VerificationState state;
-    CandidateInputs candidate;
-    candidate.DesignMethodEC3 = ec3;
-    candidate.Ec3Params = &inputs.ec3;
-    candidate.Ec3Act = &inputs.ec3Actions;
-    candidate.AsdAct = &inputs.asdActions;
-    candidate.AsdOpt = &inputs.asd.options;
-    auto evaluate = [&](const SummaryCellInput& cell) {
-        candidate.LossTotal = cell.LossMm;
-        candidate.GradeFy = cell.FyMPa;
-        candidate.GradeEpsilon = cell.Epsilon;
-        VerifyCandidateSilently(db, cell.Section, candidate, state);
-        SummaryCellResult result;
-        result.Passed = ec3 ? state.Ec3.VerificationPassed : state.Asd.VerificationPassed;
-        result.UtilisationRatio = state.Ec3.UtilisationRatio;
-        result.SfIni = state.Asd.SfIni;
-        result.SfRed = state.Asd.SfRed;
-        result.ClassIni = state.Section.ClassIni;
-        result.ClassRed = state.Section.ClassRed;
+    // The table, and the numbers behind its cells by row and column for the JSON output.
+    SummaryTable table;
+    const auto [first, last] = FamilyRange(db, family);
+    std::vector<std::optional<double>> values;
+    std::vector<int> columnOfGrade;
+    auto keep = [&](const SummaryCellInput& cell, const SummaryCellResult& result) {
+        if (columnOfGrade.empty()) {
+            values.assign(static_cast<std::size_t>(std::max(last - first + 1, 0)) * table.Columns.size(), {});
+            columnOfGrade.assign(static_cast<std::size_t>(db.GradeCount), -1);
+            for (std::size_t c = 0; c < table.Columns.size(); ++c)
+                columnOfGrade[static_cast<std::size_t>(table.Columns[c].Grade)] = static_cast<int>(c);
+        }
         const std::size_t index =
-            static_cast<std::size_t>(cell.Section - first) * columnCount +
+            static_cast<std::size_t>(cell.Section - first) * table.Columns.size() +
             static_cast<std::size_t>(columnOfGrade[static_cast<std::size_t>(cell.Grade)]);
         values[index] = ec3 ? result.UtilisationRatio : (reduced ? result.SfRed : result.SfIni);
-        return result;
     };
-    SummaryTable table;
-    BuildSummaryTable(db, context.texts(), summary, first, last, std::move(columns), -1, evaluate, table);
+    const SummaryCellObserver observe(keep);
+    BuildDesignSummaryTable(design, inputs, family, -1, table, &observe);
+    values.resize(table.RowSections.size() * table.Columns.size());
 
     const std::string familyName = family == 0
                                        ? context.texts().Text(2)
@@ -220,7 +182,8 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
         context.out << familyName << " | " << (ec3 ? "EN 1993-5, utilisation ratio" : "ASD, safety factor")
                     << " | " << (reduced ? "reduced section" : "initial section");
         if (!ec3)
-            context.out << " | " << ShortNumber(summary.SfMin) << " <= Sf <= " << ShortNumber(summary.SfMax);
+            context.out << " | " << ShortNumber(inputs.asd.options.SfMin)
+                        << " <= Sf <= " << ShortNumber(inputs.asd.sfMax);
         context.out << "\n";
         if (reduced) context.out << Trimmed(table.LossLabel) << "\n";
         std::vector<TextTable::Align> alignments(table.Columns.size() + 1, TextTable::Align::Right);

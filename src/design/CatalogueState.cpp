@@ -1,5 +1,7 @@
 #include "design/CatalogueState.h"
 
+#include "verification/SilentVerification.h"
+
 #include <algorithm>
 
 namespace tarnello {
@@ -137,6 +139,23 @@ SteelQuantityTexts UpdateSteelQuantities(AppState& app) {
     return SteelQuantityTextsOf(app.Texts, selected, sel.Quantities, app.Design.quantities.PileLength,
                                 app.Units.MetricUnits, app.Units.Labels.LengthUnit, app.Units.Labels.MassUnit,
                                 app.Display.Format);
+}
+
+} // namespace tarnello
+
+namespace tarnello {
+
+bool PassesSilently(AppState& app, int section) {
+    CandidateInputs in;
+    in.DesignMethodEC3 = app.Disclaimer.DesignMethodEC3;
+    in.LossTotal = app.Design.corrosion.state.LossTotal;
+    in.GradeFy = app.Selection.Grades.GradeFy;
+    in.GradeEpsilon = app.Selection.Grades.GradeEpsilon;
+    in.Ec3Params = &app.Design.ec3;
+    in.Ec3Act = &app.Design.ec3Actions;
+    in.AsdAct = &app.Design.asdActions;
+    in.AsdOpt = &app.Design.asd.options;
+    return VerifyCandidateSilently(app.Database, section, in, app.CandidateRuns);
 }
 
 } // namespace tarnello

@@ -16,6 +16,10 @@ namespace tarnello {
 // entry or its range does not exist.
 std::pair<int, int> FamilyRange(const SectionDatabase& db, int familyIndex);
 
+// The section-list filter: computes section s for the current loss and grade with its own section type and
+// verifies it silently by the method in force, in the state's scratch. Returns whether it passes.
+bool PassesSilently(AppState& app, int section);
+
 // RefreshGradeList for the selected family and the current section as reference.
 GradeListRefresh RefreshGradeList(AppState& app, bool forceRefill);
 

@@ -1,8 +1,8 @@
 // The operations over the whole application state: the section list with its filter, the summary table and
 // the chart values leave the current section's record and results as they were.
 
-#include "design/SummaryTableState.h"
 #include "design/ChartSeriesState.h"
+#include "design/SummaryTableRun.h"
 
 #include "design/CatalogueState.h"
 #include "sections/CatalogueTestDatabase.h"
@@ -126,29 +126,32 @@ TEST(SummaryTableState, SectionListFollowsAChangedGradeSetInImperialUnits) {
     EXPECT_DOUBLE_EQ(app.Selection.Grades.GradeFy, 34.8 * 6.89714);
 }
 
-TEST(SummaryTableState, BuildingTheTableLeavesTheSelectedSectionAlone) {
+// The summary table of the design: its shape, the availability marks and verified cells in both methods and
+// both modes, with the losses of the corrosion inputs.
+TEST(DesignSummaryTable, EveryRolledSectionOfTheFamilyInEveryGrade) {
     for (const bool ec3 : {true, false}) {
-        AppState app = MakeApp(ec3);
-        app.Design.ec3Actions.MEd = 150;
-        app.Design.asdActions.MAsd = 150;
-        app.Design.asd.sfMax = 10;
-        app.Design.corrosion.state.LossFront = 1.0;
-        app.Design.corrosion.state.LossBack = 0.5;
-        app.Design.corrosion.state.LossTotal = 1.5;
-        MakeSectionCurrent(app, 1);
-        VerifyCurrent(app);
-        const Snapshot before = Take(app);
+        const AppState app = MakeApp(ec3);
+        DesignInputs inputs = app.Design;
+        inputs.method = ec3 ? DesignMethod::Ec3 : DesignMethod::Asd;
+        inputs.ec3Actions.MEd = 150;
+        inputs.asdActions.MAsd = 150;
+        inputs.asd.sfMax = 10;
+        inputs.corrosion.state.UseTables = false;
+        inputs.corrosion.state.ProjectKind = ProjectValueKind::Losses;
+        inputs.corrosion.state.ProjectLoss[kFront].mm = 1.0;
+        inputs.corrosion.state.ProjectLoss[kBack].mm = 0.5;
+        const DesignContext context{app.Database, app.Texts, true, DisplayFormat{}};
+        EXPECT_DOUBLE_EQ(SummaryTableLosses(context, inputs).LossTotal, 1.5);
 
         for (const bool reduced : {false, true}) {
-            app.Design.summaryTable.ReducedMode = reduced;
+            inputs.summaryTable.ReducedMode = reduced;
             SummaryTable table;
-            BuildSummaryTable(app, table);
+            BuildDesignSummaryTable(context, inputs, 1, 0, table);
             ASSERT_EQ(table.RowNames.size(), 3U);
             ASSERT_EQ(table.Columns.size(), 2U);
-            EXPECT_EQ(Take(app), before) << ec3 << reduced;
             // Z20 is not rolled in S355GP.
-            EXPECT_EQ(table.ShownCell(2, 1), " (\xC2\xB0)");
-            EXPECT_NE(table.ShownCell(1, 0), "  N/A");
+            EXPECT_EQ(table.ShownCell(2, 1), " (\xC2\xB0)") << ec3 << reduced;
+            EXPECT_NE(table.ShownCell(1, 0), "  N/A") << ec3 << reduced;
         }
     }
 }
@@ -170,7 +173,7 @@ TEST(SummaryTableState, ChartValuesLeaveTheSelectedSectionAlone) {
     EXPECT_EQ(Take(app), before);
 }
 
-TEST(SummaryTableState, ShippedDatabaseAllFamiliesInEveryGrade) {
+TEST(DesignSummaryTable, ShippedDatabaseAllFamiliesInEveryGrade) {
     const std::filesystem::path file = std::filesystem::path(TARNELLO_PROGRAM_DIR) / kSectionDatabaseFileName;
     if (!std::filesystem::exists(file)) GTEST_SKIP() << "the shipped database is built with the program";
     AppState app;
@@ -181,10 +184,9 @@ TEST(SummaryTableState, ShippedDatabaseAllFamiliesInEveryGrade) {
     app.Units.MetricUnits = true;
     app.Disclaimer.DesignMethodEC3 = true;
     app.Design.ec3Actions.MEd = 200;
-    RefreshGradeList(app, false);
-    ChangeFamily(app, 0);
     SummaryTable table;
-    BuildSummaryTable(app, table);
+    BuildDesignSummaryTable(DesignContext{app.Database, app.Texts, true, DisplayFormat{}}, app.Design, 0, -1,
+                            table);
     EXPECT_EQ(table.Columns.size(), static_cast<std::size_t>(app.Database.GradeCount));
     EXPECT_EQ(table.RowNames.size(), app.Database.SectionNames.size());
     int verified = 0;

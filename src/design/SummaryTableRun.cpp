@@ -1,0 +1,82 @@
+#include "design/SummaryTableRun.h"
+
+#include "corrosion/LossModel.h"
+#include "design/CatalogueState.h"
+#include "sections/SteelGrades.h"
+#include "verification/SilentVerification.h"
+
+namespace tarnello {
+
+CorrosionState SummaryTableLosses(const DesignContext& context, const DesignInputs& inputs) {
+    CorrosionInputs neutral = inputs.corrosion;
+    neutral.reductionFactor.reset();
+    ComputeDesignLosses(context, neutral, "");
+    return neutral.state;
+}
+
+void BuildDesignSummaryTable(const DesignContext& context, const DesignInputs& inputs, int family,
+                             int selectedGrade, SummaryTable& table, const SummaryCellObserver* observe,
+                             const SummaryProgress* progress) {
+    const SectionDatabase& db = context.database;
+    const bool ec3 = inputs.method == DesignMethod::Ec3;
+    const CorrosionState loss = SummaryTableLosses(context, inputs);
+
+    SummaryOptions o;
+    o.DesignMethodEC3 = ec3;
+    o.ReducedMode = inputs.summaryTable.ReducedMode;
+    o.MetricUnits = context.metricUnits;
+    o.Format = context.format;
+    o.ThicknessUnit = UnitLabelsFor(context.metricUnits, true).ThicknessUnit;
+    o.MEd = inputs.ec3Actions.MEd;
+    o.VEd = inputs.ec3Actions.VEd;
+    o.NEd = inputs.ec3Actions.NEd;
+    o.MAsd = inputs.asdActions.MAsd;
+    o.NAsd = inputs.asdActions.NAsd;
+    o.SfMin = inputs.asd.options.SfMin;
+    o.SfMax = inputs.asd.sfMax;
+    o.ExcludeClass4 = inputs.asd.options.ExcludeClass4;
+    o.A690TableFactor = inputs.summaryTable.ReductionChoiceA690;
+    o.TessivarTableFactor = inputs.summaryTable.ReductionChoiceTessivar;
+    o.LossTotal = loss.LossTotal;
+    o.LossFront = loss.LossFront;
+    o.LossBack = loss.LossBack;
+    o.LossTotalMils = TotalLossMils(loss);
+
+    // The grades rolled in the family, as the grade list counts them.
+    const auto [first, last] = FamilyRange(db, family);
+    GradeListInputs gradeInputs;
+    gradeInputs.MetricUnits = context.metricUnits;
+    gradeInputs.ReferenceSection = first;
+    gradeInputs.FamilyFirst = first;
+    gradeInputs.FamilyLast = last;
+    GradeListState grades;
+    RefreshGradeList(db, context.texts, gradeInputs, grades);
+    BuildSummaryColumns(db, family, grades.GradeUsedInFamily, table.Columns);
+
+    VerificationState state;
+    CandidateInputs candidate;
+    candidate.DesignMethodEC3 = ec3;
+    candidate.Ec3Params = &inputs.ec3;
+    candidate.Ec3Act = &inputs.ec3Actions;
+    candidate.AsdAct = &inputs.asdActions;
+    candidate.AsdOpt = &inputs.asd.options;
+    auto evaluate = [&](const SummaryCellInput& cell) {
+        candidate.LossTotal = cell.LossMm;
+        candidate.GradeFy = cell.FyMPa;
+        candidate.GradeEpsilon = cell.Epsilon;
+        VerifyCandidateSilently(db, cell.Section, candidate, state);
+        SummaryCellResult result;
+        result.Passed = ec3 ? state.Ec3.VerificationPassed : state.Asd.VerificationPassed;
+        result.UtilisationRatio = state.Ec3.UtilisationRatio;
+        result.SfIni = state.Asd.SfIni;
+        result.SfRed = state.Asd.SfRed;
+        result.ClassIni = state.Section.ClassIni;
+        result.ClassRed = state.Section.ClassRed;
+        if (observe) (*observe)(cell, result);
+        return result;
+    };
+    BuildSummaryTable(db, context.texts, o, first, last, table.Columns, selectedGrade, evaluate, table,
+                      progress);
+}
+
+} // namespace tarnello
