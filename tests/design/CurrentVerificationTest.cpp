@@ -2,7 +2,8 @@
 // and its verification with display.
 
 #include "design/CurrentVerification.h"
-#include "sections/DatabaseFixture.h"
+#include "support/FixtureDatabase.h"
+#include "support/LanguageTextsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@ namespace {
 AppState FixtureState() {
     AppState app;
     app.Database = test::MakeFixtureDatabase();
-    std::vector<std::string> lines;
-    for (int i = 0; i < 40; ++i)
-        lines.push_back("T" + std::to_string(i));
-    app.Texts = LanguageTexts(lines);
+    app.Texts = test::NumberedTexts();
     app.Units.MetricUnits = true;
     app.Disclaimer.DesignMethodEC3 = true;
     app.Selection.CurrentSection = 0; // "Z 10"
