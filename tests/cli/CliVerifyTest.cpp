@@ -7,6 +7,7 @@
 #include "support/Files.h"
 
 #include "base/LanguageTexts.h"
+#include "base/TextIds.h"
 #include "base/Units.h"
 #include "corrosion/LossModel.h"
 #include "sections/SectionProperties.h"
@@ -170,13 +171,13 @@ TEST(CliVerify, ExitStatusAndTextFollowTheVerdict) {
     EXPECT_NE(fail.out.find("M_Ed > M_c,Rd."), std::string::npos) << fail.out;
     EXPECT_EQ(fail.err, "");
 
-    // The texts follow --lang: the summary line of a passed verification starts with language text 36.
+    // The texts follow --lang: the summary line of a passed verification starts with the German text.
     CliRun german =
         RunOnFixture({"--lang", "DE", "verify", "--section", "Z 10", "--grade", "S355GP", "--med", "100"});
     EXPECT_EQ(german.status, 0) << german.err;
     LanguageTexts de = LanguageTexts::LoadFile(std::filesystem::path(TARNELLO_PROGRAM_DIR) / "idioma" /
                                                "TarnelloLangDE.txt");
-    EXPECT_NE(german.out.find("\n" + de.Text(36) + " "), std::string::npos) << german.out;
+    EXPECT_NE(german.out.find("\n" + de.Text(kTextSectionVerified) + " "), std::string::npos) << german.out;
 
     // ASD: M = 100 kNm/m on W_el 1000 cm³/m gives 100 MPa, Sf = 355 / 100 = 3.55.
     CliRun asd = RunOnFixture({"--format", "csv", "verify", "--method", "asd", "--section", "Z 10", "--grade",
