@@ -8,12 +8,13 @@
 #include "design/ChartSeriesState.h"
 #include "design/SummaryTableRun.h"
 #include "sections/SectionDatabaseReader.h"
+#include "support/Files.h"
+#include "support/LanguageTextsFixture.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -22,9 +23,8 @@ using namespace tarnello;
 // The shipped database beside the benchmark program.
 const SectionDatabase& ShippedDatabase() {
     static const SectionDatabase db = [] {
-        const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        std::vector<std::string> lines(400, "text");
-        auto loaded = LoadSectionDatabase(folder / kSectionDatabaseFileName, LanguageTexts(lines));
+        auto loaded =
+            LoadSectionDatabase(test::ExecutableFolder() / kSectionDatabaseFileName, test::NumberedTexts());
         if (!loaded.ok()) {
             std::fprintf(stderr, "cannot read the shipped database: %s\n", loaded.detail.c_str());
             std::exit(1);
@@ -47,7 +47,7 @@ int LargestFamily(const SectionDatabase& db) {
 // A state with actions and a loss of both faces, the family selected and the grade list filled.
 AppState MakeApp(int family, bool ec3, bool reduced) {
     AppState app;
-    app.Texts = LanguageTexts(std::vector<std::string>(400, "text"));
+    app.Texts = test::NumberedTexts();
     app.Database = ShippedDatabase();
     app.Units.MetricUnits = true;
     app.Disclaimer.DesignMethodEC3 = ec3;

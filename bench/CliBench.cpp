@@ -2,6 +2,8 @@
 // database and one language file, then a small command) and batch over 100,000 load cases. The program
 // is found beside this benchmark program, in the program folder.
 
+#include "support/Files.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,13 +22,9 @@ extern char** environ;
 
 namespace {
 
-std::filesystem::path ProgramFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
 // Runs tarnello-cli with `arguments`, its output discarded; returns the exit status.
 int RunCli(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), (ProgramFolder() / "tarnello-cli").string());
+    arguments.insert(arguments.begin(), (tarnello::test::ExecutableFolder() / "tarnello-cli").string());
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -45,8 +43,8 @@ int RunCli(std::vector<std::string> arguments) {
 }
 
 bool ShippedDataPresent() {
-    return std::filesystem::exists(ProgramFolder() / "tarnello-cli") &&
-           std::filesystem::exists(ProgramFolder() / "SSP Tarnello.daa");
+    return std::filesystem::exists(tarnello::test::ExecutableFolder() / "tarnello-cli") &&
+           std::filesystem::exists(tarnello::test::ExecutableFolder() / "SSP Tarnello.daa");
 }
 
 void BM_CliStartup(benchmark::State& state) {
@@ -60,20 +58,10 @@ void BM_CliStartup(benchmark::State& state) {
 BENCHMARK(BM_CliStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 100,000 cases with actions spread over the range of a heavy Z section, every check computing.
-struct TemporaryFile {
-    std::filesystem::path path;
-    ~TemporaryFile() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove(path, ignored);
-    }
-};
-
 std::filesystem::path CasesFile() {
-    static TemporaryFile file;
-    std::filesystem::path& path = file.path;
+    static std::filesystem::path path;
     if (path.empty()) {
-        path = std::filesystem::temp_directory_path() /
-               ("tarnello-bench-cases-" + std::to_string(getpid()) + ".csv");
+        path = tarnello::test::TestFolder() / "cases.csv";
         std::ofstream out(path);
         std::mt19937 random(7);
         std::uniform_real_distribution<double> m(0, 800), v(0, 300), n(0, 500), l(2, 20);

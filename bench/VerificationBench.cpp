@@ -3,48 +3,34 @@
 
 #include "AllocationCounter.h"
 
+#include "support/FixtureDatabase.h"
 #include "verification/SilentVerification.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 using namespace tarnello;
 
-// Two sections over loss steps 0 to 12 mm: a Z pile (b 300, t_f 12, t_w 8, h 400 mm) and a U pile.
+// The two sections worked by hand in the tests (a Z pile: b 300, t_f 12, t_w 8, h 400 mm; and a U pile),
+// over loss steps 0 to 12 mm, each mm taking 6 % of the values as rolled.
 SectionDatabase BenchDatabase() {
-    SectionDatabase db;
-    db.SectionNames = {"Z BENCH 1", "U BENCH 2"};
-    db.SectionCount = 2;
-    for (int k = 0; k <= 12; ++k) {
-        const double f = 1 - 0.06 * k;
-        db.LossSteps.push_back(static_cast<std::int16_t>(k));
-        db.TabA.push_back({150 * f, 160 * f});
-        db.TabI.push_back({30000 * f, 38000 * f});
-        db.TabWel.push_back({1500 * f, 2200 * f});
-        db.TabWpl.push_back({1800 * f, 2600 * f});
-    }
-    db.LossStepCount = 13;
-    db.IsUType = {false, true};
-    db.SectionHeight = {400, 340};
-    db.PairWidth = {1.4, 1.2};
-    db.PairMass = {165, 150};
-    db.FlangeThickness = {12, 10};
-    db.WebThickness = {8, 9};
-    db.FlangeWidth = {300, 250};
-    db.WebAngle = {std::numbers::pi / 3, 70 * std::numbers::pi / 180};
-    db.SectionR0 = {20, 20};
-    db.SectionSy = {900, 1300};
-    db.MaxPileLength = {30, 30};
-    db.Ec3Table = {{{0, 20, 30, 40, 50},
-                    {5, 1.00, 1.00, 1.00, 1.00},
-                    {10, 1.00, 0.99, 0.98, 0.96},
-                    {15, 1.00, 0.98, 0.97, 0.94},
-                    {20, 1.00, 0.98, 0.96, 0.92}}};
-    return db;
+    return test::MakeWorkedDatabase([](SectionDatabase& db) {
+        db.LossSteps.clear();
+        for (auto* table : {&db.TabA, &db.TabI, &db.TabWel, &db.TabWpl}) {
+            const std::vector<double> rolled = table->front();
+            table->clear();
+            for (int k = 0; k <= 12; ++k) {
+                const double f = 1 - 0.06 * k;
+                table->push_back({rolled[0] * f, rolled[1] * f});
+            }
+        }
+        for (int k = 0; k <= 12; ++k)
+            db.LossSteps.push_back(static_cast<std::int16_t>(k));
+        db.LossStepCount = 13;
+    });
 }
 
 void RunCandidates(benchmark::State& state, const CandidateInputs& in, int section) {

@@ -3,14 +3,13 @@
 // family "all" (every section verified on every keystroke).
 
 #include "frame/AppController.h"
+#include "support/Files.h"
 #include "verification/VerificationSession.h"
 #include "windows/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -19,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -26,19 +26,6 @@ namespace {
 using tarnello::ui::AppController;
 using tarnello::ui::MainWindow;
 using tarnello::ui::VerificationSession;
-
-bool copyFolder(const QString& from, const QString& to) {
-    QDir source(from);
-    if (!source.exists()) return false;
-    QDir().mkpath(to);
-    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (entry.isDir())
-            copyFolder(entry.filePath(), to + QLatin1Char('/') + entry.fileName());
-        else if (entry.suffix() != QLatin1String("INI"))
-            QFile::copy(entry.filePath(), to + QLatin1Char('/') + entry.fileName());
-    }
-    return true;
-}
 
 // A program folder copied from the build, with settings for metric units and EN 1993-5, and the main
 // window open on a Z section with actions that give every check something to do.
@@ -49,14 +36,15 @@ struct Window {
     QLineEdit* moment = nullptr;
 
     explicit Window(bool filtered) {
-        copyFolder(QStringLiteral(TARNELLO_PROGRAM_DIR), folder.path());
-        QFile settings(folder.path() + QStringLiteral("/") + QCoreApplication::applicationName() +
-                       QStringLiteral(".INI"));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write("[Idioma]\r\nIdioma=EN\r\n[AideScreenSize]\r\nAideScreenSize=1\r\n"
-                           "[AideDesignEC3_5]\r\nAideDesignEC3_5=1\r\n[Style]\r\nStyle=Default\r\n"
-                           "[Units]\r\nMetric=1\r\n[Units_fy_Metric]\r\nMPa=1\r\n");
-        settings.close();
+        const std::filesystem::path path = folder.path().toStdString();
+        tarnello::test::CopyProgramFolder(TARNELLO_PROGRAM_DIR, path);
+        tarnello::test::WriteFile(path / (QCoreApplication::applicationName().toStdString() + ".INI"),
+                                  tarnello::test::SettingsText({{"Idioma", "EN"},
+                                                                {"AideScreenSize", "1"},
+                                                                {"AideDesignEC3_5", "1"},
+                                                                {"Style", "Default"},
+                                                                {"Metric", "1"},
+                                                                {"MPa", "1"}}));
         controller = std::make_unique<AppController>(folder.path() + QLatin1Char('/'));
         controller->startDisclaimer();
         if (!controller->acceptDisclaimer()) return;

@@ -1,6 +1,7 @@
 #include "cli/CheckRows.h"
 
 #include "base/Rounding.h"
+#include "base/TextIds.h"
 #include "cli/TextFormat.h"
 
 #include <algorithm>
@@ -189,27 +190,29 @@ std::string Ec3SummaryLine(const CliContext& context, const DesignEvaluation& ev
     const LanguageTexts& t = context.texts();
     const Ec3Results& r = evaluation.ec3;
     if (r.VerificationPassed && r.ResultsAvailable) {
-        std::string line = t.Text(36) + " ";
+        std::string line = t.Text(kTextSectionVerified) + " ";
         if (RoundToStep(r.UtilisationRatio, 0.01) != RoundToStep(r.UtilisationUnreduced, 0.01))
-            return line + t.Text(37) + " Uf: " + Fixed(r.UtilisationRatio, 2) + " ≤ 1.0 (" + t.Text(38) +
-                   " =  " + Fixed(r.UtilisationUnreduced, 2) + ")";
-        return line + t.Text(39) + " Of: " + Fixed(r.UtilisationRatio, 2) + " ≤ 1.0";
+            return line + t.Text(kTextUtilisationRatioUf) + " Uf: " + Fixed(r.UtilisationRatio, 2) +
+                   " ≤ 1.0 (" + t.Text(kTextWithoutReductions) + " =  " + Fixed(r.UtilisationUnreduced, 2) +
+                   ")";
+        return line + t.Text(kTextUtilisationRatioOf) + " Of: " + Fixed(r.UtilisationRatio, 2) + " ≤ 1.0";
     }
     if (!r.ResultsAvailable || evaluation.record.WelIni < 0) {
-        if (evaluation.record.WelRed < 0) return t.Text(40);
+        if (evaluation.record.WelRed < 0) return t.Text(kTextLossExceedsSectionData);
         if (r.Outcome[static_cast<std::size_t>(Ec3Check::Buckling)] == CheckOutcome::MissingInput)
-            return t.Text(22);
-        return t.Text(41) + " " + t.Text(42);
+            return t.Text(kTextSectionNotVerified);
+        return t.Text(kTextNotVerifiedOrNoResult) + " " + t.Text(kTextCheckActionsAndLimits);
     }
-    return t.Text(22);
+    return t.Text(kTextSectionNotVerified);
 }
 
 std::string AsdSummaryLine(const CliContext& context, const DesignEvaluation& evaluation,
                            const DesignInputs& inputs) {
     const LanguageTexts& t = context.texts();
-    if (evaluation.asd.VerificationPassed) return t.Text(36);
-    if (inputs.asdActions.MAsd != 0 || inputs.asdActions.NAsd != 0) return t.Text(41) + " " + t.Text(42);
-    return t.Text(22);
+    if (evaluation.asd.VerificationPassed) return t.Text(kTextSectionVerified);
+    if (inputs.asdActions.MAsd != 0 || inputs.asdActions.NAsd != 0)
+        return t.Text(kTextNotVerifiedOrNoResult) + " " + t.Text(kTextCheckActionsAndLimits);
+    return t.Text(kTextSectionNotVerified);
 }
 
 } // namespace tarnello::cli

@@ -1,6 +1,7 @@
 // losses: the loss of thickness of each face and the total, as the loss model computes them from the
 // corrosion options (and, with --grade, the divisor of the front loss that the grade earns).
 
+#include "base/TextIds.h"
 #include "cli/Commands.h"
 #include "cli/DataLookup.h"
 #include "cli/DesignSetup.h"
@@ -77,14 +78,15 @@ int RunLosses(const CliContext& context, const CommandOptions& options) {
         };
         const std::string frontEnvironment = EnvironmentOf(db, s, true);
         const std::string backEnvironment = EnvironmentOf(db, s, false);
-        line(t.Text(98), Fixed(units.shown(s.LossFront, Quantity::Thickness), decimals),
+        line(t.Text(kTextFrontFace), Fixed(units.shown(s.LossFront, Quantity::Thickness), decimals),
              frontEnvironment.empty() ? "" : "  (" + frontEnvironment + ")");
         if (s.ReductionActive)
-            line(t.Text(98) + " / " + std::to_string(s.ReductionFactor),
+            line(t.Text(kTextFrontFace) + " / " + std::to_string(s.ReductionFactor),
                  Fixed(units.shown(s.LossFrontReduced, Quantity::Thickness), decimals), "");
-        line(t.Text(99), Fixed(units.shown(s.LossBack, Quantity::Thickness), decimals),
+        line(t.Text(kTextBackFace), Fixed(units.shown(s.LossBack, Quantity::Thickness), decimals),
              backEnvironment.empty() ? "" : "  (" + backEnvironment + ")");
-        line(t.Text(103), units.imperial() ? Fixed(TotalLossMils(s), 0) : Fixed(s.LossTotal, 2),
+        line(t.Text(kTextLossOfThickness),
+             units.imperial() ? Fixed(TotalLossMils(s), 0) : Fixed(s.LossTotal, 2),
              s.LossTotal > db.MaxLoss ? " > max !!" : "");
         break;
     }

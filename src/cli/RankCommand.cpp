@@ -2,6 +2,7 @@
 // cell the utilisation ratio (EN 1993-5) or the safety factor (ASD) of a silent verification, with the
 // cell texts and marks of the window's summary table.
 
+#include "base/TextIds.h"
 #include "cli/Commands.h"
 #include "cli/DataLookup.h"
 #include "cli/DesignSetup.h"
@@ -106,7 +107,7 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
     values.resize(table.RowSections.size() * table.Columns.size());
 
     const std::string familyName = family == 0
-                                       ? context.texts().Text(2)
+                                       ? context.texts().Text(kTextAllFamilies)
                                        : DisplayName(db.FamilyNames[static_cast<std::size_t>(family - 1)]);
     const std::vector<std::string> legend = LegendLines(table.Legend);
     const std::size_t rows = table.RowSections.size();

@@ -1,6 +1,7 @@
 // verify: one section in one grade, by EN 1993-5 or ASD, with the losses of thickness; exit status 1 when
 // the section fails.
 
+#include "base/TextIds.h"
 #include "cli/CheckRows.h"
 #include "cli/Commands.h"
 #include "cli/DataLookup.h"
@@ -157,35 +158,37 @@ void WriteText(const CliContext& context, const DesignInputs& inputs, const Desi
     const int lossDecimals = units.imperial() ? 0 : 2;
     auto shownLoss = [&](double mm) { return Fixed(units.shown(mm, Quantity::Thickness), lossDecimals); };
 
-    out << t.Text(177) << ": " << DisplayName(db.SectionNames[static_cast<std::size_t>(e.section)]) << " ("
-        << (e.isUType ? "U" : "Z") << "-type)\n";
-    out << t.Text(12) << ": " << DisplayName(db.GradeNames[static_cast<std::size_t>(e.grade)])
+    out << t.Text(kTextSection) << ": " << DisplayName(db.SectionNames[static_cast<std::size_t>(e.section)])
+        << " (" << (e.isUType ? "U" : "Z") << "-type)\n";
+    out << t.Text(kTextSteelGrade) << ": " << DisplayName(db.GradeNames[static_cast<std::size_t>(e.grade)])
         << ", fy = " << Fixed(units.shown(e.gradeFy, Quantity::Stress), units.imperial() ? 1 : 0) << " "
         << units.label(Quantity::Stress) << ", epsilon = " << Fixed(e.gradeEpsilon, 3) << "\n";
     // The grade's availability for the section, as the grade list remarks it (the window does not list
     // a section in a grade it is not rolled in).
     const int availability = AvailabilityCode(db, e);
     if (availability != 1 && availability >= 0 && availability <= 3)
-        out << t.Text(9)
+        out << t.Text(kTextAvailabilityInGrade)
             << DisplayName(db.GradeRemarkText[static_cast<std::size_t>(availability)]).insert(0, " ") << "\n";
-    out << t.Text(67) << ": " << ClassText(e.strengthAfterRun.TrueClassIni)
+    out << t.Text(kTextClassInitial) << ": " << ClassText(e.strengthAfterRun.TrueClassIni)
         << " (b / t_f / epsilon = " << Fixed(e.record.RatioIni, 0) << ")";
     if (loss.LossTotal > 0 && e.record.WelRed > 0)
-        out << ", " << t.Text(68) << ": " << ClassText(e.strengthAfterRun.TrueClassRed)
+        out << ", " << t.Text(kTextClassReduced) << ": " << ClassText(e.strengthAfterRun.TrueClassRed)
             << " (b / t_f / epsilon = " << Fixed(e.record.RatioRed, 0) << ")";
     out << "\n";
     if (e.strengthAfterRun.FyClass3 > 0)
-        out << t.Text(69)
+        out << t.Text(kTextClass3)
             << ": fy,red = " << Fixed(units.shown(e.strengthAfterRun.FyClass3, Quantity::Stress), 1) << " "
             << units.label(Quantity::Stress) << ", epsilon = " << Fixed(e.strengthAfterRun.EpsInForce, 3)
             << "\n";
-    out << t.Text(183) << ": " << t.Text(98) << " = " << shownLoss(loss.LossFront) << " " << thickness;
+    out << t.Text(kTextLossOfThicknessLine) << ": " << t.Text(kTextFrontFace) << " = "
+        << shownLoss(loss.LossFront) << " " << thickness;
     if (loss.ReductionActive)
         out << " / " << loss.ReductionFactor << " = " << shownLoss(loss.LossFrontReduced) << " " << thickness;
     // In imperial units the total is the sum of the two faces in whole mils, as the window shows it.
-    out << ", " << t.Text(99) << " = " << shownLoss(loss.LossBack) << " " << thickness << ". " << t.Text(184)
-        << " = " << (units.imperial() ? Fixed(TotalLossMils(loss), 0) : shownLoss(loss.LossTotal)) << " "
-        << thickness << "\n";
+    out << ", " << t.Text(kTextBackFace) << " = " << shownLoss(loss.LossBack) << " " << thickness << ". "
+        << t.Text(kTextTotal) << " = "
+        << (units.imperial() ? Fixed(TotalLossMils(loss), 0) : shownLoss(loss.LossTotal)) << " " << thickness
+        << "\n";
     if (!ec3)
         out << "M = "
             << Fixed(units.shown(inputs.asdActions.MAsd, Quantity::Moment), units.imperial() ? 1 : 0) << " "

@@ -1,6 +1,7 @@
 #include "sections/Catalogue.h"
 
 #include "base/Rounding.h"
+#include "base/TextIds.h"
 #include "base/Units.h"
 #include "sections/CatalogueText.h"
 #include "sections/SectionSketchName.h"
@@ -118,12 +119,12 @@ SectionList FillSectionList(const SectionDatabase& db, const LanguageTexts& text
                                      ? static_cast<int>(found - list.Entries.begin())
                                      : 0;
     } else {
-        list.EmptySketchCaption = " " + texts.Text(48) + " ";
+        list.EmptySketchCaption = " " + texts.Text(kTextNoSection) + " ";
         for (const int number : {34, 49, 50, 51, 52})
             list.Entries.push_back(" " + texts.Text(number));
     }
 
-    list.SteelGradesLabel = list.NotRolledNote ? texts.Text(47) : std::string();
+    list.SteelGradesLabel = list.NotRolledNote ? texts.Text(kTextSomeSectionsNotRolled) : std::string();
     const std::size_t shown = list.Enabled ? list.ListedSections.size() : 0;
     list.GroupCaption = Format(in.Format, "  SSP: %5.0d        Wel,ini (%s)", {shown, in.ModulusUnit});
     return list;

@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "base/TextEncoding.h"
+#include "base/TextIds.h"
 
 #include <limits>
 
@@ -80,8 +81,9 @@ LanguageCheckResult CheckLanguageIntegrity(const LanguageTexts& texts, int lastL
 std::string LanguageCheckFailedMessage(const LanguageTexts& texts, const std::string& filePath,
                                        std::int32_t checkNumber) {
     const std::string cr = "\r";
-    return " " + texts.Text(155) + " " + cr + " " + texts.Text(156) + " " + cr + " " + filePath + " " + cr +
-           "210" + std::to_string(checkNumber);
+    return " " + texts.Text(kTextFileMissingOrChanged) + " " + cr + " " +
+           texts.Text(kTextRestoreOrReinstallFile) + " " + cr + " " + filePath + " " + cr + "210" +
+           std::to_string(checkNumber);
 }
 
 } // namespace tarnello

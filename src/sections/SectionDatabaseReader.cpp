@@ -1,6 +1,7 @@
 #include "sections/SectionDatabaseReader.h"
 
 #include "base/TextEncoding.h"
+#include "base/TextIds.h"
 #include "base/Units.h"
 
 #include <bit>
@@ -287,7 +288,8 @@ std::string TextOr(const LanguageTexts& texts, int number, const char* fallback)
 DatabaseLoadResult Failure(const LanguageTexts& texts, std::string detail) {
     DatabaseLoadResult result;
     result.status = DatabaseLoadStatus::ReadFailure;
-    result.message = TextOr(texts, 8, "The section database cannot be read.") + "\n" + detail;
+    result.message =
+        TextOr(texts, kTextDatabaseUnreadable, "The section database cannot be read.") + "\n" + detail;
     result.detail = std::move(detail);
     return result;
 }
@@ -313,7 +315,7 @@ void ComputeDerivedLimits(SectionDatabase& db) {
 
 void SetGradeRemarkTexts(SectionDatabase& db, const LanguageTexts& texts) {
     for (int c = 0; c < 4; ++c)
-        db.GradeRemarkText[static_cast<std::size_t>(c)] = " " + TextOr(texts, 3 + c, "");
+        db.GradeRemarkText[static_cast<std::size_t>(c)] = " " + TextOr(texts, kTextFirstGradeRemark + c, "");
 }
 
 DatabaseLoadResult LoadSectionDatabase(std::span<const std::uint8_t> bytes, const LanguageTexts& texts) {

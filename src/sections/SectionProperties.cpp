@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/Rounding.h"
+#include "base/TextIds.h"
 #include "base/Units.h"
 
 #include <cmath>
@@ -231,7 +232,7 @@ PropertyGridTexts PropertyGrid(const CurrentSectionRecord& r, double lossTotal, 
                                          " h ", " alpha ", " b ",    " c ", " A_v ", " S_y ", " r_0 "};
     for (int row = 0; row < 14; ++row)
         cells[static_cast<std::size_t>(row)][0] = labels[row];
-    cells[14][0] = " " + texts.Text(138) + " ";
+    cells[14][0] = " " + texts.Text(kTextMass) + " ";
     cells[0][1] = " ini.";
     cells[0][2] = " red.";
     grid.ReducedColumnShown = lossTotal > 0 && r.SectionIndex >= 0;

@@ -1,5 +1,6 @@
 #include "sections/SteelGrades.h"
 
+#include "base/TextIds.h"
 #include "sections/CatalogueText.h"
 
 #include <algorithm>
@@ -127,7 +128,8 @@ GradeListRefresh RefreshGradeList(const SectionDatabase& db, const LanguageTexts
     const int code = grade >= 0 ? availability(db, reference, grade) : 0;
     if (code == 2 || code == 3) {
         out.RemarkCode = code;
-        out.StatusText = texts.Text(9) + db.GradeRemarkText[static_cast<std::size_t>(code)];
+        out.StatusText =
+            texts.Text(kTextAvailabilityInGrade) + db.GradeRemarkText[static_cast<std::size_t>(code)];
     }
 
     out.RebuildSectionList = out.SetChanged;
@@ -141,7 +143,7 @@ GradeListRefresh RefreshGradeList(const SectionDatabase& db, const LanguageTexts
 
     // Not every grade is offered: say so once.
     if (state.GradeListCount < count) {
-        const std::string note = " " + texts.Text(10);
+        const std::string note = " " + texts.Text(kTextOnlySectionGradesListed);
         if (!cattext::Contains(out.StatusText, note)) {
             if (!cattext::Trim(out.StatusText).empty())
                 out.StatusText += " |" + note;
@@ -153,13 +155,14 @@ GradeListRefresh RefreshGradeList(const SectionDatabase& db, const LanguageTexts
     const std::string name = cattext::Trim(state.SelectedGradeText);
     const DisplayFormat& f = in.Format;
     if (in.MetricUnits) {
-        out.GroupCaption =
-            " " + texts.Text(11) + Format(f, ": %2d  |      fy (%s) ", {state.GradeListCount, in.StressUnit});
-        out.ExpanderCaption =
-            texts.Text(12) + ": " + name + Format(f, " | fy = %0.0f %s", {state.GradeFy, in.StressUnit});
+        out.GroupCaption = " " + texts.Text(kTextSteelGrades) +
+                           Format(f, ": %2d  |      fy (%s) ", {state.GradeListCount, in.StressUnit});
+        out.ExpanderCaption = texts.Text(kTextSteelGrade) + ": " + name +
+                              Format(f, " | fy = %0.0f %s", {state.GradeFy, in.StressUnit});
     } else {
-        out.GroupCaption = texts.Text(11) + Format(f, "%2d  |", {state.GradeListCount}) + "      fy (ksi) ";
-        out.ExpanderCaption = texts.Text(12) + ": " + name +
+        out.GroupCaption =
+            texts.Text(kTextSteelGrades) + Format(f, "%2d  |", {state.GradeListCount}) + "      fy (ksi) ";
+        out.ExpanderCaption = texts.Text(kTextSteelGrade) + ": " + name +
                               Format(f, " | fy = %0.1f %s", {state.GradeFy / kMPaPerKsi, in.StressUnit});
     }
     return out;

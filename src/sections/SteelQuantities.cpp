@@ -1,6 +1,7 @@
 #include "sections/SteelQuantities.h"
 
 #include "base/Rounding.h"
+#include "base/TextIds.h"
 #include "base/Units.h"
 #include "sections/CatalogueText.h"
 
@@ -37,12 +38,12 @@ SteelQuantityTexts SteelQuantityTextsOf(const LanguageTexts& texts, bool section
         t.WallLength = FormatFixed(covered, 1, format);
     }
     if (!(RoundHalfEven(q.TotalMass) > 0)) {
-        t.ExpanderCaption = texts.Text(97) + " ...";
+        t.ExpanderCaption = texts.Text(kTextSteelQuantities) + " ...";
     } else {
         const std::string pile = metricUnits ? FormatFixed(pileLengthM, 2, format)
                                              : FormatFixed(pileLengthM / kMetresPerFoot, 1, format);
-        t.ExpanderCaption = texts.Text(97) + ": " + t.Pairs + " pairs | " + pile + " " + lengthUnit + " | " +
-                            t.Total + " " + massUnit;
+        t.ExpanderCaption = texts.Text(kTextSteelQuantities) + ": " + t.Pairs + " pairs | " + pile + " " +
+                            lengthUnit + " | " + t.Total + " " + massUnit;
     }
     return t;
 }

@@ -1,6 +1,7 @@
 #include "verification/ChartSeriesTexts.h"
 
 #include "base/Rounding.h"
+#include "base/TextIds.h"
 #include "sections/CatalogueText.h"
 
 #include <algorithm>
@@ -20,24 +21,25 @@ std::string integerText(double value) {
 ChartTitles ChartTitlesOf(ChartTab tab, const LanguageTexts& texts, const UnitLabels& units, bool welChecked,
                           bool wplChecked, const DisplayFormat& format) {
     ChartTitles t;
-    t.Bottom = Format(format, " %s (%s) ", {texts.Text(63), units.ThicknessUnit});
+    t.Bottom = Format(format, " %s (%s) ", {texts.Text(kTextLossOfThicknessTitle), units.ThicknessUnit});
     switch (tab) {
     case ChartTab::Wx:
-        t.Left = Format(format, " %s (%s) ", {texts.Text(157), units.ModulusUnit});
+        t.Left = Format(format, " %s (%s) ", {texts.Text(kTextChartSectionModulusAxis), units.ModulusUnit});
         if (welChecked && wplChecked)
-            t.Title = Format(format, " %s Wpl & Wel ", {texts.Text(158)});
+            t.Title = Format(format, " %s Wpl & Wel ", {texts.Text(kTextChartSectionModuli)});
         else if (wplChecked)
-            t.Title = Format(format, " %s Wpl ", {texts.Text(160)});
+            t.Title = Format(format, " %s Wpl ", {texts.Text(kTextChartPlasticSectionModulus)});
         else
-            t.Title = Format(format, " %s Wel ", {texts.Text(159)});
+            t.Title = Format(format, " %s Wel ", {texts.Text(kTextChartElasticSectionModulus)});
         break;
     case ChartTab::Iy:
-        t.Left = Format(format, " %s (%s) ", {texts.Text(161), units.InertiaUnit});
-        t.Title = Format(format, " %s Iy ", {texts.Text(162)});
+        t.Left =
+            Format(format, " %s (%s) ", {texts.Text(kTextChartSecondMomentOfAreaAxis), units.InertiaUnit});
+        t.Title = Format(format, " %s Iy ", {texts.Text(kTextChartSecondMomentOfArea)});
         break;
     case ChartTab::A:
-        t.Left = Format(format, " %s (%s) ", {texts.Text(163), units.AreaUnit});
-        t.Title = Format(format, " %s A ", {texts.Text(164)});
+        t.Left = Format(format, " %s (%s) ", {texts.Text(kTextChartCrossSectionalAreaAxis), units.AreaUnit});
+        t.Title = Format(format, " %s A ", {texts.Text(kTextChartCrossSectionalArea)});
         break;
     case ChartTab::Bmc:
         t.Left = Format(format, " BMC (%s) ", {units.MomentUnit});
@@ -45,12 +47,12 @@ ChartTitles ChartTitlesOf(ChartTab tab, const LanguageTexts& texts, const UnitLa
         break;
     case ChartTab::McRd:
         t.Left = Format(format, " Mc,Rd (%s) ", {units.MomentUnit});
-        t.Title = Format(format, " %s Mc,Rd", {texts.Text(165)});
+        t.Title = Format(format, " %s Mc,Rd", {texts.Text(kTextBendingResistance)});
         break;
     case ChartTab::MVRd:
         t.Left = Format(format, " MV,Rd (%s) ", {units.MomentUnit});
-        t.Title = Format(format, " %s MV,Rd", {texts.Text(165)});
-        t.Bottom = Format(format, " %s VEd (%s) ", {texts.Text(166), units.ShearUnit});
+        t.Title = Format(format, " %s MV,Rd", {texts.Text(kTextBendingResistance)});
+        t.Bottom = Format(format, " %s VEd (%s) ", {texts.Text(kTextChartShearForceAxis), units.ShearUnit});
         break;
     }
     return t;

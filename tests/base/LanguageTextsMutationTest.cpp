@@ -7,7 +7,7 @@
 #include "base/TextEncoding.h"
 #include "sections/LanguageCheck.h"
 
-#include "LanguageFixture.h"
+#include "support/LanguageTextsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "base/LanguageTexts.h"
 #include "sections/LanguageCheck.h"
 
-#include "LanguageFixture.h"
-#include "sections/DatabaseFixture.h"
+#include "support/Files.h"
+#include "support/FixtureDatabase.h"
+#include "support/LanguageTextsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,10 @@ TEST(LanguageTexts, EachEncodingIsDecidedByTheByteOrderMark) {
         {"Windows-1252", "Gr\xF6\xDF"
                          "e \x80\r\n two "},
     };
-    const auto folder = test::TestFolder();
+    const auto folder = test::FreshTestFolder();
     for (const auto& c : cases) {
         const auto path = folder / (std::string(c.name) + ".txt");
-        test::WriteBytes(path, c.bytes);
+        test::WriteFile(path, c.bytes);
         EXPECT_EQ(LanguageTexts::LoadFile(path).lines(), expected) << c.name;
     }
     std::filesystem::remove_all(folder);
@@ -92,7 +93,7 @@ TEST(LanguageTexts, BadBytesBecomeReplacementCharacters) {
 }
 
 TEST(LanguageTexts, UnreadableFileIsAClearError) {
-    const auto folder = test::TestFolder();
+    const auto folder = test::FreshTestFolder();
     for (const auto& path : {folder / "missing.txt", folder}) {
         try {
             LanguageTexts::LoadFile(path);

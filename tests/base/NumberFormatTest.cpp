@@ -1,15 +1,15 @@
 #include "base/NumberFormat.h"
 
+#include "support/Numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 using namespace tarnello;
 
-namespace {
-const DisplayFormat kDot{".", ","};
-const DisplayFormat kComma{",", "."};
-} // namespace
+using test::kComma;
+using test::kDot;
 
 TEST(NumberFormat, FormatsOfTheProgramWithBothSeparators) {
     struct Case {

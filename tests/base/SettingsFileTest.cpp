@@ -1,6 +1,7 @@
 #include "base/SettingsFile.h"
 
-#include "LanguageFixture.h"
+#include "support/Files.h"
+#include "support/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,8 @@
 
 using namespace tarnello;
 
-namespace {
-const DisplayFormat kDot{".", ","};
-const DisplayFormat kComma{",", "."};
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-} // namespace
+using test::kComma;
+using test::kDot;
 
 TEST(SettingsFile, WithoutAFileEverySettingHasItsDefault) {
     const ProfileFile empty = ProfileFile::Load("/nonexistent/folder/tarnello.INI");
@@ -123,7 +117,7 @@ TEST(SettingsFile, WrittenInOrderWithTheLocalesSeparator) {
 }
 
 TEST(SettingsFile, LivesBesideTheProgramOrElseInTheUsersConfigurationFolder) {
-    const auto folder = test::TestFolder();
+    const auto folder = test::FreshTestFolder();
     ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     const SettingsPaths paths = SettingsPathsFor(folder / "bin" / "tarnello");
     EXPECT_EQ(paths.besideProgram, folder / "bin" / "tarnello.INI");
@@ -132,7 +126,7 @@ TEST(SettingsFile, LivesBesideTheProgramOrElseInTheUsersConfigurationFolder) {
 
     // Other content of an existing file is kept.
     std::filesystem::create_directories(folder / "bin");
-    test::WriteBytes(paths.besideProgram, "[Mine]\nKey=Value\n[Style]\nStyle=Old\n");
+    test::WriteFile(paths.besideProgram, "[Mine]\nKey=Value\n[Style]\nStyle=Old\n");
     SettingsToWrite s;
     s.GammaM0Text = "1.05";
     s.StyleName = "Blend";
@@ -144,7 +138,7 @@ TEST(SettingsFile, LivesBesideTheProgramOrElseInTheUsersConfigurationFolder) {
     // The program's folder cannot be written (here: "bin" is a file): the user's folder takes the file,
     // and it is read from there next time.
     std::filesystem::remove_all(folder / "bin");
-    test::WriteBytes(folder / "bin", "not a folder");
+    test::WriteFile(folder / "bin", "not a folder");
     s.StyleName = "Transparent";
     ASSERT_EQ(WriteSettingsFile(paths, s, kDot), paths.userConfig);
     EXPECT_EQ(SettingsFileToRead(paths), paths.userConfig);
@@ -157,6 +151,6 @@ TEST(SettingsFile, LivesBesideTheProgramOrElseInTheUsersConfigurationFolder) {
     s.StyleName = "Dark";
     ASSERT_EQ(WriteSettingsFile(paths, s, kDot), paths.besideProgram);
     EXPECT_FALSE(std::filesystem::exists(paths.userConfig));
-    EXPECT_NE(ReadText(paths.besideProgram).find("Style=Dark"), std::string::npos);
+    EXPECT_NE(test::ReadFile(paths.besideProgram).find("Style=Dark"), std::string::npos);
     std::filesystem::remove_all(folder);
 }

@@ -2,7 +2,7 @@
 #include "design/InputBounds.h"
 
 #include "base/NumberFormat.h"
-#include "sections/DatabaseFixture.h"
+#include "support/FixtureDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "CliRunner.h"
 
-#include <fstream>
-#include <sstream>
+#include "support/Files.h"
+
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -12,41 +12,6 @@
 extern char** environ;
 
 namespace tarnello::test {
-
-namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-struct FolderCleanup {
-    std::filesystem::path folder;
-    ~FolderCleanup() {
-        std::error_code ignored;
-        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
-    }
-};
-
-} // namespace
-
-std::filesystem::path TestFolder() {
-    static FolderCleanup cleanup;
-    if (cleanup.folder.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarnello-cli-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-        cleanup.folder = pattern;
-    }
-    return cleanup.folder;
-}
-
-void WriteTextFile(const std::filesystem::path& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary);
-    out << content;
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
 
 std::size_t LineCount(const std::string& text) {
     std::size_t lines = 0;

@@ -1,7 +1,6 @@
 #pragma once
 // Runs the built tarnello-cli as a user would and collects what it printed and its exit status.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,6 @@ struct CliRun {
 CliRun RunCli(const std::vector<std::string>& arguments);
 // The same with another copy of the program.
 CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
-
-// A fresh empty folder below the system's temporary folder, removed at the end of the test program.
-std::filesystem::path TestFolder();
-
-void WriteTextFile(const std::filesystem::path& path, const std::string& content);
 
 // Number of lines of a text.
 std::size_t LineCount(const std::string& text);

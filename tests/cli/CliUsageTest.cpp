@@ -3,12 +3,11 @@
 
 #include "CliFixture.h"
 #include "CliRunner.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include <sys/wait.h>
 
@@ -57,7 +56,7 @@ TEST(CliUsage, BadUsageIsRefusedWithStatus2) {
 
 TEST(CliUsage, UnreadableDataFilesGiveStatus3) {
     std::filesystem::path truncated = TestFolder() / "truncated.daa";
-    WriteTextFile(truncated, std::string("\x02\x00\x03\x00", 4));
+    WriteFile(truncated, std::string("\x02\x00\x03\x00", 4));
     std::filesystem::path missing = TestFolder() / "no such.daa";
     for (const auto& path : {truncated, missing}) {
         CliRun run = RunCli({"--db", path.string(), "catalogue"});
@@ -89,13 +88,9 @@ TEST(CliUsage, DataFilesAreFoundBesideTheProgram) {
     EXPECT_NE(missing.err.find("TarnelloLangFR.txt"), std::string::npos) << missing.err;
 
     // One changed character of a text breaks the check number.
-    std::string english;
-    {
-        std::ifstream in(folder / "idioma" / "TarnelloLangEN.txt", std::ios::binary);
-        english.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string english = ReadFile(folder / "idioma" / "TarnelloLangEN.txt");
     english[english.find("Section")] = 's';
-    WriteTextFile(folder / "idioma" / "TarnelloLangEN.txt", english);
+    WriteFile(folder / "idioma" / "TarnelloLangEN.txt", english);
     CliRun tampered = RunProgram(program, {"catalogue"});
     EXPECT_EQ(tampered.status, 3);
     EXPECT_NE(tampered.err.find("integrity check"), std::string::npos) << tampered.err;
@@ -118,8 +113,7 @@ TEST(CliUsage, OutputThatCannotBeWrittenIsAFailure) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 3);
-    std::ifstream err(TestFolder() / "full.err");
-    const std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    const std::string message = ReadFile(TestFolder() / "full.err");
     EXPECT_NE(message.find("could not be written"), std::string::npos) << message;
 }
 

@@ -4,8 +4,10 @@
 #include "CliFixture.h"
 #include "CliRunner.h"
 #include "JsonValue.h"
+#include "support/Files.h"
 
 #include "base/LanguageTexts.h"
+#include "base/TextIds.h"
 #include "base/Units.h"
 #include "corrosion/LossModel.h"
 #include "sections/SectionProperties.h"
@@ -169,13 +171,13 @@ TEST(CliVerify, ExitStatusAndTextFollowTheVerdict) {
     EXPECT_NE(fail.out.find("M_Ed > M_c,Rd."), std::string::npos) << fail.out;
     EXPECT_EQ(fail.err, "");
 
-    // The texts follow --lang: the summary line of a passed verification starts with language text 36.
+    // The texts follow --lang: the summary line of a passed verification starts with the German text.
     CliRun german =
         RunOnFixture({"--lang", "DE", "verify", "--section", "Z 10", "--grade", "S355GP", "--med", "100"});
     EXPECT_EQ(german.status, 0) << german.err;
     LanguageTexts de = LanguageTexts::LoadFile(std::filesystem::path(TARNELLO_PROGRAM_DIR) / "idioma" /
                                                "TarnelloLangDE.txt");
-    EXPECT_NE(german.out.find("\n" + de.Text(36) + " "), std::string::npos) << german.out;
+    EXPECT_NE(german.out.find("\n" + de.Text(kTextSectionVerified) + " "), std::string::npos) << german.out;
 
     // ASD: M = 100 kNm/m on W_el 1000 cm³/m gives 100 MPa, Sf = 355 / 100 = 3.55.
     CliRun asd = RunOnFixture({"--format", "csv", "verify", "--method", "asd", "--section", "Z 10", "--grade",
@@ -280,10 +282,10 @@ TEST(CliLosses, FacesTotalAndGradeDivisor) {
 TEST(CliBatch, EachCaseEqualsItsOwnVerification) {
     std::filesystem::path cases = TestFolder() / "cases.csv";
     // The first name holds a quote, a backslash and a tab, which JSON and CSV must escape.
-    WriteTextFile(cases, "name,M,V,N,l,w\r\n"
-                         "\"quay \"\"A\"\" \\\t1\",250,400,300,8,12.5\r\n"
-                         "\"wall, upper\",500,100,0,,\r\n"
-                         "light,10,0,0,,6\r\n");
+    WriteFile(cases, "name,M,V,N,l,w\r\n"
+                     "\"quay \"\"A\"\" \\\t1\",250,400,300,8,12.5\r\n"
+                     "\"wall, upper\",500,100,0,,\r\n"
+                     "light,10,0,0,,6\r\n");
     CliRun batch =
         RunOnFixture({"--format", "json", "batch", "--section", "Z 10", "--grade", "S355GP", "--cases",
                       cases.string(), "--service-life", "25", "--front", "water:0", "--back", "soil:1"});
@@ -322,7 +324,7 @@ TEST(CliBatch, EachCaseEqualsItsOwnVerification) {
 
     // ASD cases: name, M, N, e.
     std::filesystem::path asdCases = TestFolder() / "asd.csv";
-    WriteTextFile(asdCases, "name,M,N,e\nbending,100,0,0\n");
+    WriteFile(asdCases, "name,M,N,e\nbending,100,0,0\n");
     CliRun asd = RunOnFixture({"--format", "csv", "batch", "--method", "asd", "--section", "Z 10", "--grade",
                                "S355GP", "--cases", asdCases.string()});
     ASSERT_EQ(asd.status, 0) << asd.err;
@@ -343,7 +345,7 @@ TEST(CliBatch, AMalformedRowNamesFileAndLineAndWritesNothing) {
     int number = 0;
     for (const auto& [content, message] : cases) {
         std::filesystem::path path = TestFolder() / ("malformed" + std::to_string(number++) + ".csv");
-        WriteTextFile(path, content);
+        WriteFile(path, content);
         CliRun run =
             RunOnFixture({"batch", "--section", "Z 10", "--grade", "S355GP", "--cases", path.string()});
         EXPECT_EQ(run.status, 2) << message;

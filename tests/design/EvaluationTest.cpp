@@ -2,7 +2,8 @@
 // of the design method, as the window and the command-line tool both run it.
 
 #include "design/Evaluation.h"
-#include "sections/DatabaseFixture.h"
+#include "support/FixtureDatabase.h"
+#include "support/LanguageTextsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,7 @@ struct Fixture {
     DesignInputs inputs;
 
     Fixture() {
-        std::vector<std::string> lines;
-        for (int i = 0; i < 40; ++i)
-            lines.push_back("T" + std::to_string(i));
-        texts = LanguageTexts(lines);
+        texts = test::NumberedTexts();
         // Annex A, 50 years: front "Marine" (atmospheric column 1) 0.25 * 2 * 2 = 1.0 mm, back "Soil" 0.5 mm.
         inputs.corrosion.state.ServiceLife = 50;
         inputs.corrosion.state.DetailFront = 1;

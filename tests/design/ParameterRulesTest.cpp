@@ -2,6 +2,8 @@
 
 #include "design/ParameterRules.h"
 
+#include "support/LanguageTextsFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,15 +12,8 @@
 namespace tarnello {
 namespace {
 
-LanguageTexts NumberedTexts() {
-    std::vector<std::string> lines;
-    for (int i = 0; i < 180; ++i)
-        lines.push_back("T" + std::to_string(i));
-    return LanguageTexts(lines);
-}
-
 TEST(ParameterRules, Entries) {
-    const LanguageTexts texts = NumberedTexts();
+    const LanguageTexts texts = test::NumberedTexts();
     const DisplayFormat comma{",", "."};
     struct Case {
         const char* field;
@@ -70,7 +65,7 @@ TEST(ParameterRules, Entries) {
 TEST(ParameterRules, InterlockOptionAndCaptions) {
     EXPECT_FALSE(ZInterlocksOptionEnabled(5.0));
     EXPECT_TRUE(ZInterlocksOptionEnabled(5.01));
-    const LanguageTexts texts = NumberedTexts();
+    const LanguageTexts texts = test::NumberedTexts();
     EXPECT_EQ(PartialFactorsCaption(1.0, 1.1, DisplayFormat{}, texts), "T173: 1.00 | 1.10");
     EXPECT_EQ(ReductionFactorsCaption(0.01, 1.0, DisplayFormat{",", "."}, texts), "T171: 0,01 | 1,00");
 }

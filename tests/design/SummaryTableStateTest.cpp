@@ -5,8 +5,9 @@
 #include "design/SummaryTableRun.h"
 
 #include "design/CatalogueState.h"
-#include "sections/CatalogueTestDatabase.h"
 #include "sections/SectionDatabaseReader.h"
+#include "support/FixtureDatabase.h"
+#include "support/LanguageTextsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,14 @@ namespace {
 // Two families: Z sections 0..2 (W_el 800, 1200, 2000) and U sections 3..4; two grades.
 AppState MakeApp(bool ec3) {
     AppState app;
-    app.Database = testdb::Make({{.name = "Z8", .wel = 800, .codes = {1, 1}},
-                                 {.name = "Z12", .wel = 1200, .codes = {1, 1}},
-                                 {.name = "Z20", .wel = 2000, .codes = {1, 0}},
-                                 {.name = "U6", .uType = true, .wel = 600, .codes = {1, 1}},
-                                 {.name = "U9", .uType = true, .wel = 900, .codes = {1, 1}}},
-                                {{"S240GP", 240, 34.8}, {"S355GP", 355, 51.5}}, {{0, 2}, {3, 4}}, 11);
-    app.Texts = testdb::Texts();
+    app.Database =
+        test::MakeCatalogueDatabase({{.name = "Z8", .wel = 800, .codes = {1, 1}},
+                                     {.name = "Z12", .wel = 1200, .codes = {1, 1}},
+                                     {.name = "Z20", .wel = 2000, .codes = {1, 0}},
+                                     {.name = "U6", .uType = true, .wel = 600, .codes = {1, 1}},
+                                     {.name = "U9", .uType = true, .wel = 900, .codes = {1, 1}}},
+                                    {{"S240GP", 240, 34.8}, {"S355GP", 355, 51.5}}, {{0, 2}, {3, 4}}, 11);
+    app.Texts = test::NumberedTexts();
     app.Units.MetricUnits = true;
     app.Disclaimer.DesignMethodEC3 = ec3;
     RefreshGradeList(app, false);
@@ -98,7 +100,7 @@ TEST(SummaryTableState, SectionListFilterAndFamilyChange) {
 TEST(SummaryTableState, SectionListFollowsAChangedGradeSetInImperialUnits) {
     AppState app = MakeApp(true);
     // A third family whose only section is rolled in S355GP alone.
-    app.Database = testdb::Make(
+    app.Database = test::MakeCatalogueDatabase(
         {{.name = "Z8", .wel = 800, .codes = {1, 1}}, {.name = "Z14", .wel = 1400, .codes = {0, 1}}},
         {{"S240GP", 240, 34.8}, {"S355GP", 355, 51.5}}, {{0, 0}, {1, 1}}, 11);
     app.Units.MetricUnits = false;
@@ -177,7 +179,7 @@ TEST(DesignSummaryTable, ShippedDatabaseAllFamiliesInEveryGrade) {
     const std::filesystem::path file = std::filesystem::path(TARNELLO_PROGRAM_DIR) / kSectionDatabaseFileName;
     if (!std::filesystem::exists(file)) GTEST_SKIP() << "the shipped database is built with the program";
     AppState app;
-    app.Texts = testdb::Texts();
+    app.Texts = test::NumberedTexts();
     auto loaded = LoadSectionDatabase(file, app.Texts);
     ASSERT_TRUE(loaded.ok()) << loaded.detail;
     app.Database = std::move(loaded.database);

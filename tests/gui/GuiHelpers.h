@@ -2,6 +2,7 @@
 // Small helpers of the window tests: find a control by name, enter and leave a field as the focus does.
 
 #include "ProgramFolder.h"
+#include "support/Files.h"
 #include "windows/MainWindow.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -41,14 +45,10 @@ inline void Leave(QWidget* widget) {
 
 // The settings file text for the given keys, one section per key as the program writes them.
 inline QString SettingsText(const QList<std::pair<QString, QString>>& keys) {
-    QString text;
-    for (const auto& [key, value] : keys) {
-        QString section = key;
-        if (key == QLatin1String("Metric")) section = QStringLiteral("Units");
-        if (key == QLatin1String("MPa")) section = QStringLiteral("Units_fy_Metric");
-        text += QStringLiteral("[%1]\r\n%2=%3\r\n").arg(section, key, value);
-    }
-    return text;
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, value] : keys)
+        entries.emplace_back(key.toStdString(), value.toStdString());
+    return QString::fromStdString(tarnello::test::SettingsText(entries));
 }
 
 } // namespace tarnello::ui::test

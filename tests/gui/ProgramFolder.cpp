@@ -1,6 +1,6 @@
 #include "ProgramFolder.h"
 
-#include "sections/LanguageCheck.h"
+#include "support/LanguageTextsFixture.h"
 #include "windows/DisclaimerWindow.h"
 
 #include <QCoreApplication>
@@ -39,13 +39,11 @@ void WriteLanguageFile(const QString& path, const QString& code, int lines) {
     std::vector<std::string> texts;
     for (int i = 0; i < lines; ++i)
         texts.push_back(TestText(code, i).toStdString());
-    QString content = QStringLiteral("\xFEFF");
-    for (const auto& text : texts)
-        content += QString::fromStdString(text) + QStringLiteral("\r\n");
     // The check number follows line K = E + 6 = 333 (twelve exposure texts from 315 on).
-    if (lines >= 334) content += QString::number(LanguageCheckNumber(texts, 333)) + QStringLiteral("\r\n");
+    if (lines >= 334) tarnello::test::PutCheckNumber(texts, 333);
+    const std::string bytes = tarnello::test::LanguageFileBytes(texts);
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(content.toUtf8());
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes.data(), qint64(bytes.size()));
 }
 
 ProgramFolder::ProgramFolder(const QStringList& languages, bool withDatabase) {

@@ -4,17 +4,15 @@
 
 #include "GuiHelpers.h"
 
-#include "../sections/DatabaseFixture.h"
-#include "SectionDatabaseWriter.h"
 #include "frame/DesignController.h"
 #include "frame/FrameState.h"
+#include "support/FixtureDatabase.h"
 #include "verification/VerificationSession.h"
 #include "widgets/NumberBox.h"
 #include "widgets/StatusLine.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -31,13 +29,8 @@ struct SectionWindow {
 
     explicit SectionWindow(const std::function<void(SectionDatabase&)>& change = {}, bool ec3 = true,
                            bool metric = true) {
-        SectionDatabase db = tarnello::test::MakeFixtureDatabase();
-        if (change) change(db);
-        const std::vector<std::uint8_t> bytes = WriteSectionDatabase(db);
-        QFile file(folder.file(QStringLiteral("SSP Tarnello.daa")));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-        file.close();
+        tarnello::test::WriteDatabaseFile(folder.file(QStringLiteral("SSP Tarnello.daa")).toStdString(),
+                                          tarnello::test::MakeFixtureDatabase(change));
         folder.writeSettings(
             SettingsText({{"AideDesignEC3_5", ec3 ? "1" : "0"}, {"Metric", metric ? "1" : "0"}}));
         app = &folder.start();

@@ -5,6 +5,8 @@
 #include "sections/LanguageCheck.h"
 #include "sections/SectionDatabase.h"
 #include "sections/SectionDatabaseReader.h"
+#include "support/Files.h"
+#include "support/FixtureDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +15,6 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <set>
 #include <string>
 
@@ -36,18 +35,9 @@ fs::path ProgramFile(const std::string& code) {
     return fs::path(TARNELLO_PROGRAM_DIR) / "idioma" / ("TarnelloLang" + code + ".txt");
 }
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // K as the program derives it: from the shipped database when the build has made it, otherwise from the
-// layout of its corrosion annex (2 atmospheric, 5 soil and 5 water environments).
+// layout of its corrosion annex (2 atmospheric, 5 soil and 5 water environments), which the fixture in
+// the shipped layout has.
 int ShippedLastLine(const LanguageTexts& texts) {
     const fs::path database = fs::path(TARNELLO_PROGRAM_DIR) / kSectionDatabaseFileName;
     if (fs::exists(database)) {
@@ -55,12 +45,7 @@ int ShippedLastLine(const LanguageTexts& texts) {
         EXPECT_TRUE(loaded.ok()) << loaded.detail;
         return LanguageCheckLastLine(loaded.database);
     }
-    SectionDatabase layout;
-    layout.Annexes.resize(1);
-    layout.Annexes[0].tables[0].captions.resize(2);
-    layout.Annexes[0].tables[1].captions.resize(5);
-    layout.Annexes[0].tables[2].captions.resize(5);
-    return LanguageCheckLastLine(layout);
+    return LanguageCheckLastLine(test::MakeFixtureDatabase(test::UseShippedLayout));
 }
 
 bool StartsWithBlank(const std::string& text) {
@@ -73,7 +58,7 @@ bool EndsWithBlank(const std::string& text) {
 class LanguageFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LanguageFile, IsUtf8WithByteOrderMarkAndCrLfLines) {
-    const std::string bytes = ReadBytes(ProgramFile(GetParam()));
+    const std::string bytes = test::ReadFile(ProgramFile(GetParam()));
     ASSERT_FALSE(bytes.empty()) << ProgramFile(GetParam());
     EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
     int lineEnds = 0;
@@ -129,12 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LanguageFile, ::testing::ValuesIn(kCodes),
 // A scratch folder for copies of language files, removed at the end of the test.
 class LanguageCheckTool : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        m_folder = fs::temp_directory_path() / ("tarnello-langcheck-" + std::to_string(random()));
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
+    void SetUp() override { m_folder = test::FreshTestFolder(); }
 
     // Runs the tool; returns its exit status and its output (both streams).
     int Run(const std::string& arguments, std::string& output) const {
@@ -142,7 +122,7 @@ protected:
         const std::string command =
             "\"" + std::string(TARNELLO_LANGCHECK) + "\" " + arguments + " > \"" + log.string() + "\" 2>&1";
         const int status = std::system(command.c_str());
-        output = ReadBytes(log);
+        output = test::ReadFile(log);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     static std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
@@ -152,7 +132,7 @@ protected:
 
 TEST_F(LanguageCheckTool, OneChangedCharacterFailsUntilTheToolRewritesTheNumber) {
     const fs::path copy = m_folder / "TarnelloLangEN.txt";
-    const std::string original = ReadBytes(ProgramFile("EN"));
+    const std::string original = test::ReadFile(ProgramFile("EN"));
     const std::int32_t shippedNumber = std::stoi(LanguageTexts::FromBytes(original).Text(kLastText + 1));
 
     // Change the first character of text 2 by a known code difference.
@@ -161,7 +141,7 @@ TEST_F(LanguageCheckTool, OneChangedCharacterFailsUntilTheToolRewritesTheNumber)
     const char before = edited[text2];
     const char after = before == 'X' ? 'Y' : 'X';
     edited[text2] = after;
-    WriteBytes(copy, edited);
+    test::WriteFile(copy, edited);
 
     const LanguageCheckResult stale = CheckLanguageIntegrity(LanguageTexts::LoadFile(copy), kLastText);
     EXPECT_EQ(stale.status, LanguageCheckStatus::Mismatch);
@@ -175,7 +155,7 @@ TEST_F(LanguageCheckTool, OneChangedCharacterFailsUntilTheToolRewritesTheNumber)
 
     EXPECT_EQ(Run("--write " + Quoted(copy), output), 0) << output;
     EXPECT_EQ(Run("--verify " + Quoted(copy), output), 0) << output;
-    const std::string repaired = ReadBytes(copy);
+    const std::string repaired = test::ReadFile(copy);
     EXPECT_TRUE(CheckLanguageIntegrity(LanguageTexts::FromBytes(repaired), kLastText).passed());
     // Only the check line changed.
     const std::size_t checkLine = edited.rfind("\r\n", edited.size() - 3) + 2;
@@ -189,17 +169,17 @@ TEST_F(LanguageCheckTool, WriteAddsAMissingNumberAndLeavesAShortFileAlone) {
     for (int n = 0; n <= kLastText; ++n)
         textsOnly += english.Text(n) + "\r\n";
     const fs::path withoutNumber = m_folder / "without-number.txt";
-    WriteBytes(withoutNumber, textsOnly);
+    test::WriteFile(withoutNumber, textsOnly);
     const std::string shortFile = "\xEF\xBB\xBFone\r\ntwo\r\n";
     const fs::path tooShort = m_folder / "too-short.txt";
-    WriteBytes(tooShort, shortFile);
+    test::WriteFile(tooShort, shortFile);
 
     std::string output;
     EXPECT_EQ(Run("--verify " + Quoted(withoutNumber), output), 1);
     EXPECT_EQ(Run("--write " + Quoted(withoutNumber) + " " + Quoted(tooShort), output), 1);
     EXPECT_NE(output.find(tooShort.string() + ": has 2 lines"), std::string::npos) << output;
-    EXPECT_EQ(ReadBytes(tooShort), shortFile);
-    EXPECT_EQ(ReadBytes(withoutNumber), textsOnly + english.Text(kLastText + 1) + "\r\n");
+    EXPECT_EQ(test::ReadFile(tooShort), shortFile);
+    EXPECT_EQ(test::ReadFile(withoutNumber), textsOnly + english.Text(kLastText + 1) + "\r\n");
     EXPECT_EQ(Run("--verify " + Quoted(withoutNumber), output), 0) << output;
 }
 

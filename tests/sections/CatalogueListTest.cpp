@@ -1,9 +1,13 @@
 #include "sections/Catalogue.h"
 #include "sections/SteelQuantities.h"
 
-#include "sections/CatalogueTestDatabase.h"
+#include "support/FixtureDatabase.h"
+#include "support/LanguageTextsFixture.h"
+#include "support/Numbers.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace tarnello {
 namespace {
@@ -11,7 +15,7 @@ namespace {
 // Five sections rolled in grade 0 except "Z3" (code 0). Z2 and Z4 weigh the same per square metre
 // (140 / 1.4 = 100 = 130 / 1.3 kg/m2), as do Z1 and Z5 by W_el.
 SectionDatabase FiveSections() {
-    return testdb::Make(
+    return test::MakeCatalogueDatabase(
         {{.name = "Z1", .wel = 1200, .inertia = 30000, .pairWidth = 1.2, .pairMass = 150, .codes = {1}},
          {.name = "Z2", .wel = 900, .inertia = 25000, .pairWidth = 1.4, .pairMass = 140, .codes = {1}},
          {.name = "Z3", .wel = 800, .inertia = 10000, .pairWidth = 1.4, .pairMass = 100, .codes = {0}},
@@ -41,7 +45,7 @@ TEST(CatalogueList, OrdersByCountingAndKeepsCatalogueOrderOnEqualKeys) {
          {Case{SortCriterion::Catalogue, {0, 1, 3, 4}}, Case{SortCriterion::Weight, {4, 1, 3, 0}},
           Case{SortCriterion::SectionModulus, {3, 1, 0, 4}},
           Case{SortCriterion::MomentInertia, {4, 1, 3, 0}}}) {
-        const auto list = FillSectionList(db, testdb::Texts(), Inputs(c.sort));
+        const auto list = FillSectionList(db, test::NumberedTexts(), Inputs(c.sort));
         EXPECT_EQ(list.ListedSections, c.order) << static_cast<int>(c.sort);
     }
 }
@@ -65,7 +69,7 @@ TEST(CatalogueList, EntryTextsSelectionAndCaption) {
     const auto db = FiveSections();
     auto in = Inputs(SortCriterion::Catalogue);
     in.RememberedEntry = "700 \t Z4";
-    const auto list = FillSectionList(db, testdb::Texts(), in);
+    const auto list = FillSectionList(db, test::NumberedTexts(), in);
     ASSERT_TRUE(list.Built);
     EXPECT_EQ(list.Entries, (std::vector<std::string>{"1200 \t Z1", "900 \t Z2", "700 \t Z4", "1200 \t Z5"}));
     EXPECT_EQ(list.SelectedEntry, 2);
@@ -76,23 +80,23 @@ TEST(CatalogueList, EntryTextsSelectionAndCaption) {
 
     // In imperial units the remembered metric text is gone: the first entry is selected.
     in.MetricUnits = false;
-    in.Format = testdb::kComma;
-    const auto imperial = FillSectionList(db, testdb::Texts(), in);
+    in.Format = test::kComma;
+    const auto imperial = FillSectionList(db, test::NumberedTexts(), in);
     EXPECT_EQ(imperial.Entries[2], "13,0 \t Z4"); // 700 / 53.763147 = 13.02
     EXPECT_EQ(imperial.SelectedEntry, 0);
     // The section remembered by its index keeps its selection across the switch.
     in.RememberedSection = 3;
-    EXPECT_EQ(FillSectionList(db, testdb::Texts(), in).SelectedEntry, 2);
+    EXPECT_EQ(FillSectionList(db, test::NumberedTexts(), in).SelectedEntry, 2);
     // A remembered section that is no longer listed (not rolled in the grade) falls back to the first entry.
     in.RememberedSection = 2;
-    EXPECT_EQ(FillSectionList(db, testdb::Texts(), in).SelectedEntry, 0);
+    EXPECT_EQ(FillSectionList(db, test::NumberedTexts(), in).SelectedEntry, 0);
 }
 
 TEST(CatalogueList, EmptyListAndNoGrade) {
     const auto db = FiveSections();
     auto in = Inputs(SortCriterion::Catalogue);
     in.First = in.Last = 2; // Z3 is not rolled in the grade
-    const auto empty = FillSectionList(db, testdb::Texts(), in);
+    const auto empty = FillSectionList(db, test::NumberedTexts(), in);
     EXPECT_TRUE(empty.Built);
     EXPECT_FALSE(empty.Enabled);
     EXPECT_FALSE(empty.SectionListNotEmpty);
@@ -104,14 +108,14 @@ TEST(CatalogueList, EmptyListAndNoGrade) {
     EXPECT_EQ(empty.GroupCaption, "  SSP:     0        Wel,ini (cm\xC2\xB3/m)");
 
     in.Grade = -1;
-    const auto none = FillSectionList(db, testdb::Texts(), in);
+    const auto none = FillSectionList(db, test::NumberedTexts(), in);
     EXPECT_FALSE(none.Built);
     EXPECT_TRUE(none.Entries.empty());
 
     // A family range past the end of the catalogue is clipped, not read.
     in = Inputs(SortCriterion::Catalogue);
     in.Last = 40;
-    EXPECT_EQ(FillSectionList(db, testdb::Texts(), in).ListedSections.size(), 4U);
+    EXPECT_EQ(FillSectionList(db, test::NumberedTexts(), in).ListedSections.size(), 4U);
 }
 
 TEST(CatalogueList, FilterListsOnlyPassingCandidates) {
@@ -122,7 +126,7 @@ TEST(CatalogueList, FilterListsOnlyPassingCandidates) {
         return s != 1;
     };
     const CandidateFilter filter(passes);
-    const auto list = FillSectionList(db, testdb::Texts(), Inputs(SortCriterion::Catalogue), &filter);
+    const auto list = FillSectionList(db, test::NumberedTexts(), Inputs(SortCriterion::Catalogue), &filter);
     EXPECT_EQ(asked, (std::vector<int>{0, 1, 3, 4})); // candidates only, in catalogue order
     EXPECT_EQ(list.ListedSections, (std::vector<std::int32_t>{0, 3, 4}));
 }
@@ -177,23 +181,23 @@ TEST(SteelQuantities, PairsCoveredLengthAndMass) {
 }
 
 TEST(SteelQuantities, Texts) {
-    const auto texts = testdb::Texts();
+    const auto texts = test::NumberedTexts();
     const auto q = ComputeSteelQuantities(true, 10, 12, 1.4, 150);
-    auto t = SteelQuantityTextsOf(texts, true, q, 12, true, "m", "t", testdb::kDot);
+    auto t = SteelQuantityTextsOf(texts, true, q, 12, true, "m", "t", test::kDot);
     EXPECT_EQ(t.Pairs, "7");
     EXPECT_EQ(t.Total, "12.6");
     EXPECT_EQ(t.WallLength, "9.8");
     EXPECT_EQ(t.ExpanderCaption, "T97: 7 pairs | 12.00 m | 12.6 t");
 
-    t = SteelQuantityTextsOf(texts, true, q, 12, false, "ft", "net t", testdb::kComma);
+    t = SteelQuantityTextsOf(texts, true, q, 12, false, "ft", "net t", test::kComma);
     EXPECT_EQ(t.Total, "13,9");      // 12.6 t * 1.102311
     EXPECT_EQ(t.WallLength, "32,2"); // 9.8 / 0.304799
     EXPECT_EQ(t.ExpanderCaption, "T97: 7 pairs | 39,4 ft | 13,9 net t");
 
     const auto none = ComputeSteelQuantities(true, 0, 12, 1.4, 150);
-    EXPECT_EQ(SteelQuantityTextsOf(texts, true, none, 12, true, "m", "t", testdb::kDot).ExpanderCaption,
+    EXPECT_EQ(SteelQuantityTextsOf(texts, true, none, 12, true, "m", "t", test::kDot).ExpanderCaption,
               "T97 ...");
-    EXPECT_EQ(SteelQuantityTextsOf(texts, false, none, 12, true, "m", "t", testdb::kDot).Pairs, " ...");
+    EXPECT_EQ(SteelQuantityTextsOf(texts, false, none, 12, true, "m", "t", test::kDot).Pairs, " ...");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The readable dump of a database: every kind of field appears, in a form a reviewer can diff.
 #include "sections/DatabaseDump.h"
 
-#include "sections/DatabaseFixture.h"
+#include "support/FixtureDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "sections/SectionDatabaseReader.h"
 
-#include "DatabaseFixture.h"
 #include "SectionDatabaseWriter.h"
 #include "base/TextEncoding.h"
+#include "support/FixtureDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "sections/SectionDatabaseReader.h"
 
-#include "DatabaseFixture.h"
 #include "SectionDatabaseWriter.h"
-#include "base/LanguageFixture.h"
+#include "support/Files.h"
+#include "support/FixtureDatabase.h"
+#include "support/LanguageTextsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -328,13 +329,13 @@ TEST(SectionDatabaseReader, NameLengthAbove18IsAReadFailure) {
 }
 
 TEST(SectionDatabaseReader, FileOutcomes) {
-    const auto folder = test::TestFolder();
+    const auto folder = test::FreshTestFolder();
     const auto path = folder / kSectionDatabaseFileName;
     EXPECT_EQ(LoadSectionDatabase(path, Texts()).status, DatabaseLoadStatus::FileMissing);
     EXPECT_FALSE(IsAcceptableDatabasePath(path));
 
     const auto bytes = WriteSectionDatabase(MakeFixtureDatabase());
-    test::WriteBytes(path, std::string(bytes.begin(), bytes.end()));
+    test::WriteFile(path, std::string(bytes.begin(), bytes.end()));
     const auto result = LoadSectionDatabase(path, Texts());
     ASSERT_TRUE(result.ok()) << result.detail;
     EXPECT_EQ(result.database.SectionNames[2], "U 10");

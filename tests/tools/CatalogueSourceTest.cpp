@@ -2,21 +2,20 @@
 // for bad source lines.
 #include "CatalogueBuilder.h"
 #include "SectionDatabaseWriter.h"
-#include "SmallCatalogue.h"
+#include "support/Files.h"
+#include "support/SmallCatalogue.h"
 
 #include "sections/SectionDatabaseReader.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 
 namespace tarnello::catalogue {
 namespace {
 
-using test::kSmallCatalogue;
+using tarnello::test::kSmallCatalogue;
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     const auto pos = text.find(from);
@@ -191,15 +190,14 @@ TEST(CatalogueSource, BadLinesAreReportedWithFileLineAndProblem) {
 }
 
 TEST(CatalogueSource, ProblemsInAnIncludedFileNameThatFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "tarnello-catalogue-include-test";
-    std::filesystem::create_directories(dir);
+    const auto dir = tarnello::test::FreshTestFolder();
     const std::string grades = "grade \"S355GP\" 355\ngrade \"ASTM A 328\" 270 39\n";
     const std::string main = Replace(kSmallCatalogue, grades, "include \"grades.txt\"\n");
-    std::ofstream(dir / "main.txt") << main;
-    std::ofstream(dir / "grades.txt") << grades;
+    tarnello::test::WriteFile(dir / "main.txt", main);
+    tarnello::test::WriteFile(dir / "grades.txt", grades);
     EXPECT_EQ(ReadCatalogue(dir / "main.txt").grades.size(), 2u);
 
-    std::ofstream(dir / "grades.txt") << "grade \"S355GP\" 355\ngrade \"ASTM A 328\"\n";
+    tarnello::test::WriteFile(dir / "grades.txt", "grade \"S355GP\" 355\ngrade \"ASTM A 328\"\n");
     try {
         ReadCatalogue(dir / "main.txt");
         ADD_FAILURE() << "accepted";
@@ -207,7 +205,6 @@ TEST(CatalogueSource, ProblemsInAnIncludedFileNameThatFile) {
         EXPECT_NE(e.problems().at(0).find("grades.txt:2: missing value after 'grade'"), std::string::npos)
             << e.what();
     }
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

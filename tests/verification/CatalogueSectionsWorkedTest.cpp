@@ -4,12 +4,13 @@
 // The section data below are copied from the catalogue (loss steps 0 to 4 mm).
 
 #include "corrosion/LossModel.h"
-#include "sections/CatalogueTestDatabase.h"
 #include "sections/SectionProperties.h"
+#include "support/LanguageTextsFixture.h"
+#include "support/Numbers.h"
 #include "verification/asd/VerifyASD.h"
 #include "verification/ec3/VerifyEC3.h"
 
-#include "verification/Printed.h"
+#include "support/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ ClassificationInputs Grade(bool isUType, double fy, bool reduceClass4Fy = true) 
 
 TEST(CatalogueSectionsWorked, Z700WithWaterPressurePassingAndFailing) {
     const SectionDatabase db = CatalogueExtract();
-    const LanguageTexts texts = testdb::Texts();
+    const LanguageTexts texts = test::NumberedTexts();
     // 60 years; front in the sea-water intertidal zone: row 50 y (1.75) to 75 y (2.6): 1.75 + 10 / 25 * 0.85
     // = 2.09 mm; back in undisturbed soil: 0.6 + 10 / 25 * 0.3 = 0.72 mm; total 2.81 mm.
     const CorrosionState c = TableLosses(db, 60, Exposure::Water, 3, Exposure::Soil, 0, "S355GP");
@@ -141,7 +142,7 @@ TEST(CatalogueSectionsWorked, Z700WithWaterPressurePassingAndFailing) {
     p.BucklingLength = 12;
     Ec3Results r;
     ClassificationState run = strength;
-    VerifyEC3({section, false, 355, p, {450, 600, 600}, db.Ec3Table}, run, r, texts, testdb::kDot);
+    VerifyEC3({section, false, 355, p, {450, 600, 600}, db.Ec3Table}, run, r, texts, test::kDot);
     // M_c,Rd = 2245 * 355 / 1000 = 796.975. Water, w = 7.5 m: t_min = 8.19; c / sqrt 2 = 384.36 < b = 390;
     // x = 390 / 8.19 * 0.813617 = 38.744. Row w 5..10, columns x 30..40: rho_30 = 0.995, rho_40 = 0.99;
     // rho_p = 0.995 - 0.005 * 0.8744 = 0.990628; f_y,red = 351.673; M_c,Rd,red = 789.506 (in force from
@@ -199,7 +200,7 @@ TEST(CatalogueSectionsWorked, Z700WithWaterPressurePassingAndFailing) {
     // 2.9515.
     p.WaterPressure = 12.5;
     run = strength;
-    VerifyEC3({section, false, 355, p, {720, 900, 900}, db.Ec3Table}, run, r, texts, testdb::kDot);
+    VerifyEC3({section, false, 355, p, {720, 900, 900}, db.Ec3Table}, run, r, texts, test::kDot);
     EXPECT_EQ(Printed(r.RhoP, 6), "0.976256");
     EXPECT_EQ(Printed(r.McRdWater, 2), "778.05");
     EXPECT_EQ(Printed(r.RhoShear, 5), "0.52129");
@@ -219,7 +220,7 @@ TEST(CatalogueSectionsWorked, Z700WithWaterPressurePassingAndFailing) {
     // 300 / 171.549 * 10 = 106.613 + 17.488 = 124.101 MPa, Sf = 355 / 124.101 = 2.8606 -> 2.86. Reduced:
     // 135.204 + 22.672 = 157.876 MPa, Sf = 2.2486 -> 2.25 >= 1.5, passed on the reduced factor.
     AsdResults asd;
-    VerifyASD({section, strength, 355, c.LossTotal, {250, 300, 50}, {false, 1.5}}, asd, texts, testdb::kDot);
+    VerifyASD({section, strength, 355, c.LossTotal, {250, 300, 50}, {false, 1.5}}, asd, texts, test::kDot);
     EXPECT_DOUBLE_EQ(asd.SfIni, 2.86);
     EXPECT_DOUBLE_EQ(asd.SfRed, 2.25);
     EXPECT_TRUE(asd.VerificationPassed);
@@ -228,7 +229,7 @@ TEST(CatalogueSectionsWorked, Z700WithWaterPressurePassingAndFailing) {
 
 TEST(CatalogueSectionsWorked, U600Class3TurnsClass4WithAndWithoutTheReducedYieldStrength) {
     const SectionDatabase db = CatalogueExtract();
-    const LanguageTexts texts = testdb::Texts();
+    const LanguageTexts texts = test::NumberedTexts();
     // 40 years; front in normal atmosphere: 0.25 + 15 / 25 * 0.25 = 0.40 mm; back in undisturbed soil:
     // 0.3 + 15 / 25 * 0.3 = 0.48 mm; total 0.88 mm, interval [0, 1], f = 0.88.
     const CorrosionState c = TableLosses(db, 40, Exposure::Atmospheric, 0, Exposure::Soil, 0, "S355GP");
@@ -262,7 +263,7 @@ TEST(CatalogueSectionsWorked, U600Class3TurnsClass4WithAndWithoutTheReducedYield
     p.BucklingLength = 5;
     Ec3Results r;
     ClassificationState run = strength;
-    VerifyEC3({section, true, 355, p, {150, 300, 300}, db.Ec3Table}, run, r, texts, testdb::kDot);
+    VerifyEC3({section, true, 355, p, {150, 300, 300}, db.Ec3Table}, run, r, texts, test::kDot);
     // M_c,Rd = 0.9 * 710 * 321.9 / 1000 = 205.694 (elastic, reduced f_y); 150 / 205.694 = 0.72924.
     EXPECT_EQ(Printed(r.McRd, 3), "205.694");
     EXPECT_EQ(r.McRdFormulaText, " = beta_B * W_el * f_y / gamma_M0 ");
@@ -295,7 +296,7 @@ TEST(CatalogueSectionsWorked, U600Class3TurnsClass4WithAndWithoutTheReducedYield
     EXPECT_EQ(strength.FyInForce, 0);
     EXPECT_TRUE(strength.ResultsBlocked);
     run = strength;
-    VerifyEC3({section, true, 355, p, {150, 300, 300}, db.Ec3Table}, run, r, texts, testdb::kDot);
+    VerifyEC3({section, true, 355, p, {150, 300, 300}, db.Ec3Table}, run, r, texts, test::kDot);
     EXPECT_FALSE(r.VerificationPassed);
     EXPECT_EQ(r.McRd, 0);
     EXPECT_EQ(r.McRdResultText, "M_Ed > M_c,Rd. T18");
@@ -307,7 +308,7 @@ TEST(CatalogueSectionsWorked, U600Class3TurnsClass4WithAndWithoutTheReducedYield
 
 TEST(CatalogueSectionsWorked, Z700InA690SteelLosesItsPlasticResistanceInTheSplashZone) {
     const SectionDatabase db = CatalogueExtract();
-    const LanguageTexts texts = testdb::Texts();
+    const LanguageTexts texts = test::NumberedTexts();
     // 50 years; front in the sea-water splash zone (third water entry): 3.75 mm, divided by 3 for the A690
     // grade: 1.25 mm; back in marine atmosphere: 1.0 mm; total 2.25 mm.
     const CorrosionState c = TableLosses(db, 50, Exposure::Water, 2, Exposure::Atmospheric, 1, "ASTM A 690");
@@ -331,7 +332,7 @@ TEST(CatalogueSectionsWorked, Z700InA690SteelLosesItsPlasticResistanceInTheSplas
     p.GammaM0Used = 1.0;
     p.GammaM1Used = 1.1;
     Ec3Results r;
-    VerifyEC3({section, false, 345, p, {300, 200, 0}, db.Ec3Table}, strength, r, texts, testdb::kDot);
+    VerifyEC3({section, false, 345, p, {300, 200, 0}, db.Ec3Table}, strength, r, texts, test::kDot);
     // M_c,Rd = 1390 * 345 / 1000 = 479.55 (elastic); 300 / 479.55 = 0.62559.
     EXPECT_EQ(Printed(r.McRd, 2), "479.55");
     EXPECT_EQ(r.ModulusWordText, " T15");

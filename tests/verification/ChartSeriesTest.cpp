@@ -1,7 +1,9 @@
 #include "verification/ChartSeries.h"
 #include "verification/ChartSeriesTexts.h"
 
-#include "sections/CatalogueTestDatabase.h"
+#include "support/FixtureDatabase.h"
+#include "support/LanguageTextsFixture.h"
+#include "support/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +33,9 @@ TEST(ChartSeries, ClassChangeLosses) {
     EXPECT_EQ(none.LossClass2Limit, 0);
     EXPECT_EQ(none.LossClass3Limit, 0);
 
-    EXPECT_EQ(ClassLossText(-1.51, true, "mm", testdb::kDot), "0.00 mm");
-    EXPECT_EQ(ClassLossText(2.76, true, "mm", testdb::kComma), "2,76 mm");
-    EXPECT_EQ(ClassLossText(2.76, false, "mils", testdb::kDot), "109 mils"); // 108.66 mils
+    EXPECT_EQ(ClassLossText(-1.51, true, "mm", test::kDot), "0.00 mm");
+    EXPECT_EQ(ClassLossText(2.76, true, "mm", test::kComma), "2,76 mm");
+    EXPECT_EQ(ClassLossText(2.76, false, "mils", test::kDot), "109 mils"); // 108.66 mils
 }
 
 TEST(ChartSeries, PointCountsAndLossBounds) {
@@ -60,7 +62,8 @@ TEST(ChartSeries, PointCountsAndLossBounds) {
 // One Z section, 25 loss steps of 1 mm: W_el 1000 - 40 k, W_pl 1.15 W_el; b 300, t_f 12, f_y 235 (eps 1):
 // class 2 up to 5.41 mm, class 3 up to 7.49 mm.
 SectionDatabase OneZ() {
-    return testdb::Make({{.name = "Z", .codes = {1}, .tf = 12, .b = 300}}, {{"S 235", 235, 34.1}}, {}, 25);
+    return test::MakeCatalogueDatabase({{.name = "Z", .codes = {1}, .tf = 12, .b = 300}},
+                                       {{"S 235", 235, 34.1}}, {}, 25);
 }
 
 TEST(ChartSeries, McRdFollowsTheClassRanges) {
@@ -137,7 +140,7 @@ TEST(ChartSeries, MVRdFallsFromMcRdToTheFullShear) {
 
     std::vector<double> labels;
     std::vector<std::string> texts;
-    MVRdAxisLabels(300.4, true, testdb::kDot, labels, texts);
+    MVRdAxisLabels(300.4, true, test::kDot, labels, texts);
     EXPECT_DOUBLE_EQ(labels[1], 150.2);
     EXPECT_DOUBLE_EQ(labels[2], 165.2); // 0.55 * 300.4 = 165.22
     EXPECT_DOUBLE_EQ(labels[11], 300.4);
@@ -165,7 +168,7 @@ TEST(ChartSeries, PropertySeriesInDisplayUnits) {
 
 TEST(ChartSeriesTexts, BottomAxes) {
     ChartBottomAxis axis;
-    ChartBottomAxisOf(ChartTab::McRd, 1201, true, testdb::kDot, axis);
+    ChartBottomAxisOf(ChartTab::McRd, 1201, true, test::kDot, axis);
     EXPECT_EQ(axis.Maximum, 1200);
     EXPECT_EQ(axis.Increment, 50);
     EXPECT_EQ(axis.LabelTexts[50], "1");
@@ -173,12 +176,12 @@ TEST(ChartSeriesTexts, BottomAxes) {
     EXPECT_EQ(
         std::count_if(axis.LabelTexts.begin(), axis.LabelTexts.end(), [](auto& t) { return !t.empty(); }),
         25);
-    ChartBottomAxisOf(ChartTab::McRd, 1201, false, testdb::kDot, axis);
+    ChartBottomAxisOf(ChartTab::McRd, 1201, false, test::kDot, axis);
     EXPECT_EQ(axis.Increment, 1969);       // one millimetre in mils
     EXPECT_EQ(axis.LabelValues[50], 1969); // Round(j / 0.025399956) for j = 50
     EXPECT_EQ(axis.LabelTexts[100], "79"); // 2 mm = 78.74 mils
     EXPECT_EQ(axis.Maximum, 47717);        // 1200 * 1.01 / 0.025399956
-    ChartBottomAxisOf(ChartTab::Wx, 25, false, testdb::kDot, axis);
+    ChartBottomAxisOf(ChartTab::Wx, 25, false, test::kDot, axis);
     EXPECT_EQ(axis.Increment, 40);
     EXPECT_EQ(axis.LabelTexts[1], "39");
     EXPECT_EQ(axis.Maximum, 954);
@@ -216,18 +219,18 @@ TEST(ChartSeriesTexts, MVRdAxesAndClassRows) {
 }
 
 TEST(ChartSeriesTexts, TitlesNotesAndCallout) {
-    const auto texts = testdb::Texts();
+    const auto texts = test::NumberedTexts();
     const auto units = MetricUnitLabels(true);
-    EXPECT_EQ(ChartTitlesOf(ChartTab::Wx, texts, units, true, true, testdb::kDot).Title, " T158 Wpl & Wel ");
-    EXPECT_EQ(ChartTitlesOf(ChartTab::Wx, texts, units, false, true, testdb::kDot).Title, " T160 Wpl ");
-    EXPECT_EQ(ChartTitlesOf(ChartTab::MVRd, texts, units, true, true, testdb::kDot).Bottom,
+    EXPECT_EQ(ChartTitlesOf(ChartTab::Wx, texts, units, true, true, test::kDot).Title, " T158 Wpl & Wel ");
+    EXPECT_EQ(ChartTitlesOf(ChartTab::Wx, texts, units, false, true, test::kDot).Title, " T160 Wpl ");
+    EXPECT_EQ(ChartTitlesOf(ChartTab::MVRd, texts, units, true, true, test::kDot).Bottom,
               " T166 VEd (kN/m) ");
-    EXPECT_EQ(ChartTitlesOf(ChartTab::McRd, texts, units, true, true, testdb::kDot).Left, " Mc,Rd (kNm/m) ");
+    EXPECT_EQ(ChartTitlesOf(ChartTab::McRd, texts, units, true, true, test::kDot).Left, " Mc,Rd (kNm/m) ");
     EXPECT_EQ(ChartSubtitle(" AZ 18 ", " S355GP      "), " AZ 18 | S355GP ");
 
-    EXPECT_EQ(BmcNoteText(false, 1000, 355, true, "kNm/m", testdb::kDot), "BMC = 355 kNm/m");
-    EXPECT_EQ(BmcNoteText(false, 1000, 355, false, "kips*ft/ft", testdb::kDot), "BMC = 79.8 kips*ft/ft");
-    EXPECT_EQ(BmcNoteText(true, 1000, 355, true, "kNm/m", testdb::kDot), "");
+    EXPECT_EQ(BmcNoteText(false, 1000, 355, true, "kNm/m", test::kDot), "BMC = 355 kNm/m");
+    EXPECT_EQ(BmcNoteText(false, 1000, 355, false, "kips*ft/ft", test::kDot), "BMC = 79.8 kips*ft/ft");
+    EXPECT_EQ(BmcNoteText(true, 1000, 355, true, "kNm/m", test::kDot), "");
 
     EXPECT_EQ(BmcCalloutPlace(ChartTab::Bmc, false, 2.76, 10), CalloutPlace::AtClass3Limit);
     EXPECT_EQ(BmcCalloutPlace(ChartTab::Bmc, false, -1.0, 10), CalloutPlace::LeftEnd);

@@ -2,7 +2,7 @@
 // reduced section, the web length of both pile types, and the classification of the flange.
 
 #include "sections/SectionProperties.h"
-#include "sections/DatabaseFixture.h"
+#include "support/FixtureDatabase.h"
 
 #include "base/LanguageTexts.h"
 

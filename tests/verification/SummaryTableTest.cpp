@@ -1,9 +1,12 @@
 #include "verification/asd/SummaryTable.h"
 
-#include "sections/CatalogueTestDatabase.h"
+#include "support/FixtureDatabase.h"
+#include "support/LanguageTextsFixture.h"
+#include "support/Numbers.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace tarnello {
@@ -13,12 +16,12 @@ const std::string kDeg = "\xC2\xB0";
 
 // Three grades of which one Tessivar and one A690 grade; four sections, the third without data.
 SectionDatabase Family() {
-    return testdb::Make({{.name = "Z1", .codes = {1, 2, 3}},
-                         {.name = "U2", .uType = true, .codes = {1, 0, 1}},
-                         {.name = "Z3", .wel = 0, .codes = {1, 1, 1}},
-                         {.name = "Z4", .codes = {1, 1, 0}}},
-                        {{"S 355 GP", 355, 50}, {"Tessivar 355", 355, 50}, {"ASTM A 690", 345, 50}},
-                        {{0, 1}, {2, 3}});
+    return test::MakeCatalogueDatabase(
+        {{.name = "Z1", .codes = {1, 2, 3}},
+         {.name = "U2", .uType = true, .codes = {1, 0, 1}},
+         {.name = "Z3", .wel = 0, .codes = {1, 1, 1}},
+         {.name = "Z4", .codes = {1, 1, 0}}},
+        {{"S 355 GP", 355, 50}, {"Tessivar 355", 355, 50}, {"ASTM A 690", 345, 50}}, {{0, 1}, {2, 3}});
 }
 
 TEST(SummaryTable, AsdCellsAgainstTheLimits) {
@@ -50,13 +53,13 @@ TEST(SummaryTable, AsdCellsAgainstTheLimits) {
     SummaryCellResult r;
     r.SfIni = 9;
     r.SfRed = 1.75;
-    o.Format = testdb::kComma;
+    o.Format = test::kComma;
     EXPECT_EQ(SummaryCellTextASD(r, o), "  1,75");
 }
 
 TEST(SummaryTable, Ec3CellsAndAvailabilityMarks) {
-    EXPECT_EQ(SummaryCellTextEC3({.Passed = true, .UtilisationRatio = 0.871}, testdb::kDot), "  0.87");
-    EXPECT_EQ(SummaryCellTextEC3({.Passed = false, .UtilisationRatio = 0.5}, testdb::kDot), "  ---- ");
+    EXPECT_EQ(SummaryCellTextEC3({.Passed = true, .UtilisationRatio = 0.871}, test::kDot), "  0.87");
+    EXPECT_EQ(SummaryCellTextEC3({.Passed = false, .UtilisationRatio = 0.5}, test::kDot), "  ---- ");
     struct Case {
         int code;
         std::string shown, edited;
@@ -94,7 +97,7 @@ TEST(SummaryTable, FamilyLossesOfTheReducedTable) {
         o.LossTotal = 3.0;
         Recorder rec;
         SummaryTable table;
-        BuildSummaryTable(db, testdb::Texts(), o, 0, 0, BuildSummaryColumns(db, 0, {}), -1, rec, table);
+        BuildSummaryTable(db, test::NumberedTexts(), o, 0, 0, BuildSummaryColumns(db, 0, {}), -1, rec, table);
         ASSERT_EQ(rec.asked.size(), 3U);
         EXPECT_NEAR(rec.asked[0].LossMm, 3.0, 1e-12) << ec3;
         EXPECT_NEAR(rec.asked[1].LossMm, 1.4, 1e-6) << ec3;    // 2.0 / 5 + 1.0
@@ -114,13 +117,13 @@ TEST(SummaryTable, FamilyLossesOfTheReducedTable) {
     o.TessivarTableFactor = 3;
     Recorder rec;
     SummaryTable table;
-    BuildSummaryTable(db, testdb::Texts(), o, 0, 0, BuildSummaryColumns(db, 0, {}), -1, rec, table);
+    BuildSummaryTable(db, test::NumberedTexts(), o, 0, 0, BuildSummaryColumns(db, 0, {}), -1, rec, table);
     EXPECT_EQ(rec.asked[1].LossMm, static_cast<double>(static_cast<float>(2.0 / 3 + 1.0)));
 
     // Initial mode verifies every grade without loss and hides the groups.
     o.ReducedMode = false;
     rec.asked.clear();
-    BuildSummaryTable(db, testdb::Texts(), o, 0, 0, BuildSummaryColumns(db, 0, {}), -1, rec, table);
+    BuildSummaryTable(db, test::NumberedTexts(), o, 0, 0, BuildSummaryColumns(db, 0, {}), -1, rec, table);
     for (const auto& in : rec.asked)
         EXPECT_EQ(in.LossMm, 0.0);
     EXPECT_FALSE(table.LossGroupsShown);
@@ -133,7 +136,7 @@ TEST(SummaryTable, RowsAreNotAvailableByTheirOwnSection) {
     Recorder rec;
     SummaryTable table;
     std::vector<bool> used = {true, true, true};
-    BuildSummaryTable(db, testdb::Texts(), o, 0, 3, BuildSummaryColumns(db, 0, used), 2, rec, table);
+    BuildSummaryTable(db, test::NumberedTexts(), o, 0, 3, BuildSummaryColumns(db, 0, used), 2, rec, table);
     ASSERT_EQ(table.RowNames, (std::vector<std::string>{" Z1", " U2", " Z3", " Z4"}));
     // Z3 has no data: "N/A" in its row only, the rows after it are verified again.
     EXPECT_EQ(table.ShownCell(2, 0), "  N/A");
@@ -155,13 +158,13 @@ TEST(SummaryTable, RowsAreNotAvailableByTheirOwnSection) {
     EXPECT_EQ(table.Legend,
               " (" + kDeg + ")  R0\r\n(" + kDeg + kDeg + ")  R2\r\n(" + kDeg + kDeg + kDeg + ")  R3\r\n");
     EXPECT_EQ(table.NotesCaption, " T55 ");
-    EXPECT_EQ(SummarySelectedRowNotes(table, 1, testdb::Texts()).Notes, " U2 ");
-    EXPECT_EQ(SummarySelectedRowNotes(table, 4, testdb::Texts()).Notes, "");
+    EXPECT_EQ(SummarySelectedRowNotes(table, 1, test::NumberedTexts()).Notes, " U2 ");
+    EXPECT_EQ(SummarySelectedRowNotes(table, 4, test::NumberedTexts()).Notes, "");
 
     // No action: every row "N/A" and nothing is verified.
     o.MEd = 0;
     rec.asked.clear();
-    BuildSummaryTable(db, testdb::Texts(), o, 0, 3, BuildSummaryColumns(db, 0, used), 2, rec, table);
+    BuildSummaryTable(db, test::NumberedTexts(), o, 0, 3, BuildSummaryColumns(db, 0, used), 2, rec, table);
     EXPECT_TRUE(rec.asked.empty());
     EXPECT_EQ(table.ShownCell(0, 0), "  N/A");
 }
@@ -181,7 +184,7 @@ TEST(SummaryTable, ColumnsOfAFamilyAndTheAsdLegend) {
     o.MetricUnits = false;
     Recorder rec;
     SummaryTable table;
-    BuildSummaryTable(db, testdb::Texts(), o, 2, 3, columns, 0, rec, table);
+    BuildSummaryTable(db, test::NumberedTexts(), o, 2, 3, columns, 0, rec, table);
     EXPECT_EQ(table.Legend, " (--4--) T17\r\n");        // codes 1 only: no availability entry
     EXPECT_DOUBLE_EQ(rec.asked[0].FyMPa, 50 * 6.89714); // imperial: the ksi value
     EXPECT_EQ(table.ShownCell(1, 0), "  2.00");
@@ -199,13 +202,13 @@ TEST(SummaryTable, ProgressWithoutDivisionByZero) {
     };
     const SummaryProgress progress(onProgress);
 
-    BuildSummaryTable(db, testdb::Texts(), o, 1, 1, BuildSummaryColumns(db, 0, {}), -1, rec, table,
+    BuildSummaryTable(db, test::NumberedTexts(), o, 1, 1, BuildSummaryColumns(db, 0, {}), -1, rec, table,
                       &progress);
     EXPECT_EQ(calls, (std::vector<std::tuple<int, int, bool>>{{0, 0, false}})); // one section: no percentage
     EXPECT_EQ(table.RowNames.size(), 1U);
 
     calls.clear();
-    BuildSummaryTable(db, testdb::Texts(), o, 0, 3, BuildSummaryColumns(db, 0, {}), -1, rec, table,
+    BuildSummaryTable(db, test::NumberedTexts(), o, 0, 3, BuildSummaryColumns(db, 0, {}), -1, rec, table,
                       &progress);
     // 0, 33.3, 66.7 and 100 per cent: the window is repainted at 0 and 100.
     EXPECT_EQ(calls, (std::vector<std::tuple<int, int, bool>>{
@@ -217,7 +220,7 @@ TEST(SummaryTable, ReducedModeAndCaption) {
     EXPECT_FALSE(SummaryReducedModeOffered(1000, 1000, 1.5, 10));
     EXPECT_FALSE(SummaryReducedModeOffered(1000, 900, 0, 10));
     EXPECT_FALSE(SummaryReducedModeOffered(1000, -1, 10.5, 10));
-    EXPECT_EQ(SummarySafetyMarginCaption(1, 1.1, testdb::kComma), " 1,00 \xE2\x89\xA4 Sf \xE2\x89\xA4 1,10 ");
+    EXPECT_EQ(SummarySafetyMarginCaption(1, 1.1, test::kComma), " 1,00 \xE2\x89\xA4 Sf \xE2\x89\xA4 1,10 ");
 }
 
 } // namespace

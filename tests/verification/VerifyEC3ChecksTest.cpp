@@ -5,6 +5,8 @@
 #include "base/LanguageTexts.h"
 #include "verification/ec3/VerifyEC3.h"
 
+#include "support/LanguageTextsFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -409,15 +411,8 @@ TEST(VerifyEC3Checks, UnreducedRatioUndoesTheReductionsInForce) {
     EXPECT_NEAR(class4.results.UtilisationUnreduced, 100 / 200.0 * 200 / 355, 1e-12);
 }
 
-LanguageTexts NumberedTexts() {
-    std::vector<std::string> lines;
-    for (int i = 0; i < 40; ++i)
-        lines.push_back("T" + std::to_string(i));
-    return LanguageTexts(lines);
-}
-
 TEST(VerifyEC3Checks, ResultSentencesWithDisplay) {
-    const LanguageTexts texts = NumberedTexts();
+    const LanguageTexts texts = test::NumberedTexts();
     const DisplayFormat comma{",", "."};
     Ec3Case run;
     run.parameters.WaterPressure = 10;

@@ -4,7 +4,8 @@
 #include "sections/SectionProperties.h"
 #include "verification/ec3/VerifyEC3.h"
 
-#include "verification/Printed.h"
+#include "support/FixtureDatabase.h"
+#include "support/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -17,45 +18,19 @@ namespace {
 
 using test::Printed;
 
-// Section 0 "Z WORKED": Z-type, b 300, t_f 12, t_w 8, h 400 mm, web angle 60 degrees, pair width 1.4 m.
-// Section 1 "U WORKED": U-type, b 250, t_f 10, t_w 9, h 340 mm, web angle 70 degrees, pair width 1.2 m.
-// Loss steps 0, 1, 2 mm.
-SectionDatabase WorkedDatabase() {
-    SectionDatabase db;
-    db.SectionNames = {"Z WORKED", "U WORKED"};
-    db.SectionCount = 2;
-    db.LossSteps = {0, 1, 2};
-    db.LossStepCount = 3;
-    db.TabA = {{150, 160}, {135, 145}, {120, 130}};
-    db.TabI = {{30000, 38000}, {27000, 34500}, {24000, 31000}};
-    db.TabWel = {{1500, 2200}, {1350, 2000}, {1200, 1800}};
-    db.TabWpl = {{1800, 2600}, {1620, 2360}, {1440, 2120}};
-    db.IsUType = {false, true};
-    db.SectionHeight = {400, 340};
-    db.PairWidth = {1.4, 1.2};
-    db.PairMass = {165, 150};
-    db.FlangeThickness = {12, 10};
-    db.WebThickness = {8, 9};
-    db.FlangeWidth = {300, 250};
-    db.WebAngle = {std::numbers::pi / 3, 70 * std::numbers::pi / 180};
-    db.SectionR0 = {20, 20};
-    db.SectionSy = {900, 1300};
-    db.MaxPileLength = {30, 30};
-    // rho_p table: x grid 20, 30, 40, 50; w grid 5, 10, 15, 20 m.
-    db.Ec3Table = {{{0, 20, 30, 40, 50},
-                    {5, 1.00, 1.00, 1.00, 1.00},
-                    {10, 1.00, 0.99, 0.98, 0.96},
-                    {15, 1.00, 0.98, 0.97, 0.94},
-                    {20, 1.00, 0.98, 0.96, 0.92}}};
-    return db;
-}
+// The sections of test::MakeWorkedDatabase(), loss steps 0, 1, 2 mm:
+// Section 0 "Z WORKED": Z-type, b 300, t_f 12, t_w 8, h 400 mm, web angle 60 degrees, pair width 1.4 m;
+//   A 150 / 135 / 120 cm2/m, I 30000 / 27000 / 24000 cm4/m, W_el 1500 / 1350 / 1200, W_pl 1800 / 1620 / 1440.
+// Section 1 "U WORKED": U-type, b 250, t_f 10, t_w 9, h 340 mm, web angle 70 degrees, pair width 1.2 m;
+//   A 160 / 145 / 130 cm2/m, I 38000 / 34500 / 31000 cm4/m, W_el 2200 / 2000 / 1800, W_pl 2600 / 2360 / 2120.
+// rho_p table: x grid 20, 30, 40, 50; w grid 5, 10, 15, 20 m.
 
 CheckOutcome OutcomeOf(const Ec3Results& r, Ec3Check check) {
     return r.Outcome[static_cast<int>(check)];
 }
 
 TEST(VerifyEC3Worked, ZSectionWithWaterPressureShearAxialForceAndBuckling) {
-    const SectionDatabase db = WorkedDatabase();
+    const SectionDatabase db = test::MakeWorkedDatabase();
     // S355: f_y 355 MPa, epsilon = sqrt(235 / 355) = 0.813616. Loss 0.5 mm: interval [0, 1], f = 0.5.
     ClassificationInputs grade{false, 355, std::sqrt(235.0 / 355), true};
     CurrentSectionRecord section;
@@ -164,7 +139,7 @@ TEST(VerifyEC3Worked, ZSectionWithWaterPressureShearAxialForceAndBuckling) {
 }
 
 TEST(VerifyEC3Worked, USectionWithBetaFactorsAndSmallShearAndAxialForce) {
-    const SectionDatabase db = WorkedDatabase();
+    const SectionDatabase db = test::MakeWorkedDatabase();
     ClassificationInputs grade{true, 355, std::sqrt(235.0 / 355), true};
     CurrentSectionRecord section;
     ClassificationState strength;

@@ -1,6 +1,7 @@
 #include "verification/asd/SummaryTable.h"
 
 #include "base/Rounding.h"
+#include "base/TextIds.h"
 #include "base/Units.h"
 #include "corrosion/LossModel.h"
 #include "sections/CatalogueText.h"
@@ -155,7 +156,7 @@ bool SummaryReducedModeOffered(double welIni, double welRed, double lossTotal, d
 
 SummaryRowNotes SummarySelectedRowNotes(const SummaryTable& table, int row, const LanguageTexts& texts) {
     SummaryRowNotes out;
-    out.NotesCaption = " " + texts.Text(137) + " ";
+    out.NotesCaption = " " + texts.Text(kTextSelectedSection) + " ";
     if (row >= 0 && row < static_cast<int>(table.RowNames.size()))
         out.Notes = " " + cattext::Trim(table.RowNames[static_cast<std::size_t>(row)]) + " ";
     return out;
@@ -201,7 +202,7 @@ void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, co
         table.A690LossLabel.clear();
     }
 
-    table.ProgressCaption = texts.Text(54);
+    table.ProgressCaption = texts.Text(kTextBuildingTheTable);
     table.RowSections.resize(static_cast<std::size_t>(rows));
     table.RowNames.resize(static_cast<std::size_t>(rows));
     table.Values.resize(static_cast<std::size_t>(rows) * cols);
@@ -257,7 +258,7 @@ void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, co
     }
 
     table.NotesCaption.assign(1, ' ');
-    table.NotesCaption += texts.Text(55);
+    table.NotesCaption += texts.Text(kTextNotes);
     table.NotesCaption += ' ';
 
     // Legend of the marks that occur in the table, each entry ending with CR LF.
@@ -276,7 +277,7 @@ void BuildSummaryTable(const SectionDatabase& db, const LanguageTexts& texts, co
     if (codeSeen[3]) entry(3, db.GradeRemarkText[3]);
     if (!ec3 && o.ExcludeClass4) {
         legend += "(--4--) ";
-        legend += texts.Text(17);
+        legend += texts.Text(kTextClass4);
         legend += "\r\n";
     }
 }

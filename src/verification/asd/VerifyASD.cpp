@@ -2,6 +2,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/Rounding.h"
+#include "base/TextIds.h"
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ namespace {
 
 std::string FactorText(const AsdRunInputs& in, const AsdResults& out, bool reduced,
                        const LanguageTexts& texts, const DisplayFormat& format) {
-    if (reduced ? out.RedExcludedClass4 : out.IniExcludedClass4) return ": " + texts.Text(17);
+    if (reduced ? out.RedExcludedClass4 : out.IniExcludedClass4) return ": " + texts.Text(kTextClass4);
     const double sf = reduced ? out.SfRed : out.SfIni;
     if (reduced && (in.LossTotal <= 0 || sf <= 0)) return ": N/A";
     if (sf > 20) return "> 20";

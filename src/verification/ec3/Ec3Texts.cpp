@@ -4,6 +4,7 @@
 #include "verification/ec3/VerifyEC3.h"
 
 #include "base/LanguageTexts.h"
+#include "base/TextIds.h"
 
 namespace tarnello {
 
@@ -21,17 +22,17 @@ void WriteBendingTexts(const Ec3RunInputs& in, Ec3Results& out, const LanguageTe
         if (in.Section.ClassRed == 2) {
             out.McRdFormulaText = " = beta_B * W_pl * f_y / gamma_M0 ";
             out.McRdWaterFormulaText = " = beta_B * W_pl * f_yred / gamma_M0 ";
-            out.ModulusWordText = " " + t.Text(14);
+            out.ModulusWordText = " " + t.Text(kTextPlastic);
         } else if (in.Section.ClassRed == 3) {
             out.McRdFormulaText = " = beta_B * W_el * f_y / gamma_M0 ";
             out.McRdWaterFormulaText = " = beta_B * W_el * f_y,red / gamma_M0 ";
-            out.ModulusWordText = " " + t.Text(15);
+            out.ModulusWordText = " " + t.Text(kTextElastic);
         } else {
-            out.McRdFormulaText = t.Text(16);
-            out.McRdWaterFormulaText = t.Text(16);
+            out.McRdFormulaText = t.Text(kTextClass4NoResistance);
+            out.McRdWaterFormulaText = t.Text(kTextClass4NoResistance);
         }
         out.McRdResultText = bending == CheckOutcome::Passed ? std::string("M_Ed <= M_c,Rd. Ok!")
-                                                             : "M_Ed > M_c,Rd. " + t.Text(18);
+                                                             : "M_Ed > M_c,Rd. " + t.Text(kTextNotVerified);
     }
 }
 
@@ -42,17 +43,17 @@ void WriteWaterTexts(const Ec3RunInputs& in, Ec3Results& out, const LanguageText
         out.WaterCheckText.clear();
         break;
     case WaterLookup::Welded:
-        out.WaterCheckText = t.Text(33) + " => rho = 1.0";
+        out.WaterCheckText = t.Text(kTextCommonInterlocksWeldedOrCrimped) + " => rho = 1.0";
         break;
     case WaterLookup::BeyondGrid:
         out.WaterCheckText = " (b / t_min) * epsilon > 50 !! ";
         break;
     case WaterLookup::Interpolated:
-        out.WaterCheckText = "Table 5.2. " + t.Text(32) +
+        out.WaterCheckText = "Table 5.2. " + t.Text(kTextRhoPInterpolatedFor) +
                              " (b / t_min) * epsilon = " + FormatFixed(out.WaterRatio, 3, sep) + " ";
         break;
     case WaterLookup::FirstColumn:
-        out.WaterCheckText = " Table 5.2. " + t.Text(31) +
+        out.WaterCheckText = " Table 5.2. " + t.Text(kTextRhoPBelowFirstColumn) +
                              " (b / t_min) * epsilon = " + FormatFixed(in.RhoP[0][1], 1, sep) + " ";
         break;
     }
@@ -61,7 +62,7 @@ void WriteWaterTexts(const Ec3RunInputs& in, Ec3Results& out, const LanguageText
         out.McRdWaterResultText = "M_Ed \u2264 M_c,Rd,red. Ok!";
         break;
     case CheckOutcome::Failed:
-        out.McRdWaterResultText = t.Text(18) + " M_Ed > M_c,Rd,red";
+        out.McRdWaterResultText = t.Text(kTextNotVerified) + " M_Ed > M_c,Rd,red";
         break;
     default:
         out.McRdWaterResultText = "...";
@@ -72,13 +73,13 @@ void WriteWaterTexts(const Ec3RunInputs& in, Ec3Results& out, const LanguageText
 void WriteShearTexts(Ec3Results& out, const LanguageTexts& t) {
     switch (OutcomeOf(out, Ec3Check::ShearBuckling)) {
     case CheckOutcome::NotNeeded:
-        out.VbRdResultText = t.Text(19) + " Ok!";
+        out.VbRdResultText = t.Text(kTextNoShearBucklingCheckNeeded) + " Ok!";
         break;
     case CheckOutcome::Passed:
         out.VbRdResultText = "V_Ed \u2264 V_b,Rd. Ok!";
         break;
     case CheckOutcome::Failed:
-        out.VbRdResultText = "V_Ed > V_b,Rd. " + t.Text(18);
+        out.VbRdResultText = "V_Ed > V_b,Rd. " + t.Text(kTextNotVerified);
         break;
     default:
         out.VbRdResultText = "...";
@@ -95,7 +96,7 @@ void WriteShearTexts(Ec3Results& out, const LanguageTexts& t) {
         out.VplRdResultText = "Ok!";
         break;
     case CheckOutcome::Failed:
-        out.VplRdResultText = "V_Ed > V_pl,Rd. " + t.Text(18);
+        out.VplRdResultText = "V_Ed > V_pl,Rd. " + t.Text(kTextNotVerified);
         break;
     default:
         out.VplRdResultText = "...";
@@ -109,7 +110,7 @@ void WriteShearTexts(Ec3Results& out, const LanguageTexts& t) {
         out.MVRdResultText = "M_Ed \u2264 M_V,Rd. Ok!";
         break;
     case CheckOutcome::Failed:
-        out.MVRdResultText = "M_Ed > M_V,Rd. " + t.Text(18);
+        out.MVRdResultText = "M_Ed > M_V,Rd. " + t.Text(kTextNotVerified);
         break;
     default:
         out.MVRdResultText = "...";
@@ -123,7 +124,7 @@ void WriteAxialTexts(Ec3Results& out, const LanguageTexts& t) {
         out.NplRdResultText = "Ok!";
         break;
     case CheckOutcome::Failed:
-        out.NplRdResultText = t.Text(18);
+        out.NplRdResultText = t.Text(kTextNotVerified);
         break;
     default:
         out.NplRdResultText = "...";
@@ -131,16 +132,16 @@ void WriteAxialTexts(Ec3Results& out, const LanguageTexts& t) {
     }
     switch (OutcomeOf(out, Ec3Check::Buckling)) {
     case CheckOutcome::MissingInput:
-        out.BucklingResultText = t.Text(23) + " " + t.Text(18);
+        out.BucklingResultText = t.Text(kTextBucklingLengthMissing) + " " + t.Text(kTextNotVerified);
         break;
     case CheckOutcome::NotNeeded:
         out.BucklingResultText = "N_Ed < 0.04 * N_cr. Ok!";
         break;
     case CheckOutcome::Passed:
-        out.BucklingResultText = t.Text(20) + " Ok!";
+        out.BucklingResultText = t.Text(kTextFlexuralBucklingVerified) + " Ok!";
         break;
     case CheckOutcome::Failed:
-        out.BucklingResultText = t.Text(21) + " " + t.Text(18);
+        out.BucklingResultText = t.Text(kTextFlexuralBucklingExceeded) + " " + t.Text(kTextNotVerified);
         break;
     default:
         out.BucklingResultText = "...";
@@ -151,25 +152,25 @@ void WriteAxialTexts(Ec3Results& out, const LanguageTexts& t) {
         out.InteractionFormulaText = " eq. 5.22 : 1.00 * M_c,Rd * (1 - N_Ed / N_pl,Rd) ";
         break;
     case AxialEquation::Eq5_21:
-        out.InteractionFormulaText =
-            " eq. 5.21 : 1.33 * M_c,Rd * (1 - N_Ed / N_pl,Rd), " + t.Text(26) + " M_N,Rd \u2264 M_c,Rd ";
-        out.AxialLimitHintText = t.Text(25);
+        out.InteractionFormulaText = " eq. 5.21 : 1.33 * M_c,Rd * (1 - N_Ed / N_pl,Rd), " + t.Text(kTextBut) +
+                                     " M_N,Rd \u2264 M_c,Rd ";
+        out.AxialLimitHintText = t.Text(kTextUTypeClass2AxialLimit);
         break;
     case AxialEquation::Eq5_20:
-        out.InteractionFormulaText =
-            " eq. 5.20 : 1.11 * M_c,Rd * (1 - N_Ed / N_pl,Rd), " + t.Text(26) + " M_N,Rd \u2264 M_c,Rd ";
-        out.AxialLimitHintText = t.Text(27);
+        out.InteractionFormulaText = " eq. 5.20 : 1.11 * M_c,Rd * (1 - N_Ed / N_pl,Rd), " + t.Text(kTextBut) +
+                                     " M_N,Rd \u2264 M_c,Rd ";
+        out.AxialLimitHintText = t.Text(kTextZTypeClass2AxialLimit);
         break;
     }
     switch (OutcomeOf(out, Ec3Check::BendingAxial)) {
     case CheckOutcome::NotNeeded:
-        out.MNRdResultText = t.Text(29);
+        out.MNRdResultText = t.Text(kTextAxialForceNoReduction);
         break;
     case CheckOutcome::Passed:
         out.MNRdResultText = "Ok!";
         break;
     case CheckOutcome::Failed:
-        out.MNRdResultText = t.Text(18);
+        out.MNRdResultText = t.Text(kTextNotVerified);
         break;
     default:
         out.MNRdResultText = "...";
@@ -180,8 +181,8 @@ void WriteAxialTexts(Ec3Results& out, const LanguageTexts& t) {
         out.MNVRdResultText = "V_Ed \u2264 0.5 * V_plRd. Ok!"; // written without the comma of the shear check
         out.FyShearFormulaText.clear();
     } else if (last == CheckOutcome::Passed || last == CheckOutcome::Failed) {
-        out.FyShearFormulaText = out.InteractionFormulaText + ", " + t.Text(30) + " f_y,red";
-        out.MNVRdResultText = last == CheckOutcome::Passed ? std::string("Ok!") : t.Text(18);
+        out.FyShearFormulaText = out.InteractionFormulaText + ", " + t.Text(kTextComputedWith) + " f_y,red";
+        out.MNVRdResultText = last == CheckOutcome::Passed ? std::string("Ok!") : t.Text(kTextNotVerified);
     } else {
         out.MNVRdResultText = "...";
     }

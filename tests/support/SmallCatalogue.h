@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace tarnello::catalogue::test {
+namespace tarnello::test {
 
 inline const std::string kSmallCatalogue = R"(# a test catalogue
 loss-steps 0 1 2 4
@@ -44,4 +44,4 @@ table water "test values"
 environment "Sea water" 0.55 1.90 3.75
 )";
 
-} // namespace tarnello::catalogue::test
+} // namespace tarnello::test

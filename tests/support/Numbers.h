@@ -1,10 +1,16 @@
 #pragma once
-// A number as the results tab prints it with "%1.<d>f", for comparing worked values to the last digit.
+// Numbers as the program shows them: the two display formats, and a value printed with "%1.<d>f" as the
+// results tab does, for comparing worked values to the last digit.
+
+#include "base/NumberFormat.h"
 
 #include <charconv>
 #include <string>
 
 namespace tarnello::test {
+
+inline const DisplayFormat kDot{".", ","};
+inline const DisplayFormat kComma{",", "."};
 
 inline std::string Printed(double value, int decimals) {
     char buffer[64];
