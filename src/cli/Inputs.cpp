@@ -151,11 +151,11 @@ Ec3Parameters ReadEc3Parameters(const CommandOptions& options, const SectionData
         parameters.GammaM0Used = db.GammaM0[static_cast<std::size_t>(index)];
         parameters.GammaM1Used = db.GammaM1[static_cast<std::size_t>(index)];
     } else {
-        parameters.GammaM0Used = Ratio(options, "gamma-m0", 1.0, 2.0, parameters.GammaM0Used);
-        parameters.GammaM1Used = Ratio(options, "gamma-m1", 1.0, 2.0, parameters.GammaM1Used);
+        parameters.GammaM0Used = Ratio(options, "gamma-m0", kGammaMin, kGammaMax, parameters.GammaM0Used);
+        parameters.GammaM1Used = Ratio(options, "gamma-m1", kGammaMin, kGammaMax, parameters.GammaM1Used);
     }
-    parameters.BetaBInput = Ratio(options, "beta-b", 0.1, 1.0, 1.0);
-    parameters.BetaDInput = Ratio(options, "beta-d", 0.1, 1.0, 1.0);
+    parameters.BetaBInput = Ratio(options, "beta-b", kBetaMin, kBetaMax, 1.0);
+    parameters.BetaDInput = Ratio(options, "beta-d", kBetaMin, kBetaMax, 1.0);
     return parameters;
 }
 
@@ -171,9 +171,9 @@ AsdActions ReadAsdActions(const CommandOptions& options, const SectionDatabase& 
 AsdParameters ReadAsdParameters(const CommandOptions& options) {
     AsdParameters parameters;
     parameters.options.ExcludeClass4 = options.flag("exclude-class4");
-    parameters.options.SfMin = Ratio(options, "sf-min", 1.0, 2.0, 1.0);
-    double lowestMax = RoundToStep(parameters.options.SfMin * 1.1, 0.01);
-    parameters.sfMax = Ratio(options, "sf-max", lowestMax, 10.0, std::max(1.1, lowestMax));
+    parameters.options.SfMin = Ratio(options, "sf-min", kSfMinLowest, kSfMinHighest, kSfMinLowest);
+    const double lowestMax = SfMaxLowerBound(parameters.options.SfMin);
+    parameters.sfMax = Ratio(options, "sf-max", lowestMax, kSfMaxHighest, std::max(kSfMaxDefault, lowestMax));
     return parameters;
 }
 

@@ -5,6 +5,7 @@
 // command-line tool fill this one value; one evaluation (design/Evaluation.h) turns it into results.
 
 #include "corrosion/CorrosionState.h"
+#include "design/InputBounds.h"
 #include "verification/asd/VerifyASD.h"
 #include "verification/ec3/Ec3Types.h"
 
@@ -15,13 +16,6 @@
 namespace tarnello {
 
 enum class DesignMethod { Ec3, Asd };
-
-// Safety-factor limits of the summary table, fixed before any setting is read.
-inline constexpr double kSfMinLowest = 1.0; // also the default of SfMin
-inline constexpr double kSfMinHighest = 2.0;
-inline constexpr double kSfMaxDefault = 1.1; // 1.0 * 1.1 to two decimals
-inline constexpr double kSfMaxLowest = 1.1;  // lowest SfMin * 1.1 to two decimals
-inline constexpr double kSfMaxHighest = 10.0;
 
 struct AsdParameters {
     AsdOptions options;           // the Class 4 exclusion and SfMin, the pass limit of a section

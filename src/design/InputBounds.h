@@ -3,10 +3,33 @@
 // the fixed limits of lengths and water pressure, and the formats and maxima of the action and length
 // fields in each unit system (the database supplies the maxima of the actions and of the wall length).
 
+#include "base/Rounding.h"
 #include "base/Units.h"
 #include "sections/SectionDatabase.h"
 
 namespace tarnello {
+
+// ---- Verification parameters --------------------------------------------------------------------------
+inline constexpr double kGammaMin = 1.0; // partial factors gamma_M0 and gamma_M1
+inline constexpr double kGammaMax = 2.0;
+inline constexpr double kBetaMin = 0.1; // reduction factors beta_B and beta_D of U-type sections
+inline constexpr double kBetaMax = 1.0;
+inline constexpr double kBetaFallback = 0.01; // in force for an empty or refused beta field
+// The 50 m limits of lengths typed in feet are compared with 50 / 0.304799 ft.
+inline constexpr double kMaxLengthFtTyped = kMaxBucklingLengthM / kMetresPerFoot;
+// Water-level differences above 5 m are treated by the reduction and offer the welded-interlock option.
+inline constexpr double kWaterPressureTreatedM = 5;
+
+// ---- Safety-factor limits of ASD and of the summary table ---------------------------------------------
+inline constexpr double kSfMinLowest = 1.0; // also the default of SfMin
+inline constexpr double kSfMinHighest = 2.0;
+inline constexpr double kSfMaxDefault = 1.1; // 1.0 * 1.1 to two decimals
+inline constexpr double kSfMaxLowest = 1.1;  // lowest SfMin * 1.1 to two decimals
+inline constexpr double kSfMaxHighest = 10.0;
+// SfMax stays above SfMin by a tenth: its lower bound is SfMin * 1.1 to two decimals.
+inline double SfMaxLowerBound(double sfMin) {
+    return RoundToStep(sfMin * 1.1, 0.01);
+}
 
 // The action and length inputs whose format follows the unit system.
 enum class InputField {

@@ -56,7 +56,7 @@ ParameterEntry WaterPressureEntry(std::string_view text, bool metricUnits, const
     double value = 0;
     const bool parsed = ParseDecimal(text, format, value);
     const double metres = metricUnits ? value : value * kMetresPerFoot;
-    if (parsed && metres <= kWaterPressureMaxM) {
+    if (parsed && metres <= kMaxWaterPressureM) {
         entry.Value = metres;
         return entry;
     }
@@ -74,7 +74,7 @@ ParameterEntry BucklingLengthEntry(std::string_view text, bool metricUnits, cons
     double value = 0;
     const bool parsed = ParseDecimal(text, format, value);
     const double metres = metricUnits ? value : value * kMetresPerFoot;
-    const bool tooLong = metres > kBucklingLengthMaxM || (!metricUnits && value > kBucklingLengthMaxFt);
+    const bool tooLong = metres > kMaxBucklingLengthM || (!metricUnits && value > kMaxLengthFtTyped);
     if (parsed && !tooLong) {
         entry.Value = metres;
         return entry;

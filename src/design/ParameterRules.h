@@ -5,6 +5,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberFormat.h"
+#include "design/InputBounds.h"
 
 #include <string>
 #include <string_view>
@@ -18,16 +19,6 @@ struct ParameterEntry {
     std::string Message;  // for Lbl_SB_1; empty for none
     std::string Note;     // for Lbl_WaterComments (water pressure only); empty for none
 };
-
-inline constexpr double kGammaMin = 1.0;
-inline constexpr double kGammaMax = 2.0;
-inline constexpr double kBetaMin = 0.1;
-inline constexpr double kBetaMax = 1.0;
-inline constexpr double kBetaFallback = 0.01;
-inline constexpr double kWaterPressureMaxM = 20;
-inline constexpr double kBucklingLengthMaxM = 50;
-inline constexpr double kBucklingLengthMaxFt = 164.0425329479427;
-inline constexpr double kWaterPressureTreatedM = 5; // Z interlocks option from above this difference
 
 // gamma_M0 (gammaM1 false) or gamma_M1: an empty text or the separator alone gives 2.0 without a message;
 // a value outside 1.0 ... 2.0 (or no number) is refused and gives 2.0 with the range message.

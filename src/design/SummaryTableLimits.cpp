@@ -1,7 +1,7 @@
 #include "design/SummaryTableLimits.h"
 
 #include "base/Rounding.h"
-#include "design/AppState.h"
+#include "design/InputBounds.h"
 #include "sections/CatalogueText.h"
 
 namespace tarnello {
@@ -15,13 +15,9 @@ bool isEmptyEntry(std::string_view typed, const DisplayFormat& format) {
     return t.empty() || t == format.DecimalSeparator;
 }
 
-double lowerBoundOfSfMax(double sfMin) {
-    return RoundToStep(sfMin * 1.1, 0.01);
-}
-
 void captions(SfLimitChange& out, const LanguageTexts& texts, const DisplayFormat& format) {
     out.ExpanderCaption = texts.Text(333) + Format(format, ": %1.2f", {out.SfMin});
-    out.SfMaxLowerBound = lowerBoundOfSfMax(out.SfMin);
+    out.SfMaxLowerBound = SfMaxLowerBound(out.SfMin);
     out.SfMaxLowerBoundLabel = Format(format, " %2.2f ", {out.SfMaxLowerBound}) + kLessOrEqual + " ";
 }
 
@@ -48,7 +44,7 @@ SfLimitChange ChangeSfMin(std::string_view typed, double sfMax, const LanguageTe
         }
     }
     out.SfMin = value;
-    if (lowerBoundOfSfMax(out.SfMin) >= out.SfMax) {
+    if (SfMaxLowerBound(out.SfMin) >= out.SfMax) {
         out.SfMax = kSfMaxHighest;
         out.SfMaxReset = true;
         out.SfMaxFieldText = Format(format, "%2.2f", {out.SfMax});
@@ -87,7 +83,7 @@ std::string SfMinEnterText(const LanguageTexts& texts, const DisplayFormat& form
 }
 
 std::string SfMaxEnterText(double sfMin, const LanguageTexts& texts, const DisplayFormat& format) {
-    return Format(format, " %2.2f ", {lowerBoundOfSfMax(sfMin)}) + kLessOrEqual + " SfMax " + kLessOrEqual +
+    return Format(format, " %2.2f ", {SfMaxLowerBound(sfMin)}) + kLessOrEqual + " SfMax " + kLessOrEqual +
            Format(format, " %2.2f. %s ", {kSfMaxHighest, texts.Text(175)});
 }
 

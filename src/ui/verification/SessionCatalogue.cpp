@@ -38,8 +38,6 @@ DisplayFormat displayFormat() {
     return f;
 }
 
-constexpr double kMaxPileLengthFeetExact = 164.04253294794273;
-
 } // namespace
 
 void VerificationSession::connectCatalogue() {
@@ -250,7 +248,7 @@ void VerificationSession::makeCurrent(int entry) {
     // Maximum pile length of the section; a pile length above the fixed limit is reset.
     auto* pile = m_window.inputPage()->control<NumberBox>("NB_SSPLength");
     const bool overLimit = m_frame.metricUnits() ? m_frame.app.Design.quantities.PileLength > kMaxPileLengthM
-                                                 : pile->number() > kMaxPileLengthFeetExact;
+                                                 : pile->number() > kMaxLengthFtTyped;
     if (overLimit) pile->setText(FormatFixed(0.0, 1));
     if (m_window.tabs()->currentWidget() == m_window.inputPage()) {
         const double maximum =
