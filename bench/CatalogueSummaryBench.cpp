@@ -4,12 +4,14 @@
 
 #include "AllocationCounter.h"
 
-#include "design/CatalogueState.h"
-#include "design/ChartSeriesState.h"
+#include "design/DesignChart.h"
 #include "design/SummaryTableRun.h"
+#include "sections/Catalogue.h"
 #include "sections/SectionDatabaseReader.h"
+#include "sections/SteelGrades.h"
 #include "support/Files.h"
 #include "support/LanguageTextsFixture.h"
+#include "verification/SilentVerification.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,36 +46,34 @@ int LargestFamily(const SectionDatabase& db) {
     return best;
 }
 
-// A state with actions and a loss of both faces, the family selected and the grade list filled.
-AppState MakeApp(int family, bool ec3, bool reduced) {
-    AppState app;
-    app.Texts = test::NumberedTexts();
-    app.Database = ShippedDatabase();
-    app.Units.MetricUnits = true;
-    app.Disclaimer.DesignMethodEC3 = ec3;
-    app.Design.ec3Actions = {300, 150, 200};
-    app.Design.asdActions = {300, 200, 50};
-    app.Design.asd.sfMax = 3.0;
-    app.Design.summaryTable.ReducedMode = reduced;
-    app.Design.method = ec3 ? DesignMethod::Ec3 : DesignMethod::Asd;
-    app.Design.corrosion.state.UseTables = false;
-    app.Design.corrosion.state.ProjectKind = ProjectValueKind::Losses;
-    app.Design.corrosion.state.ProjectLoss[kFront].mm = 2.0;
-    app.Design.corrosion.state.ProjectLoss[kBack].mm = 1.0;
-    app.Design.corrosion.state.LossTotal = 3.0; // as the evaluation leaves it, for the chart series
-    RefreshGradeList(app, false);
-    ChangeFamily(app, family);
-    return app;
+const LanguageTexts& Texts() {
+    static const LanguageTexts texts = test::NumberedTexts();
+    return texts;
+}
+
+// The design of the benchmarks: actions of both methods and a loss of 2 mm on the front and 1 mm on the back.
+DesignInputs MakeInputs(bool ec3, bool reduced) {
+    DesignInputs inputs;
+    inputs.method = ec3 ? DesignMethod::Ec3 : DesignMethod::Asd;
+    inputs.ec3Actions = {300, 150, 200};
+    inputs.asdActions = {300, 200, 50};
+    inputs.asd.sfMax = 3.0;
+    inputs.summaryTable.ReducedMode = reduced;
+    inputs.corrosion.state.UseTables = false;
+    inputs.corrosion.state.ProjectKind = ProjectValueKind::Losses;
+    inputs.corrosion.state.ProjectLoss[kFront].mm = 2.0;
+    inputs.corrosion.state.ProjectLoss[kBack].mm = 1.0;
+    return inputs;
 }
 
 void SummaryTableBench(benchmark::State& state, int family, bool ec3) {
-    AppState app = MakeApp(family, ec3, true);
-    const DesignContext context{app.Database, app.Texts, true, DisplayFormat{}};
+    const DesignContext context{ShippedDatabase(), Texts(), true, DisplayFormat{}};
+    const DesignInputs inputs = MakeInputs(ec3, true);
     SummaryTable table;
-    BuildDesignSummaryTable(context, app.Design, family, -1, table); // first build sizes the table
+    BuildDesignSummaryTable(context, inputs, family, -1, table); // first build sizes the table
     const std::size_t before = tarnello::bench::AllocationCount();
     for (auto _ : state) {
-        BuildDesignSummaryTable(context, app.Design, family, -1, table);
+        BuildDesignSummaryTable(context, inputs, family, -1, table);
         benchmark::DoNotOptimize(table.Shown.data());
     }
     state.counters["cells"] = static_cast<double>(table.Values.size());
@@ -96,39 +96,57 @@ BENCHMARK(BM_SummaryTableLargestFamilyEC3)->Unit(benchmark::kMillisecond);
 
 // "M c,Rd" of a section with 16 loss steps (0 .. 15 mm): 751 points.
 void BM_McRdSeries16Steps(benchmark::State& state) {
-    AppState app = MakeApp(LargestFamily(ShippedDatabase()), true, false);
-    SectionDatabase& db = app.Database;
+    SectionDatabase db = ShippedDatabase();
     constexpr int steps = 16;
     db.LossStepCount = steps;
     db.LossSteps.resize(steps);
     for (auto* table : {&db.TabA, &db.TabI, &db.TabWel, &db.TabWpl})
         table->resize(steps);
-    app.Design.ec3.ReduceClass4Fy = true;
-    PrepareChartTab(app, ChartTab::McRd);
+    const DesignContext context{db, Texts(), true, DisplayFormat{}};
+    DesignInputs inputs = MakeInputs(true, false);
+    ComputeDesignLosses(context, inputs.corrosion, db.GradeNames[0]);
+    DesignEvaluation current;
+    Evaluate(context, inputs, FamilyRange(db, LargestFamily(db)).first, 0, current, false);
+    DesignChart chart;
+    PrepareDesignChart(context, inputs, current, ChartTab::McRd, chart);
     const std::size_t before = tarnello::bench::AllocationCount();
     for (auto _ : state) {
-        DrawChartValues(app, ChartTab::McRd);
-        benchmark::DoNotOptimize(app.Charts.Value1.data());
+        DrawDesignChart(context, inputs, current, ChartTab::McRd, chart);
+        benchmark::DoNotOptimize(chart.state.Value1.data());
     }
-    state.counters["points"] = app.Charts.ChartPointCount;
+    state.counters["points"] = chart.state.ChartPointCount;
     state.counters["allocs/iter"] = static_cast<double>(tarnello::bench::AllocationCount() - before) /
                                     static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_McRdSeries16Steps)->Unit(benchmark::kMicrosecond);
 
-// The section-list filter over all families: one silent verification per candidate.
+// The section-list filter over all families: one silent verification per candidate, as the window runs it.
 void BM_SectionListFilterAllFamilies(benchmark::State& state) {
-    AppState app = MakeApp(0, true, false);
-    app.Design.ec3Actions = {150, 50, 0};
-    app.Selection.FilterByResults = true;
-    auto passes = [&](int s) { return PassesSilently(app, s); };
+    const SectionDatabase& db = ShippedDatabase();
+    const DesignContext context{db, Texts(), true, DisplayFormat{}};
+    DesignInputs inputs = MakeInputs(true, false);
+    inputs.ec3Actions = {150, 50, 0};
+    ComputeDesignLosses(context, inputs.corrosion, db.GradeNames[0]);
+    VerificationState scratch;
+    CandidateInputs candidate;
+    candidate.LossTotal = inputs.corrosion.state.LossTotal;
+    candidate.GradeFy = GradeFyOf(context, 0);
+    candidate.GradeEpsilon = EpsilonOf(candidate.GradeFy);
+    candidate.Ec3Params = &inputs.ec3;
+    candidate.Ec3Act = &inputs.ec3Actions;
+    candidate.AsdAct = &inputs.asdActions;
+    candidate.AsdOpt = &inputs.asd.options;
+    auto passes = [&](int s) { return VerifyCandidateSilently(db, s, candidate, scratch); };
     const CandidateFilter filter(passes);
-    FillSectionList(app, &filter);
+    SectionListInputs in;
+    std::tie(in.First, in.Last) = FamilyRange(db, 0);
+    in.Grade = 0;
+    SectionList list;
     for (auto _ : state) {
-        FillSectionList(app, &filter);
-        benchmark::DoNotOptimize(app.Selection.List.ListedSections.data());
+        list = FillSectionList(db, Texts(), in, &filter);
+        benchmark::DoNotOptimize(list.ListedSections.data());
     }
-    state.counters["listed"] = static_cast<double>(app.Selection.List.ListedSections.size());
+    state.counters["listed"] = static_cast<double>(list.ListedSections.size());
 }
 BENCHMARK(BM_SectionListFilterAllFamilies)->Unit(benchmark::kMicrosecond);
 

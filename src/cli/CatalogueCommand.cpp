@@ -6,7 +6,7 @@
 #include "cli/OutputWriters.h"
 #include "cli/TextFormat.h"
 #include "cli/TextTable.h"
-#include "design/CatalogueState.h"
+#include "sections/Catalogue.h"
 
 namespace tarnello::cli {
 

@@ -10,8 +10,8 @@
 #include "cli/OutputWriters.h"
 #include "cli/TextTable.h"
 #include "corrosion/LossModel.h"
-#include "design/CatalogueState.h"
 #include "design/SummaryTableRun.h"
+#include "sections/Catalogue.h"
 #include "sections/SteelGrades.h"
 #include "verification/asd/SummaryTable.h"
 

@@ -7,12 +7,7 @@
 #include "base/NumberFormat.h"
 #include "base/Units.h"
 #include "design/DesignInputs.h"
-#include "sections/CatalogueSelection.h"
 #include "sections/SectionDatabase.h"
-#include "verification/ChartSeries.h"
-#include "verification/SilentVerification.h"
-#include "verification/asd/VerifyASD.h"
-#include "verification/ec3/Ec3Types.h"
 
 #include <array>
 #include <filesystem>
@@ -78,17 +73,6 @@ struct AppState {
     SectionDatabase Database;
     // The complete inputs of the design on screen, metric.
     DesignInputs Design;
-
-    // ---- Engineering groups of the whole-state routines (summary table, charts, section-list filter) --
-    // Current-section record (initial and reduced properties), strength in force and the results of both
-    // methods, as left by the last verification (silent or with display).
-    VerificationState Verification;
-    CatalogueSelection Selection; // family, sort, filter, grade list, section list, current section
-    ChartState Charts;
-    // Scratch of the silent runs of the section-list filter, the summary table and the charts, so that
-    // they never change the current section's record and results.
-    VerificationState CandidateRuns;
-    // ---- end of engineering groups ------------------------------------------------------------------
 };
 
 } // namespace tarnello

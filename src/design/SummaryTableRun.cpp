@@ -1,7 +1,7 @@
 #include "design/SummaryTableRun.h"
 
 #include "corrosion/LossModel.h"
-#include "design/CatalogueState.h"
+#include "sections/Catalogue.h"
 #include "sections/SteelGrades.h"
 #include "verification/SilentVerification.h"
 
@@ -42,16 +42,16 @@ void BuildDesignSummaryTable(const DesignContext& context, const DesignInputs& i
     o.LossBack = loss.LossBack;
     o.LossTotalMils = TotalLossMils(loss);
 
-    // The grades rolled in the family, as the grade list counts them.
+    // The grades in which a section of the family is rolled give the columns.
     const auto [first, last] = FamilyRange(db, family);
-    GradeListInputs gradeInputs;
-    gradeInputs.MetricUnits = context.metricUnits;
-    gradeInputs.ReferenceSection = first;
-    gradeInputs.FamilyFirst = first;
-    gradeInputs.FamilyLast = last;
-    GradeListState grades;
-    RefreshGradeList(db, context.texts, gradeInputs, grades);
-    BuildSummaryColumns(db, family, grades.GradeUsedInFamily, table.Columns);
+    std::vector<bool>& used = table.GradeUsedInFamily;
+    used.assign(static_cast<std::size_t>(std::max<int>(db.GradeCount, 0)), false);
+    for (int s = std::max(first, 0); s <= last && s < static_cast<int>(db.GradeAvailability.size()); ++s) {
+        const auto& codes = db.GradeAvailability[static_cast<std::size_t>(s)];
+        for (std::size_t g = 0; g < used.size() && g < codes.size(); ++g)
+            if (codes[g] > 0) used[g] = true;
+    }
+    BuildSummaryColumns(db, family, used, table.Columns);
 
     VerificationState state;
     CandidateInputs candidate;

@@ -154,6 +154,12 @@ std::filesystem::path FamilySketchFile(const std::filesystem::path& sketchFolder
     return sketchFolder / (darkStyle ? "Branco" : "Preto") / (uType ? "U.png" : "Z.png");
 }
 
+std::pair<int, int> FamilyRange(const SectionDatabase& db, int familyIndex) {
+    if (familyIndex < 0 || familyIndex >= static_cast<int>(db.FamilyRanges.size())) return {0, -1};
+    const auto [first, last] = db.FamilyRanges[static_cast<std::size_t>(familyIndex)];
+    return {std::max<int>(first, 0), std::min<int>(last, static_cast<int>(db.SectionNames.size()) - 1)};
+}
+
 ReductionFactors ReductionFactorsInForce(bool currentIsUType, double userBetaB, double userBetaD) {
     if (!currentIsUType) return {};
     return {userBetaB, userBetaD};

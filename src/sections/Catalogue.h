@@ -99,6 +99,10 @@ struct ReductionFactors {
     double BetaB = 1.0;
     double BetaD = 1.0;
 };
+// Section range (first, last) of entry i of the family choice (0 all families), clipped to the catalogue;
+// (0, -1) when the entry or its range does not exist.
+std::pair<int, int> FamilyRange(const SectionDatabase& db, int familyIndex);
+
 ReductionFactors ReductionFactorsInForce(bool currentIsUType, double userBetaB, double userBetaD);
 
 // Pile length checks of the quantity estimate (metres).

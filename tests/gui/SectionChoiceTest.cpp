@@ -4,8 +4,14 @@
 
 #include "SectionFixture.h"
 
+#include "base/Units.h"
+#include "design/Evaluation.h"
+
 #include <QAction>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarnello::ui::test {
 
@@ -131,6 +137,78 @@ TEST(PropertiesGrid, ReducedColumnFollowsTheLoss) {
     EXPECT_EQ(grid->item(1, 2)->text(), QStringLiteral(" ... "));
     EXPECT_EQ(w.bounds(), QStringLiteral(" %1 = 2 mm ").arg(w.text(105)));
     EXPECT_EQ(w.session->result().record.WelRed, -1);
+}
+
+} // namespace tarnello::ui::test
+
+namespace tarnello::ui::test {
+
+// The filter switch lists exactly the sections whose evaluation passes with the actions in force; when
+// none passes the list explains itself and no section is verified.
+TEST(SectionList, TheFilterListsExactlyTheSectionsThatPass) {
+    SectionWindow w;
+    w.family(0);
+    w.grade(0);
+    // A moment between the weakest and the strongest bending resistance of the three sections.
+    const DesignContext context = w.app->design().context();
+    double weakest = 1e9, strongest = 0;
+    for (int s = 0; s < int(w.db().SectionNames.size()); ++s) {
+        DesignEvaluation e;
+        DesignInputs probe = w.app->design().inputs();
+        probe.ec3Actions.MEd = 1;
+        Evaluate(context, probe, s, 0, e, false);
+        weakest = std::min(weakest, e.ec3.McRd);
+        strongest = std::max(strongest, e.ec3.McRd);
+    }
+    w.box("NB_MEd")->setText(QString::number(std::round((weakest + strongest) / 2)));
+    QStringList passing;
+    for (int s = 0; s < int(w.db().SectionNames.size()); ++s) {
+        DesignEvaluation e;
+        Evaluate(context, w.app->design().inputs(), s, 0, e, false);
+        if (e.ec3.VerificationPassed) passing << QString::fromStdString(w.db().SectionNames[std::size_t(s)]);
+    }
+    ASSERT_FALSE(passing.isEmpty());
+    ASSERT_LT(passing.size(), 3) << "the moment should fail some section";
+
+    w.find<QAbstractButton>("SW_SSP")->setChecked(true);
+    QStringList listed;
+    for (const QString& entry : w.entries())
+        listed << entry.section(QLatin1Char('\t'), 1).trimmed();
+    listed.sort();
+    passing.sort();
+    EXPECT_EQ(listed, passing);
+    EXPECT_TRUE(w.session->result().ec3.VerificationPassed);
+
+    // A moment no section carries: the explanatory lines, and no section verified.
+    w.box("NB_MEd")->setText(QString::number(w.db().MaxMEd, 'f', 0));
+    EXPECT_FALSE(w.list()->isEnabled());
+    EXPECT_EQ(w.session->currentSection(), -1);
+    EXPECT_EQ(w.session->result().section, -1);
+    EXPECT_FALSE(w.session->result().ec3.VerificationPassed);
+    EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(34) + QStringLiteral(" \n") + w.text(35));
+
+    w.find<QAbstractButton>("SW_SSP")->setChecked(false);
+    EXPECT_EQ(w.entries().size(), 3);
+    EXPECT_TRUE(w.list()->isEnabled());
+}
+
+// A family whose only section is rolled in one grade: with "Show all" off that grade is selected, the list
+// follows it in imperial units, and the maximum pile length is shown in feet.
+TEST(SteelGrades, AFamilyRolledInOneGradeSelectsItInImperialUnits) {
+    SectionWindow w([](SectionDatabase& db) { db.GradeAvailability[2] = {0, 1}; }, true, false);
+    w.find<QAbstractButton>("ChB_SteelGradesAll")->setChecked(false);
+    w.family(0);
+    w.grade(0); // S235
+    ASSERT_TRUE(w.pick(QStringLiteral("Z 10")));
+    w.family(2); // UF: U 10, rolled in S355 only
+    EXPECT_EQ(w.session->grades().SelectedEntry, 0);
+    EXPECT_DOUBLE_EQ(w.session->grades().GradeFy, 51.5 * kMPaPerKsi);
+    const double welIn3 = w.db().TabWel[0][2] / kCm3PerIn3PerFt;
+    EXPECT_EQ(w.entries(), QStringList({QString::number(welIn3, 'f', 1) + QStringLiteral(" \t U 10")}));
+    EXPECT_EQ(w.session->currentSection(), 2);
+    EXPECT_EQ(w.session->result().section, 2);
+    EXPECT_DOUBLE_EQ(w.session->result().gradeFy, 51.5 * kMPaPerKsi);
+    EXPECT_EQ(w.bounds(), QStringLiteral("%1 = 65.6 ft").arg(w.text(119))); // 20 m / 0.304799
 }
 
 } // namespace tarnello::ui::test

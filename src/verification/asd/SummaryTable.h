@@ -85,7 +85,8 @@ struct SummaryTable {
     std::vector<std::string> Values;
     std::vector<std::string> Shown;
     std::vector<std::string> Edited;
-    int BoldColumn = -1; // the column of the grade selected on the input tab
+    int BoldColumn = -1;                 // the column of the grade selected on the input tab
+    std::vector<bool> GradeUsedInFamily; // per grade: a section of the family is rolled in it (columns)
 
     // Family losses (single precision, as the table works them out) and their group.
     float A690TableLoss = 0;
