@@ -3,13 +3,13 @@
 // each case reruns only the verification.
 
 #include "cli/CasesFile.h"
-#include "cli/CheckRows.h"
 #include "cli/Commands.h"
 #include "cli/DataLookup.h"
 #include "cli/DesignSetup.h"
 #include "cli/OutputWriters.h"
 #include "cli/TextFormat.h"
 #include "cli/TextTable.h"
+#include "design/ResultRows.h"
 
 namespace tarnello::cli {
 

@@ -2,7 +2,6 @@
 // the section fails.
 
 #include "base/TextIds.h"
-#include "cli/CheckRows.h"
 #include "cli/Commands.h"
 #include "cli/DataLookup.h"
 #include "cli/DesignSetup.h"
@@ -10,6 +9,7 @@
 #include "cli/TextFormat.h"
 #include "cli/TextTable.h"
 #include "corrosion/LossModel.h"
+#include "design/ResultRows.h"
 
 namespace tarnello::cli {
 
@@ -47,7 +47,7 @@ void WriteProperties(JsonWriter& json, const CurrentSectionRecord& r, bool reduc
 }
 
 void WriteJson(const CliContext& context, const DesignInputs& inputs, const DesignEvaluation& e,
-               const std::vector<CheckRow>& rows, bool passed) {
+               const std::vector<ResultRow>& rows, bool passed) {
     const SectionDatabase& db = context.database();
     const CorrosionState& loss = inputs.corrosion.state;
     const bool ec3 = inputs.method == DesignMethod::Ec3;
@@ -105,7 +105,7 @@ void WriteJson(const CliContext& context, const DesignInputs& inputs, const Desi
     json.endObject();
 
     json.key("checks").beginArray();
-    for (const CheckRow& row : rows) {
+    for (const ResultRow& row : rows) {
         json.beginObject()
             .member("id", row.id)
             .member("applicable", row.applicable)
@@ -127,19 +127,20 @@ void WriteJson(const CliContext& context, const DesignInputs& inputs, const Desi
             .member("passed", passed)
             .member("results_available", e.ec3.ResultsAvailable)
             .member("buckling_passed", e.ec3.BucklingPassed)
-            .member("summary", Ec3SummaryLine(context, e));
+            .member("summary",
+                    Ec3ResultSummary(context.texts(), DisplayFormat{}, e, inputs.ec3Actions).Joined(" "));
     } else {
         json.key("utilisation").null();
         json.key("utilisation_unreduced").null();
         json.key("governing_check").null();
         json.member("passed", passed).member("results_available", e.asd.ResultsAvailable);
         json.key("buckling_passed").null();
-        json.member("summary", AsdSummaryLine(context, e, inputs));
+        json.member("summary", AsdResultSummary(context.texts(), e, inputs.asdActions).Joined(" "));
     }
     json.endObject().finish();
 }
 
-std::string ShownValue(const CheckRow& row, std::optional<double> value, const DisplayUnits& units) {
+std::string ShownValue(const ResultRow& row, std::optional<double> value, const DisplayUnits& units) {
     if (!value) return "...";
     if (row.ratio) return Fixed(*value, row.id == "buckling" ? 3 : 2);
     return Fixed(units.shown(*value, row.quantity), units.imperial() ? 1 : 0) + " " +
@@ -147,7 +148,7 @@ std::string ShownValue(const CheckRow& row, std::optional<double> value, const D
 }
 
 void WriteText(const CliContext& context, const DesignInputs& inputs, const DesignEvaluation& e,
-               const std::vector<CheckRow>& rows) {
+               const std::vector<ResultRow>& rows) {
     const SectionDatabase& db = context.database();
     const LanguageTexts& t = context.texts();
     const DisplayUnits units(context.global.units);
@@ -210,7 +211,7 @@ void WriteText(const CliContext& context, const DesignInputs& inputs, const Desi
 
     using A = TextTable::Align;
     TextTable table({A::Left, A::Right, A::Left, A::Right, A::Left});
-    for (const CheckRow& row : rows) {
+    for (const ResultRow& row : rows) {
         std::string relation = !row.passed || !row.action ? "" : (*row.passed ? "<=" : ">");
         table.row(
             {row.title, row.action ? row.actionSymbol + " = " + ShownValue(row, row.action, units) : "",
@@ -225,16 +226,16 @@ void WriteText(const CliContext& context, const DesignInputs& inputs, const Desi
         if (e.ec3.UtilisationRatio >= 0 && e.ec3.GoverningCheck != Ec3Check::None)
             out << "Utilisation ratio = " << Fixed(e.ec3.UtilisationRatio, 3) << " ("
                 << Ec3CheckId(e.ec3.GoverningCheck) << ")\n";
-        out << Ec3SummaryLine(context, e) << "\n";
+        out << Ec3ResultSummary(context.texts(), DisplayFormat{}, e, inputs.ec3Actions).Joined(" ") << "\n";
     } else {
-        out << AsdSummaryLine(context, e, inputs) << "\n";
+        out << AsdResultSummary(context.texts(), e, inputs.asdActions).Joined(" ") << "\n";
     }
 }
 
-void WriteCsv(const CliContext& context, const std::vector<CheckRow>& rows) {
+void WriteCsv(const CliContext& context, const std::vector<ResultRow>& rows) {
     CsvWriter csv(context.out);
     csv.row({"check", "applicable", "outcome", "action", "resistance", "passed", "text"});
-    for (const CheckRow& row : rows)
+    for (const ResultRow& row : rows)
         csv.row({row.id, row.applicable ? "true" : "false", row.outcome,
                  row.action ? ExactNumber(*row.action) : "",
                  row.resistance ? ExactNumber(*row.resistance) : "",
@@ -256,9 +257,9 @@ int RunVerify(const CliContext& context, const CommandOptions& options) {
     const bool ec3 = inputs.method == DesignMethod::Ec3;
     const bool passed = ec3 ? evaluation.ec3.VerificationPassed && evaluation.ec3.ResultsAvailable
                             : evaluation.asd.VerificationPassed;
-    const std::vector<CheckRow> rows =
-        ec3 ? Ec3CheckRows(evaluation, inputs, DisplayUnits(context.global.units))
-            : AsdCheckRows(evaluation, inputs);
+    const std::vector<ResultRow> rows =
+        ec3 ? Ec3ResultRows(evaluation, inputs, DisplayUnits(context.global.units))
+            : AsdResultRows(evaluation, inputs);
 
     switch (context.global.format) {
     case OutputFormat::Json:

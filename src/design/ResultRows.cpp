@@ -1,13 +1,12 @@
-#include "cli/CheckRows.h"
+#include "design/ResultRows.h"
 
 #include "base/Rounding.h"
 #include "base/TextIds.h"
-#include "cli/TextFormat.h"
 
 #include <algorithm>
 #include <array>
 
-namespace tarnello::cli {
+namespace tarnello {
 
 namespace {
 
@@ -62,9 +61,10 @@ std::string Ec3CheckId(Ec3Check check) {
     return "";
 }
 
-std::vector<CheckRow> Ec3CheckRows(const DesignEvaluation& evaluation, const DesignInputs& inputs,
-                                   const DisplayUnits& units) {
+std::vector<ResultRow> Ec3ResultRows(const DesignEvaluation& evaluation, const DesignInputs& inputs,
+                                     const DisplayUnits& units, const DisplayFormat& format) {
     const bool imperial = units.imperial();
+    auto Fixed = [&format](double value, int decimals) { return FormatFixed(value, decimals, format); };
     auto stress = [&](double mpa) {
         return Fixed(units.shown(mpa, Quantity::Stress), 1) + " " + units.label(Quantity::Stress);
     };
@@ -73,9 +73,9 @@ std::vector<CheckRow> Ec3CheckRows(const DesignEvaluation& evaluation, const Des
     };
     const Ec3Results& r = evaluation.ec3;
     const Ec3Actions& a = inputs.ec3Actions;
-    std::vector<CheckRow> rows;
+    std::vector<ResultRow> rows;
     for (const CheckInfo& info : kChecks) {
-        CheckRow row;
+        ResultRow row;
         CheckOutcome outcome = r.Outcome[static_cast<std::size_t>(info.check)];
         row.id = info.id;
         row.title = info.title;
@@ -89,6 +89,7 @@ std::vector<CheckRow> Ec3CheckRows(const DesignEvaluation& evaluation, const Des
         const bool compared = outcome == CheckOutcome::Passed || outcome == CheckOutcome::Failed;
         switch (info.check) {
         case Ec3Check::Bending:
+            row.formula = r.McRdFormulaText;
             row.text = r.McRdResultText;
             if (compared) row.action = a.MEd, row.resistance = r.McRd;
             break;
@@ -99,6 +100,7 @@ std::vector<CheckRow> Ec3CheckRows(const DesignEvaluation& evaluation, const Des
                 row.detail = "(b / t_min) * epsilon = " + Fixed(r.WaterRatio, 1) +
                              (r.Water == WaterLookup::BeyondGrid ? " > 50!" : "") +
                              ", rho_p = " + Fixed(r.RhoP, 3) + ", f_y,red = " + stress(r.FyWater);
+            row.formula = r.McRdWaterFormulaText;
             row.text = r.McRdWaterResultText;
             if (compared) row.action = a.MEd, row.resistance = r.McRdWater;
             break;
@@ -107,6 +109,7 @@ std::vector<CheckRow> Ec3CheckRows(const DesignEvaluation& evaluation, const Des
                 row.detail =
                     "c / t_w / epsilon = " + Fixed(r.WebRatio, 1) + (r.WebRatio > 72 ? " > 72" : " ≤ 72");
             if (compared) row.detail += ", lambda_w = " + Fixed(r.LambdaW, 3) + ", f_bv = " + stress(r.Fbv);
+            row.formula = r.FbvFormulaText;
             row.text = r.VbRdResultText;
             if (compared) row.action = a.VEd, row.resistance = r.VbRd;
             break;
@@ -130,6 +133,7 @@ std::vector<CheckRow> Ec3CheckRows(const DesignEvaluation& evaluation, const Des
             if (compared)
                 row.detail += ", lambda = " + Fixed(r.LambdaBar, 3) + ", Phi = " + Fixed(r.Phi, 3) +
                               ", chi = " + Fixed(r.Chi, 3);
+            row.formula = r.InteractionFormulaText;
             row.text = r.BucklingResultText;
             row.ratio = true;
             if (compared)
@@ -159,13 +163,13 @@ std::vector<CheckRow> Ec3CheckRows(const DesignEvaluation& evaluation, const Des
     return rows;
 }
 
-std::vector<CheckRow> AsdCheckRows(const DesignEvaluation& evaluation, const DesignInputs& inputs) {
+std::vector<ResultRow> AsdResultRows(const DesignEvaluation& evaluation, const DesignInputs& inputs) {
     const AsdResults& r = evaluation.asd;
     const double loss = inputs.corrosion.state.LossTotal;
 
-    std::vector<CheckRow> rows;
+    std::vector<ResultRow> rows;
     for (bool reduced : {false, true}) {
-        CheckRow row;
+        ResultRow row;
         row.id = reduced ? "sf_reduced" : "sf_initial";
         row.title = reduced ? "Safety factor, reduced section" : "Safety factor, initial section";
         const double sf = reduced ? r.SfRed : r.SfIni;
@@ -186,33 +190,63 @@ std::vector<CheckRow> AsdCheckRows(const DesignEvaluation& evaluation, const Des
     return rows;
 }
 
-std::string Ec3SummaryLine(const CliContext& context, const DesignEvaluation& evaluation) {
-    const LanguageTexts& t = context.texts();
-    const Ec3Results& r = evaluation.ec3;
-    if (r.VerificationPassed && r.ResultsAvailable) {
-        std::string line = t.Text(kTextSectionVerified) + " ";
+const ResultRow* FindRow(const std::vector<ResultRow>& rows, std::string_view id) {
+    for (const ResultRow& row : rows)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+ResultSummary Ec3ResultSummary(const LanguageTexts& t, const DisplayFormat& format, const DesignEvaluation& e,
+                               const Ec3Actions& actions, bool sectionSelected) {
+    const Ec3Results& r = e.ec3;
+    ResultSummary out;
+    out.passed = r.VerificationPassed && r.ResultsAvailable;
+    if (!sectionSelected) {
+        out.head = t.Text(kTextNoSectionAvailable);
+        out.detail = t.Text(kTextCheckFamilyGradeAndFilter);
+    } else if (out.passed) {
+        out.head = t.Text(kTextSectionVerified);
+        const std::string ratio =
+            FormatFixed(r.UtilisationRatio, 2, format) + " \u2264 " + FormatFixed(1.0, 1, format);
         if (RoundToStep(r.UtilisationRatio, 0.01) != RoundToStep(r.UtilisationUnreduced, 0.01))
-            return line + t.Text(kTextUtilisationRatioUf) + " Uf: " + Fixed(r.UtilisationRatio, 2) +
-                   " ≤ 1.0 (" + t.Text(kTextWithoutReductions) + " =  " + Fixed(r.UtilisationUnreduced, 2) +
-                   ")";
-        return line + t.Text(kTextUtilisationRatioOf) + " Of: " + Fixed(r.UtilisationRatio, 2) + " ≤ 1.0";
+            out.detail = t.Text(kTextUtilisationRatioUf) + " Uf: " + ratio + " (" +
+                         t.Text(kTextWithoutReductions) + " =  " +
+                         FormatFixed(r.UtilisationUnreduced, 2, format) + ")";
+        else
+            out.detail = t.Text(kTextUtilisationRatioOf) + " Of: " + ratio;
+    } else if (!r.ResultsAvailable || e.record.WelIni < 0) {
+        // No result: a loss beyond the section's data, or no reduced section at all, says so.
+        if (e.record.WelRed < 0)
+            out.head = t.Text(kTextLossExceedsSectionData);
+        else if (e.record.WelRed == 0)
+            out.head = t.Text(kTextInputNotValid);
+        else {
+            out.head = t.Text(kTextNotVerifiedOrNoResult);
+            out.detail = t.Text(kTextCheckActionsAndLimits);
+        }
+    } else {
+        out.head = t.Text(kTextSectionNotVerified);
     }
-    if (!r.ResultsAvailable || evaluation.record.WelIni < 0) {
-        if (evaluation.record.WelRed < 0) return t.Text(kTextLossExceedsSectionData);
-        if (r.Outcome[static_cast<std::size_t>(Ec3Check::Buckling)] == CheckOutcome::MissingInput)
-            return t.Text(kTextSectionNotVerified);
-        return t.Text(kTextNotVerifiedOrNoResult) + " " + t.Text(kTextCheckActionsAndLimits);
+    // Without any action there is nothing verified.
+    if (RoundHalfEven(actions.MEd) == 0 && RoundHalfEven(actions.VEd) == 0 &&
+        RoundHalfEven(actions.NEd) == 0) {
+        out.passed = false;
+        out.head = t.Text(kTextSectionNotVerified);
+        out.detail.clear();
     }
-    return t.Text(kTextSectionNotVerified);
+    return out;
 }
 
-std::string AsdSummaryLine(const CliContext& context, const DesignEvaluation& evaluation,
-                           const DesignInputs& inputs) {
-    const LanguageTexts& t = context.texts();
-    if (evaluation.asd.VerificationPassed) return t.Text(kTextSectionVerified);
-    if (inputs.asdActions.MAsd != 0 || inputs.asdActions.NAsd != 0)
-        return t.Text(kTextNotVerifiedOrNoResult) + " " + t.Text(kTextCheckActionsAndLimits);
-    return t.Text(kTextSectionNotVerified);
+ResultSummary AsdResultSummary(const LanguageTexts& t, const DesignEvaluation& e, const AsdActions& actions) {
+    ResultSummary out;
+    out.passed = e.asd.VerificationPassed;
+    if (out.passed)
+        out.head = t.Text(kTextSectionVerified);
+    else if (actions.MAsd != 0 || actions.NAsd != 0)
+        out.head = t.Text(kTextNotVerifiedOrNoResult), out.detail = t.Text(kTextCheckActionsAndLimits);
+    else
+        out.head = t.Text(kTextSectionNotVerified);
+    return out;
 }
 
-} // namespace tarnello::cli
+} // namespace tarnello
