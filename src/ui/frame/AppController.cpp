@@ -41,6 +41,7 @@
 #include <QSlider>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tarnello::ui {
@@ -89,8 +90,27 @@ AppController::~AppController() {
     delete m_disclaimer;
 }
 
+QString MissingTextPlaceholder(int number) {
+    return QStringLiteral("[text %1 missing]").arg(number);
+}
+
 QString AppController::text(int number) const {
-    return QString::fromStdString(m_state.app.Texts.Text(number));
+    const LanguageTexts& texts = m_state.app.Texts;
+    if (texts.Has(number)) return QString::fromStdString(texts.Text(number));
+    // A blank would hide the fault: the control shows which text is missing, and the status line says
+    // once per number which file lacks it.
+    if (std::find(m_missingTexts.begin(), m_missingTexts.end(), number) == m_missingTexts.end()) {
+        m_missingTexts.push_back(number);
+        if (m_main) m_main->statusLine()->setMessage(missingTextMessage(number));
+    }
+    return MissingTextPlaceholder(number);
+}
+
+QString AppController::missingTextMessage(int number) const {
+    QString message = QString::fromStdString(m_state.app.Texts.MissingMessage(number));
+    const QString file = QString::fromStdString(m_state.app.Files.LanguageFilePath.filename().string());
+    if (!file.isEmpty()) message += QStringLiteral(" (%1)").arg(file);
+    return message;
 }
 
 void AppController::loadStartStyle(const QString& currentDirectory) {
@@ -198,13 +218,8 @@ bool AppController::createMainWindow() {
         fillMainWindow();
     } catch (const std::exception& failure) {
         QString message = QString::fromUtf8(failure.what());
-        for (int number = 107; number <= 111; ++number) {
-            message += QLatin1Char('\r');
-            try {
-                message += text(number);
-            } catch (const std::exception&) {
-            }
-        }
+        for (int number = 107; number <= 111; ++number)
+            message += QLatin1Char('\r') + text(number);
         message += kPublisherWeb;
         m_dialogs->inform(m_main, m_main->windowTitle(), message);
         endProgram(1);

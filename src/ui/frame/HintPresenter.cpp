@@ -59,11 +59,7 @@ HintPresenter::HintPresenter(AppController& controller, MainWindow& window)
 
 void HintPresenter::rebuild() {
     for (const HintGroup& group : hintGroups()) {
-        QString text;
-        try {
-            text = FillFormat(QLatin1String(group.format), m_controller.text(group.text));
-        } catch (const std::exception&) {
-        }
+        const QString text = FillFormat(QLatin1String(group.format), m_controller.text(group.text));
         for (const QString& control : group.controls)
             setHint(control, text);
     }

@@ -149,22 +149,14 @@ QString InputFieldsPresenter::commentsHint() {
 void InputFieldsPresenter::connectKeyFilters() {
     StatusLine* status = m_window.statusLine();
     const auto refused = [this, status](QChar character) {
-        QString message;
-        try {
-            message = m_controller.text(53);
-        } catch (const std::exception&) {
-        }
-        status->setMessage(message + character);
+        status->setMessage(m_controller.text(53) + character);
     };
     for (NumberBox* box : m_window.findChildren<NumberBox*>())
         connect(box, &NumberBox::characterRefused, this, refused);
     for (IntegerComboBox* combo : m_window.findChildren<IntegerComboBox*>()) {
         connect(combo, &IntegerComboBox::characterRefused, this, refused);
         connect(combo, &IntegerComboBox::digitTyped, this, [this, status] {
-            try {
-                if (status->messageText().contains(m_controller.text(53))) status->setMessage(QString());
-            } catch (const std::exception&) {
-            }
+            if (status->messageText().contains(m_controller.text(53))) status->setMessage(QString());
         });
     }
 }
@@ -190,12 +182,7 @@ void InputFieldsPresenter::writeActionsSummary() {
     const auto boxText = [input](const char* name) {
         return input->control<NumberBox>(name)->text().trimmed();
     };
-    QString header;
-    try {
-        header = m_controller.text(167);
-    } catch (const std::exception&) {
-        return;
-    }
+    const QString header = m_controller.text(167);
     const Ec3Actions& ec3 = state.app.Design.ec3Actions;
     const Ec3Parameters& parameters = state.app.Design.ec3;
     const AsdActions& asd = state.app.Design.asdActions;
@@ -226,12 +213,7 @@ void InputFieldsPresenter::writeActionsSummary() {
         input->expander("E_Actions_ASD")->setHeaderText(summary);
     }
     // The section header: text 168 and the sketch group's caption when a section is selected.
-    QString section;
-    try {
-        section = m_controller.text(168);
-    } catch (const std::exception&) {
-        return;
-    }
+    const QString section = m_controller.text(168);
     const QString caption = input->control<QGroupBox>("GB_SketchSsp")->title();
     const bool selected = !caption.trimmed().isEmpty() && m_controller.state().app.Database.SectionCount > 0;
     input->expander("E_SSP")->setHeaderText(selected ? section + QStringLiteral(": ") + caption

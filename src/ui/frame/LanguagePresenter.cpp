@@ -55,11 +55,17 @@ bool LanguagePresenter::load(const QString& code) {
         return false;
     }
     ++m_loadCount;
+    m_controller.forgetMissingTexts();
     try {
         relabel();
     } catch (const std::exception& failure) {
-        // A text the file lacks stops the relabelling here; what was relabelled keeps its new text.
+        // A failure while the tabs relabel stops the load here; what was relabelled keeps its new text.
         reportFailure(QString::fromUtf8(failure.what()));
+        return false;
+    }
+    // Texts the file lacks show as placeholders where they belong; the message names the first one.
+    if (!m_controller.missingTexts().empty()) {
+        reportFailure(m_controller.missingTextMessage(m_controller.missingTexts().front()));
         return false;
     }
     return checkIntegrity();
@@ -125,14 +131,15 @@ void LanguagePresenter::relabel() {
     setCaption("Lbl_e_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(331)), 0);
     setCaption("CB_ExcludeClass4", m_controller.text(332), 0);
     setCaption("E_SafetyFactors_Asd",
-               m_controller.text(333) + QStringLiteral(": ") + FormatFixed(state.app.Design.asd.options.SfMin, 2),
+               m_controller.text(333) + QStringLiteral(": ") +
+                   FormatFixed(state.app.Design.asd.options.SfMin, 2),
                0);
     // 9: with the database present the tabs relabel their lists and recompute.
     const bool withDatabase = state.databaseLoaded && state.app.Database.SectionCount > 0;
     if (withDatabase)
         for (int c = 0; c < 4; ++c)
             state.app.Database.GradeRemarkText[static_cast<std::size_t>(c)] =
-                " " + state.app.Texts.Text(3 + c);
+                " " + m_controller.text(3 + c).toStdString();
     emit m_controller.languageLoaded(withDatabase);
 }
 

@@ -107,10 +107,7 @@ void UnitPresenter::apply(bool metric) {
     // 2, 3, 6, 9, 10: grade strength, losses, lists and the verification belong to the tabs.
     emit m_controller.unitsApplied(metric, previousMetric);
     // 11
-    try {
-        m_window.statusLine()->setMessage(m_controller.text(106));
-    } catch (const std::exception&) {
-    }
+    m_window.statusLine()->setMessage(m_controller.text(106));
     if (m_window.tabs()->currentWidget() == m_window.ratesPage()) m_window.statusLine()->setBounds(QString());
 }
 
@@ -145,13 +142,10 @@ void UnitPresenter::setLabels(bool metric) {
     input->control<QGroupBox>("GB_SSP")->setTitle(
         FillFormat(QStringLiteral("  SSP: %s        Wel,ini (%s)"),
                    {QString::number(entries).rightJustified(5, QLatin1Char(' ')), u.modulus}));
-    try {
-        const QString grade = m_controller.text(79);
-        input->control<QGroupBox>("GB_SteelGrades")
-            ->setTitle(metric ? FillFormat(QStringLiteral(" %s (%s) "), {grade, u.stress})
-                              : FillFormat(QStringLiteral(" %s (ksi) "), grade));
-    } catch (const std::exception&) {
-    }
+    const QString grade = m_controller.text(79);
+    input->control<QGroupBox>("GB_SteelGrades")
+        ->setTitle(metric ? FillFormat(QStringLiteral(" %s (%s) "), {grade, u.stress})
+                          : FillFormat(QStringLiteral(" %s (ksi) "), grade));
     setProjectRateCaptions();
 
     auto* grid = input->control<QTableWidget>("StGr_RedProp");
@@ -174,22 +168,19 @@ void UnitPresenter::setProjectRateCaptions() {
     auto* rates = m_window.ratesPage();
     auto* rates0 = rates->control<QRadioButton>("RB_ProjectRates_0");
     auto* rates1 = rates->control<QRadioButton>("RB_ProjectRates_1");
-    try {
-        if (state.app.Units.MetricUnits) {
-            rates0->setText(FillFormat(QStringLiteral(" %s"), m_controller.text(83)));
-            rates1->setText(FillFormat(QStringLiteral(" %s"), m_controller.text(84)));
-        } else {
-            rates0->setText(FillFormat(QStringLiteral(" %s "), m_controller.text(80)));
-            rates1->setText(FillFormat(QStringLiteral(" %s "), m_controller.text(81)));
-        }
-        const QString unit =
-            rates0->isChecked()
-                ? FillFormat(QStringLiteral(" %s "), m_controller.text(state.app.Units.MetricUnits ? 85 : 82))
-                : Q(state.app.Units.Labels.ThicknessUnit);
-        rates->control<QLabel>("Lbl_Front3")->setText(unit);
-        rates->control<QLabel>("Lbl_Back3")->setText(unit);
-    } catch (const std::exception&) {
+    if (state.app.Units.MetricUnits) {
+        rates0->setText(FillFormat(QStringLiteral(" %s"), m_controller.text(83)));
+        rates1->setText(FillFormat(QStringLiteral(" %s"), m_controller.text(84)));
+    } else {
+        rates0->setText(FillFormat(QStringLiteral(" %s "), m_controller.text(80)));
+        rates1->setText(FillFormat(QStringLiteral(" %s "), m_controller.text(81)));
     }
+    const QString unit =
+        rates0->isChecked()
+            ? FillFormat(QStringLiteral(" %s "), m_controller.text(state.app.Units.MetricUnits ? 85 : 82))
+            : Q(state.app.Units.Labels.ThicknessUnit);
+    rates->control<QLabel>("Lbl_Front3")->setText(unit);
+    rates->control<QLabel>("Lbl_Back3")->setText(unit);
 }
 
 void UnitPresenter::convertRateBoxes(bool metric, bool fromImperial) {
