@@ -70,10 +70,13 @@ LanguageTexts LanguageTexts::LoadFile(const std::filesystem::path& path) {
     return FromBytes(bytes);
 }
 
+std::string LanguageTexts::MissingMessage(int number) const {
+    return "language text " + std::to_string(number) + " is missing: the file has " +
+           std::to_string(m_lines.size()) + " lines";
+}
+
 const std::string& LanguageTexts::Text(int number) const {
-    if (number < 0 || static_cast<std::size_t>(number) >= m_lines.size())
-        throw LanguageTextError("language text " + std::to_string(number) + " is missing: the file has " +
-                                std::to_string(m_lines.size()) + " lines");
+    if (!Has(number)) throw LanguageTextError(MissingMessage(number));
     return m_lines[static_cast<std::size_t>(number)];
 }
 

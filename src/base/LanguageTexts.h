@@ -29,6 +29,10 @@ public:
 
     // Text number `number` as UTF-8. Throws LanguageTextError past the last line.
     const std::string& Text(int number) const;
+    // Whether the file has a line `number`.
+    bool Has(int number) const { return number >= 0 && static_cast<std::size_t>(number) < m_lines.size(); }
+    // The English explanation of a fetch of `number` that this file lacks (the LanguageTextError message).
+    std::string MissingMessage(int number) const;
 
     std::size_t size() const { return m_lines.size(); }
     const std::vector<std::string>& lines() const { return m_lines; }

@@ -3,14 +3,20 @@
 #include "GuiHelpers.h"
 #include "SectionFixture.h"
 
+#include "base/TextIds.h"
 #include "frame/CaptionTable.h"
 #include "frame/LanguagePresenter.h"
 #include "frame/TextFormat.h"
+#include "pages/InputPage.h"
+#include "sections/LanguageCheck.h"
+#include "support/LanguageTextsFixture.h"
+#include "widgets/Expander.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -132,6 +138,62 @@ TEST(Language, AShortFileLeavesTheExposureCaptionsPastItsEndAsTheyWere) {
                 ++k;
             }
     }
+}
+
+TEST(Language, AFileThatPassesItsCheckButLacksTextsShowsWhichTextIsMissing) {
+    // The fixture database's annex has five environment captions, so the check covers texts 0 to 326 and
+    // the check number stands on line 327: a file can end there and still lack the ASD names 329 to 333.
+    SectionWindow w({}, /*ec3=*/false);
+    const int lastLine = LanguageCheckLastLine(w.db());
+    ASSERT_LT(lastLine + 1, kTextAsdBendingMoment);
+    std::vector<std::string> lines;
+    for (int i = 0; i <= lastLine; ++i)
+        lines.push_back(TestText(QStringLiteral("DE"), i).toStdString());
+    tarnello::test::PutCheckNumber(lines, lastLine);
+    ASSERT_TRUE(CheckLanguageIntegrity(LanguageTexts(lines), lastLine).passed());
+    const std::string bytes = tarnello::test::LanguageFileBytes(lines);
+    QFile file(w.folder.file(QStringLiteral("idioma/TarnelloLangDE.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.data(), qint64(bytes.size()));
+    file.close();
+
+    const qsizetype messages = w.folder.dialogs().messages.size();
+    w.window->action("MenuBarLangDE")->trigger();
+
+    // Every caption is relabelled: what the file has in German, what it lacks as a visible placeholder.
+    EXPECT_EQ(w.label("Lbl_BucklingLength"), TestText(QStringLiteral("DE"), kTextBucklingLength));
+    EXPECT_EQ(w.label("Lbl_M_asd_2"), QStringLiteral("= ") + MissingTextPlaceholder(kTextAsdBendingMoment));
+    EXPECT_EQ(w.label("Lbl_e_asd_2"), QStringLiteral("= ") + MissingTextPlaceholder(kTextAsdEccentricity));
+    EXPECT_EQ(w.find<QAbstractButton>("CB_ExcludeClass4")->text(),
+              MissingTextPlaceholder(kTextExcludeClass4));
+    EXPECT_TRUE(w.window->inputPage()
+                    ->expander("E_SafetyFactors_Asd")
+                    ->headerText()
+                    .startsWith(MissingTextPlaceholder(kTextMinimumSafetyFactor)));
+    // The hover hint of the moment field comes from the same missing text.
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(w.find<QLabel>("Lbl_M_asd_1"), &enter);
+    EXPECT_EQ(w.window->statusLine()->hintText(), MissingTextPlaceholder(kTextAsdBendingMoment));
+
+    // The load tells which text the file lacks first, and which file it is.
+    ASSERT_EQ(w.folder.dialogs().messages.size(), messages + 1);
+    const QString message = w.folder.dialogs().messages.last();
+    EXPECT_TRUE(message.contains(QStringLiteral("text 329 is missing"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("TarnelloLangDE.txt"))) << message.toStdString();
+    EXPECT_EQ(w.app->missingTexts().front(), kTextAsdBendingMoment);
+
+    // A text missing after the load: placeholder, and the status line says so once for each number.
+    EXPECT_EQ(w.app->text(400), MissingTextPlaceholder(400));
+    EXPECT_TRUE(w.message().contains(QStringLiteral("text 400 is missing"))) << w.message().toStdString();
+    w.window->statusLine()->setMessage(QStringLiteral("later message"));
+    EXPECT_EQ(w.app->text(400), MissingTextPlaceholder(400));
+    EXPECT_EQ(w.message(), QStringLiteral("later message"));
+
+    // The next file starts afresh: a full file has no placeholder left.
+    w.window->action("MenuBarLangFR")->trigger();
+    EXPECT_TRUE(w.app->missingTexts().empty());
+    EXPECT_EQ(w.label("Lbl_M_asd_2"),
+              QStringLiteral("= ") + TestText(QStringLiteral("FR"), kTextAsdBendingMoment));
 }
 
 TEST(Language, ATamperedFileShowsTheMessageAndClosesTheWindow) {

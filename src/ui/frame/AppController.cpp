@@ -2,6 +2,7 @@
 
 #include "verification/VerificationSession.h"
 
+#include "base/TextIds.h"
 #include "frame/AccordionPresenter.h"
 #include "frame/DesignController.h"
 #include "frame/HintPresenter.h"
@@ -41,6 +42,7 @@
 #include <QSlider>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tarnello::ui {
@@ -89,8 +91,27 @@ AppController::~AppController() {
     delete m_disclaimer;
 }
 
+QString MissingTextPlaceholder(int number) {
+    return QStringLiteral("[text %1 missing]").arg(number);
+}
+
 QString AppController::text(int number) const {
-    return QString::fromStdString(m_state.app.Texts.Text(number));
+    const LanguageTexts& texts = m_state.app.Texts;
+    if (texts.Has(number)) return QString::fromStdString(texts.Text(number));
+    // A blank would hide the fault: the control shows which text is missing, and the status line says
+    // once per number which file lacks it.
+    if (std::find(m_missingTexts.begin(), m_missingTexts.end(), number) == m_missingTexts.end()) {
+        m_missingTexts.push_back(number);
+        if (m_main) m_main->statusLine()->setMessage(missingTextMessage(number));
+    }
+    return MissingTextPlaceholder(number);
+}
+
+QString AppController::missingTextMessage(int number) const {
+    QString message = QString::fromStdString(m_state.app.Texts.MissingMessage(number));
+    const QString file = QString::fromStdString(m_state.app.Files.LanguageFilePath.filename().string());
+    if (!file.isEmpty()) message += QStringLiteral(" (%1)").arg(file);
+    return message;
 }
 
 void AppController::loadStartStyle(const QString& currentDirectory) {
@@ -178,7 +199,7 @@ bool AppController::createMainWindow() {
         auto* class4 = m_main->inputPage()->control<QCheckBox>("ChB_Class4_Red_fy");
         class4->setProperty("tag", class4->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
         m_tabsPresenter->applyDesignMethodView();
-        // 6-7
+        // 6-7: an empty service-life list and no language texts until the first load.
         m_main->inputPage()->control<QComboBox>("CE_ServiceLife")->clear();
         m_state.app.Texts = LanguageTexts();
         // 8: the first load, before the database.
@@ -186,7 +207,7 @@ bool AppController::createMainWindow() {
             endProgram(1);
             return false;
         }
-        // 9
+        // 9: the section database; a refusal or an unreadable file ends the program.
         if (!loadDatabase()) return false;
         QCoreApplication::processEvents();
     } catch (const ProgramEnd& end) {
@@ -198,13 +219,8 @@ bool AppController::createMainWindow() {
         fillMainWindow();
     } catch (const std::exception& failure) {
         QString message = QString::fromUtf8(failure.what());
-        for (int number = 107; number <= 111; ++number) {
-            message += QLatin1Char('\r');
-            try {
-                message += text(number);
-            } catch (const std::exception&) {
-            }
-        }
+        for (int number = kTextMainWindowNotCreated; number <= kTextSupportAndUpdates; ++number)
+            message += QLatin1Char('\r') + text(number);
         message += kPublisherWeb;
         m_dialogs->inform(m_main, m_main->windowTitle(), message);
         endProgram(1);
@@ -219,8 +235,10 @@ bool AppController::loadDatabase() {
     // A missing file: ask where it is until the user picks a file of that name or gives up.
     if (!QFileInfo::exists(path)) {
         for (;;) {
-            if (!m_dialogs->askYesNo(m_main, kApplicationTitle, text(0))) throw ProgramEnd{0};
-            const QString chosen = m_dialogs->openFile(m_main, m_state.programFolder, fileName, text(1));
+            if (!m_dialogs->askYesNo(m_main, kApplicationTitle, text(kTextDatabaseMissingQuestion)))
+                throw ProgramEnd{0};
+            const QString chosen =
+                m_dialogs->openFile(m_main, m_state.programFolder, fileName, text(kTextDatabaseFileFilter));
             if (chosen.isEmpty()) throw ProgramEnd{0};
             if (IsAcceptableDatabasePath(std::filesystem::path(chosen.toStdString()))) {
                 path = chosen;
@@ -275,7 +293,7 @@ void AppController::fillMainWindow() {
     m_state.app.Design.asd.sfMax = stored.SfMax;
     m_units->applyStoredSystem();
 
-    // 12
+    // 12: the summary limits as read, and both reduction factors at 1.
     // Each field's change runs its limit rule, which may move the other limit: both are shown as read.
     const double storedSfMin = m_state.app.Design.asd.options.SfMin;
     const double storedSfMax = m_state.app.Design.asd.sfMax;
@@ -291,11 +309,11 @@ void AppController::fillMainWindow() {
     emit fillLists();
     emit listsLaidOut();
 
-    // 18
+    // 18: the summary and results tabs start disabled; the verification enables them.
     m_main->setTabEnabled("TabSheetSFTable", false);
     m_main->setTabEnabled("TabSheetResults", false);
 
-    // 19
+    // 19: the accordion, opened at the actions of the design method.
     m_accordion->arm(true);
     if (m_state.app.Disclaimer.DesignMethodEC3) {
         input->expander("E_Actions")->setExpanded(true);
@@ -304,14 +322,15 @@ void AppController::fillMainWindow() {
         input->expander("E_Actions_ASD")->setExpanded(true);
     }
 
-    // 20
+    // 20: the properties grid's rows; an empty hint, pile-length note and tag number.
     // The grid's rows are its height / 15, kept so at every scale.
     new RowFitter(input->control<QTableWidget>("StGr_RedProp"));
     m_main->statusLine()->setHint(QString());
     input->control<QLabel>("Lbl_SSPLengthNote")->clear();
     m_main->setTagNumber(0);
 
-    // 22
+    // 22: the hover hints in the loaded language, and the "show all" state that the chart tab hands back
+    // to the grade list.
     m_hints->rebuild();
     m_main->chartsPage()
         ->control<QComboBox>("CB_SteelGrades_Graph")

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 namespace tarnello::ui {
 
@@ -50,8 +51,15 @@ public:
     const DesignController& design() const { return *m_design; }
     StyleManager& styles() { return *m_styles; }
 
-    // Language text `number` of the loaded language; throws LanguageTextError when the file lacks it.
+    // Language text `number` of the loaded language. A number the file lacks gives MissingTextPlaceholder
+    // instead; the first fetch of each such number says so in the status line of the main window.
     QString text(int number) const;
+    // The numbers that text() found missing since the language file was loaded, first found first.
+    const std::vector<int>& missingTexts() const { return m_missingTexts; }
+    // What a missing `number` means, in English (the file cannot say it): the number and the file.
+    QString missingTextMessage(int number) const;
+    // A language file was loaded: the numbers it lacks are reported afresh.
+    void forgetMissingTexts() { m_missingTexts.clear(); }
 
     // Start sequence: the start style, the disclaimer (created, sized, centred, shown).
     void loadStartStyle(const QString& currentDirectory);
@@ -117,7 +125,11 @@ private:
     std::unique_ptr<TabPresenter> m_tabsPresenter;
     bool m_ended = false;
     int m_exitCode = 0;
+    mutable std::vector<int> m_missingTexts;
 };
+
+// What a control shows in place of language text `number` when the loaded file lacks it.
+QString MissingTextPlaceholder(int number);
 
 // Thrown inside the main window's creation when the program must end (a refused database question).
 struct ProgramEnd {

@@ -1,5 +1,6 @@
 #include "frame/HintPresenter.h"
 
+#include "base/TextIds.h"
 #include "frame/AppController.h"
 #include "frame/TextFormat.h"
 #include "widgets/StatusLine.h"
@@ -20,32 +21,34 @@ struct HintGroup {
 
 const QList<HintGroup>& hintGroups() {
     static const QList<HintGroup> groups = {
-        {{"NB_MEd", "Lbl_MEd_1", "Lbl_MEd_2"}, 193, "%s"},
-        {{"NB_VEd", "Lbl_VEd_1", "Lbl_VEd_2"}, 194, "%s"},
-        {{"NB_NEd", "Lbl_NEd_1", "Lbl_NEd_2"}, 195, "%s"},
-        {{"NB_BucklingLength", "Lbl_BucklingLength"}, 196, "%s fig. 5.2 & 5.3"},
-        {{"NB_WaterPressure", "Lbl_WaterPressure"}, 197, "%s"},
-        {{"CB_ZInterlocks"}, 198, "%s, rho_p = 1.0."},
-        {{"E_RedBeta"}, 171, "%s"},
-        {{"NB_betaB", "Lbl_betaB_1", "Lbl_betaB_2"}, 200, "%s"},
-        {{"NB_betaD", "Lbl_betaD_1", "Lbl_betaD_2"}, 201, "%s"},
-        {{"GB_SteelGrades"}, 202, "%s"},
-        {{"CB_SteelGrades", "CB_SteelGrades_Graph"}, 203, "%s"},
-        {{"ChB_SteelGradesAll"}, 204, "%s"},
-        {{"GB_Class4", "ChB_Class4_Red_fy"}, 205, "%s"},
-        {{"GB_A690"}, 206, "%s"},
-        {{"CB_gamma_NAD"}, 207, "%s"},
-        {{"GB_SurfaceProtection", "CE_ProtectionFront", "CE_ProtectionBack"}, 208, "%s"},
-        {{"Lbl_ClassIni_1", "Lbl_ClassIni"}, 209, "%s"},
-        {{"Lbl_ClassRed_1", "Lbl_ClassRed", "Lbl_ASD_Info_Class"}, 210, "%s"},
-        {{"Lbl_f_ymaxClass3", "Lbl_f_ymaxClass3_1", "Lbl_f_ymaxClass3_2"}, 211, "%s"},
-        {{"GB_ListLoss"}, 238, "%s"},
-        {{"ChB_LossT"}, 239, "%s"},
-        {{"ChB_Wel"}, 240, "%s"},
-        {{"ChB_Wpl"}, 241, "%s"},
-        {{"NB_M_asd", "Lbl_M_asd_1", "Lbl_M_asd_2"}, 329, "%s"},
-        {{"NB_N_asd", "Lbl_N_asd_1", "Lbl_N_asd_2"}, 330, "%s"},
-        {{"NB_e_asd", "Lbl_e_asd_1", "Lbl_e_asd_2"}, 331, "%s"},
+        {{"NB_MEd", "Lbl_MEd_1", "Lbl_MEd_2"}, kTextMEdHint, "%s"},
+        {{"NB_VEd", "Lbl_VEd_1", "Lbl_VEd_2"}, kTextVEdHint, "%s"},
+        {{"NB_NEd", "Lbl_NEd_1", "Lbl_NEd_2"}, kTextNEdHint, "%s"},
+        {{"NB_BucklingLength", "Lbl_BucklingLength"}, kTextBucklingLengthHint, "%s fig. 5.2 & 5.3"},
+        {{"NB_WaterPressure", "Lbl_WaterPressure"}, kTextWaterLevelDifferenceHint, "%s"},
+        {{"CB_ZInterlocks"}, kTextInterlocksWeldedHint, "%s, rho_p = 1.0."},
+        {{"E_RedBeta"}, kTextReductionFactors, "%s"},
+        {{"NB_betaB", "Lbl_betaB_1", "Lbl_betaB_2"}, kTextBetaBHint, "%s"},
+        {{"NB_betaD", "Lbl_betaD_1", "Lbl_betaD_2"}, kTextBetaDHint, "%s"},
+        {{"GB_SteelGrades"}, kTextSteelGradeGroupHint, "%s"},
+        {{"CB_SteelGrades", "CB_SteelGrades_Graph"}, kTextSteelGradeListHint, "%s"},
+        {{"ChB_SteelGradesAll"}, kTextShowAllHint, "%s"},
+        {{"GB_Class4", "ChB_Class4_Red_fy"}, kTextClass4Hint, "%s"},
+        {{"GB_A690"}, kTextFrontLossDivisorHint, "%s"},
+        {{"CB_gamma_NAD"}, kTextPartialFactorAnnexHint, "%s"},
+        {{"GB_SurfaceProtection", "CE_ProtectionFront", "CE_ProtectionBack"},
+         kTextSurfaceProtectionHint,
+         "%s"},
+        {{"Lbl_ClassIni_1", "Lbl_ClassIni"}, kTextInitialClassHint, "%s"},
+        {{"Lbl_ClassRed_1", "Lbl_ClassRed", "Lbl_ASD_Info_Class"}, kTextReducedClassHint, "%s"},
+        {{"Lbl_f_ymaxClass3", "Lbl_f_ymaxClass3_1", "Lbl_f_ymaxClass3_2"}, kTextFyClass3Hint, "%s"},
+        {{"GB_ListLoss"}, kTextLossUsedHint, "%s"},
+        {{"ChB_LossT"}, kTextFixedScaleHint, "%s"},
+        {{"ChB_Wel"}, kTextShowElasticModulusHint, "%s"},
+        {{"ChB_Wpl"}, kTextShowPlasticModulusHint, "%s"},
+        {{"NB_M_asd", "Lbl_M_asd_1", "Lbl_M_asd_2"}, kTextAsdBendingMoment, "%s"},
+        {{"NB_N_asd", "Lbl_N_asd_1", "Lbl_N_asd_2"}, kTextAsdAxialCompression, "%s"},
+        {{"NB_e_asd", "Lbl_e_asd_1", "Lbl_e_asd_2"}, kTextAsdEccentricity, "%s"},
     };
     return groups;
 }
@@ -59,11 +62,7 @@ HintPresenter::HintPresenter(AppController& controller, MainWindow& window)
 
 void HintPresenter::rebuild() {
     for (const HintGroup& group : hintGroups()) {
-        QString text;
-        try {
-            text = FillFormat(QLatin1String(group.format), m_controller.text(group.text));
-        } catch (const std::exception&) {
-        }
+        const QString text = FillFormat(QLatin1String(group.format), m_controller.text(group.text));
         for (const QString& control : group.controls)
             setHint(control, text);
     }

@@ -1,5 +1,6 @@
 #include "frame/InputFieldsPresenter.h"
 
+#include "base/TextIds.h"
 #include "base/Units.h"
 #include "frame/AppController.h"
 #include "frame/DesignController.h"
@@ -30,16 +31,26 @@ using F = InputField;
 
 const QList<InputFieldEntry>& fieldTable() {
     static const QList<InputFieldEntry> table = {
-        {"NB_MEd", F::MEd, G::EC3, 0, 1, 112, " 0 < %s ≤ %s ", " 0 < %s ≤ %s", 115},
-        {"NB_VEd", F::VEd, G::EC3, 0, 1, 114, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 117},
-        {"NB_NEd", F::NEd, G::EC3, 0, 1, 113, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 116},
-        {"NB_WaterPressure", F::WaterPressure, G::EC3, 2, 1, 131, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 129},
-        {"NB_BucklingLength", F::BucklingLength, G::EC3, 2, 1, 249, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 172},
-        {"NB_WallLength", F::WallLength, G::Common, 1, 1, 128, " 0 < %s ≤ %s", " 0 < %s ≤ %s", 127},
-        {"NB_SSPLength", F::SSPLength, G::Common, 2, 1, 136, " 0 < %s ≤ %s %s", " 0 < %s ≤ %s %s", 133},
-        {"NB_M_asd", F::MAsd, G::ASD, 0, 1, 329, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", 115},
-        {"NB_N_asd", F::NAsd, G::ASD, 0, 1, 330, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", 116},
-        {"NB_e_asd", F::EccentricityAsd, G::ASD, 0, 1, 331, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s", -1},
+        {"NB_MEd", F::MEd, G::EC3, 0, 1, kTextDesignMomentMEd, " 0 < %s ≤ %s ", " 0 < %s ≤ %s",
+         kTextBendingMomentAboveMaximum},
+        {"NB_VEd", F::VEd, G::EC3, 0, 1, kTextDesignShearForceVEd, " 0 < %s ≤ %s", " 0 < %s ≤ %s",
+         kTextShearForceAboveMaximum},
+        {"NB_NEd", F::NEd, G::EC3, 0, 1, kTextDesignAxialForceNEd, " 0 < %s ≤ %s", " 0 < %s ≤ %s",
+         kTextAxialForceAboveMaximum},
+        {"NB_WaterPressure", F::WaterPressure, G::EC3, 2, 1, kTextWaterLevelDifferenceBounds, " 0 < %s ≤ %s",
+         " 0 < %s ≤ %s", kTextWaterLevelDifferenceRefused},
+        {"NB_BucklingLength", F::BucklingLength, G::EC3, 2, 1, kTextBucklingLength, " 0 < %s ≤ %s",
+         " 0 < %s ≤ %s", kTextBucklingLengthRefused},
+        {"NB_WallLength", F::WallLength, G::Common, 1, 1, kTextWallLengthBounds, " 0 < %s ≤ %s",
+         " 0 < %s ≤ %s", kTextWallLengthAboveMaximum},
+        {"NB_SSPLength", F::SSPLength, G::Common, 2, 1, kTextSheetPileLengthBounds, " 0 < %s ≤ %s %s",
+         " 0 < %s ≤ %s %s", kTextMaxLengthOfSection},
+        {"NB_M_asd", F::MAsd, G::ASD, 0, 1, kTextAsdBendingMoment, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s",
+         kTextBendingMomentAboveMaximum},
+        {"NB_N_asd", F::NAsd, G::ASD, 0, 1, kTextAsdAxialCompression, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s",
+         kTextAxialForceAboveMaximum},
+        {"NB_e_asd", F::EccentricityAsd, G::ASD, 0, 1, kTextAsdEccentricity, " 0 ≤ %s ≤ %s ", " 0 ≤ %s ≤ %s",
+         -1},
     };
     return table;
 }
@@ -110,7 +121,7 @@ void InputFieldsPresenter::attach(const InputFieldEntry& field) {
         if (!over) return QString();
         if (field.refusedText < 0)
             return FillFormat(QStringLiteral(" %s %s"),
-                              {m_controller.text(331), QStringLiteral("> e_max !")});
+                              {m_controller.text(kTextAsdEccentricity), QStringLiteral("> e_max !")});
         return m_controller.text(field.refusedText);
     };
     rule.leaveText = [&field, &state](const NumberBox& b) {
@@ -149,22 +160,15 @@ QString InputFieldsPresenter::commentsHint() {
 void InputFieldsPresenter::connectKeyFilters() {
     StatusLine* status = m_window.statusLine();
     const auto refused = [this, status](QChar character) {
-        QString message;
-        try {
-            message = m_controller.text(53);
-        } catch (const std::exception&) {
-        }
-        status->setMessage(message + character);
+        status->setMessage(m_controller.text(kTextCharacterRefused) + character);
     };
     for (NumberBox* box : m_window.findChildren<NumberBox*>())
         connect(box, &NumberBox::characterRefused, this, refused);
     for (IntegerComboBox* combo : m_window.findChildren<IntegerComboBox*>()) {
         connect(combo, &IntegerComboBox::characterRefused, this, refused);
         connect(combo, &IntegerComboBox::digitTyped, this, [this, status] {
-            try {
-                if (status->messageText().contains(m_controller.text(53))) status->setMessage(QString());
-            } catch (const std::exception&) {
-            }
+            if (status->messageText().contains(m_controller.text(kTextCharacterRefused)))
+                status->setMessage(QString());
         });
     }
 }
@@ -190,12 +194,7 @@ void InputFieldsPresenter::writeActionsSummary() {
     const auto boxText = [input](const char* name) {
         return input->control<NumberBox>(name)->text().trimmed();
     };
-    QString header;
-    try {
-        header = m_controller.text(167);
-    } catch (const std::exception&) {
-        return;
-    }
+    const QString header = m_controller.text(kTextDesignActions);
     const Ec3Actions& ec3 = state.app.Design.ec3Actions;
     const Ec3Parameters& parameters = state.app.Design.ec3;
     const AsdActions& asd = state.app.Design.asdActions;
@@ -226,12 +225,7 @@ void InputFieldsPresenter::writeActionsSummary() {
         input->expander("E_Actions_ASD")->setHeaderText(summary);
     }
     // The section header: text 168 and the sketch group's caption when a section is selected.
-    QString section;
-    try {
-        section = m_controller.text(168);
-    } catch (const std::exception&) {
-        return;
-    }
+    const QString section = m_controller.text(kTextSheetPileSection);
     const QString caption = input->control<QGroupBox>("GB_SketchSsp")->title();
     const bool selected = !caption.trimmed().isEmpty() && m_controller.state().app.Database.SectionCount > 0;
     input->expander("E_SSP")->setHeaderText(selected ? section + QStringLiteral(": ") + caption

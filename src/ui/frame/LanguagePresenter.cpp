@@ -1,5 +1,6 @@
 #include "frame/LanguagePresenter.h"
 
+#include "base/TextIds.h"
 #include "frame/AppController.h"
 #include "frame/CaptionTable.h"
 #include "frame/NumberText.h"
@@ -47,7 +48,7 @@ bool LanguagePresenter::load(const QString& code) {
         state.app.Files.LanguageFilePath =
             (state.programFolder + QStringLiteral("idioma/TarnelloLang") + code + QStringLiteral(".txt"))
                 .toStdString();
-    // 2
+    // 2: the file's texts; an unreadable file leaves the previous texts in place.
     try {
         state.app.Texts = LanguageTexts::LoadFile(state.app.Files.LanguageFilePath);
     } catch (const std::exception& failure) {
@@ -55,11 +56,17 @@ bool LanguagePresenter::load(const QString& code) {
         return false;
     }
     ++m_loadCount;
+    m_controller.forgetMissingTexts();
     try {
         relabel();
     } catch (const std::exception& failure) {
-        // A text the file lacks stops the relabelling here; what was relabelled keeps its new text.
+        // A failure while the tabs relabel stops the load here; what was relabelled keeps its new text.
         reportFailure(QString::fromUtf8(failure.what()));
+        return false;
+    }
+    // Texts the file lacks show as placeholders where they belong; the message names the first one.
+    if (!m_controller.missingTexts().empty()) {
+        reportFailure(m_controller.missingTextMessage(m_controller.missingTexts().front()));
         return false;
     }
     return checkIntegrity();
@@ -107,32 +114,39 @@ void LanguagePresenter::relabel() {
                        m_window.findChild<QLabel*>(QStringLiteral("Lbl_WallLength"))->text(), 0);
     }
     if (state.app.Disclaimer.DesignMethodEC3) {
-        setCaption("GB_SafetyMargin", FillFormat(QStringLiteral(" %s "), m_controller.text(39)), 0);
-        setCaption("TabSheetSFTable", FillFormat(QStringLiteral(" %s "), m_controller.text(291)),
+        setCaption("GB_SafetyMargin",
+                   FillFormat(QStringLiteral(" %s "), m_controller.text(kTextUtilisationRatioOf)), 0);
+        setCaption("TabSheetSFTable",
+                   FillFormat(QStringLiteral(" %s "), m_controller.text(kTextUtilisationSummaryTab)),
                    static_cast<int>(CaptionKind::TabCaption));
-        setCaption("GB_ClassGraph", FillFormat(QStringLiteral(" %s "), m_controller.text(243)), 0);
+        setCaption("GB_ClassGraph", FillFormat(QStringLiteral(" %s "), m_controller.text(kTextClassLimits)),
+                   0);
     } else {
         setCaption("TabSheetSFTable", QStringLiteral(" Sf summary "),
                    static_cast<int>(CaptionKind::TabCaption));
-        setCaption("GB_ClassGraph", FillFormat(QStringLiteral(" %s | EC3-5"), m_controller.text(243)), 0);
+        setCaption("GB_ClassGraph",
+                   FillFormat(QStringLiteral(" %s | EC3-5"), m_controller.text(kTextClassLimits)), 0);
     }
-    // 5, 6
+    // 5, 6: the sort list and the environment descriptions of the corrosion annexes.
     fillSortList();
     fillExposureDescriptions();
-    // 7, 8
-    setCaption("Lbl_M_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(329)), 0);
-    setCaption("Lbl_N_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(330)), 0);
-    setCaption("Lbl_e_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(331)), 0);
-    setCaption("CB_ExcludeClass4", m_controller.text(332), 0);
+    // 7, 8: the ASD names of the actions, the Class 4 exclusion and the minimum safety factor.
+    setCaption("Lbl_M_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(kTextAsdBendingMoment)),
+               0);
+    setCaption("Lbl_N_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(kTextAsdAxialCompression)),
+               0);
+    setCaption("Lbl_e_asd_2", FillFormat(QStringLiteral("= %s"), m_controller.text(kTextAsdEccentricity)), 0);
+    setCaption("CB_ExcludeClass4", m_controller.text(kTextExcludeClass4), 0);
     setCaption("E_SafetyFactors_Asd",
-               m_controller.text(333) + QStringLiteral(": ") + FormatFixed(state.app.Design.asd.options.SfMin, 2),
+               m_controller.text(kTextMinimumSafetyFactor) + QStringLiteral(": ") +
+                   FormatFixed(state.app.Design.asd.options.SfMin, 2),
                0);
     // 9: with the database present the tabs relabel their lists and recompute.
     const bool withDatabase = state.databaseLoaded && state.app.Database.SectionCount > 0;
     if (withDatabase)
         for (int c = 0; c < 4; ++c)
             state.app.Database.GradeRemarkText[static_cast<std::size_t>(c)] =
-                " " + state.app.Texts.Text(3 + c);
+                " " + m_controller.text(kTextFirstGradeRemark + c).toStdString();
     emit m_controller.languageLoaded(withDatabase);
 }
 
@@ -142,10 +156,12 @@ void LanguagePresenter::relabelStateCaptions() {
     auto* rateSwitch = m_window.ratesPage()->control<QAbstractButton>("SW_EC3_5");
     setCaption("Lbl_SW_EC3_5",
                FillFormat(QStringLiteral(" %s - %s"),
-                          {m_controller.text(188), m_controller.text(rateSwitch->isChecked() ? 186 : 187)}),
+                          {m_controller.text(kTextEn1993Tables),
+                           m_controller.text(rateSwitch->isChecked() ? kTextOn : kTextOff)}),
                0);
     if (m_window.ratesPage()->control<QRadioButton>("RB_ProjectRates_0")->isChecked()) {
-        const QString unit = m_controller.text(m_controller.state().app.Units.MetricUnits ? 85 : 82);
+        const QString unit =
+            m_controller.text(m_controller.state().app.Units.MetricUnits ? kTextMmPerYear : kTextMilsPerYear);
         setCaption("Lbl_Front3", unit, 0);
         setCaption("Lbl_Back3", unit, 0);
     }
@@ -157,12 +173,12 @@ void LanguagePresenter::fillSortList() {
     const int count = sort->count();
     QStringList items;
     for (int i = 0; i < count; ++i)
-        items << m_controller.text(309 + i);
+        items << m_controller.text(kTextSortCatalogue + i);
     const QSignalBlocker block(sort);
     sort->clear();
     sort->addItems(items);
     sort->setCurrentIndex(selected);
-    m_afterExposure = 309 + count;
+    m_afterExposure = kTextSortCatalogue + count;
 }
 
 void LanguagePresenter::fillExposureDescriptions() {

@@ -18,7 +18,8 @@ public:
     LanguagePresenter(AppController& controller, MainWindow& window);
 
     // Loads the language `code` (an unknown code reloads the previous file). False when the file could not
-    // be read or its check failed (the window is then closed).
+    // be read, lacks a text that the window shows (the captions show placeholders), or its check failed
+    // (the window is then closed).
     bool load(const QString& code);
     // A click on a language menu item: loads the language only if it changed.
     void menuClicked(QAction* item);

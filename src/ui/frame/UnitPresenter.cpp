@@ -1,5 +1,6 @@
 #include "frame/UnitPresenter.h"
 
+#include "base/TextIds.h"
 #include "base/Units.h"
 #include "design/InputBounds.h"
 #include "frame/AppController.h"
@@ -87,7 +88,7 @@ void UnitPresenter::apply(bool metric) {
     FrameState& state = m_controller.state();
     const bool previousMetric = state.app.Units.MetricUnits;
     const bool fromImperial = m_inForce == System::Imperial;
-    // 1
+    // 1: the unit menu items.
     m_window.action("MenuBarImperial")->setChecked(!metric);
     if (!metric) {
         m_window.action("MenuBarMetricMPa")->setChecked(false);
@@ -95,22 +96,19 @@ void UnitPresenter::apply(bool metric) {
     }
     state.app.Units.MetricUnits = metric;
     m_inForce = metric ? System::Metric : System::Imperial;
-    // 4
+    // 4: the unit labels and the captions that name a unit.
     setLabels(metric);
     // 5: to imperial, the pile length moves to whole hundredths of a foot.
     if (!metric)
         state.app.Design.quantities.PileLength =
             PileLengthOnImperialSwitch(state.app.Design.quantities.PileLength);
-    // 7, 8
+    // 7, 8: the input fields and the project rate boxes in the new units.
     if (InputFieldsPresenter* fields = m_controller.inputFields()) fields->showInUnits();
     convertRateBoxes(metric, fromImperial);
     // 2, 3, 6, 9, 10: grade strength, losses, lists and the verification belong to the tabs.
     emit m_controller.unitsApplied(metric, previousMetric);
-    // 11
-    try {
-        m_window.statusLine()->setMessage(m_controller.text(106));
-    } catch (const std::exception&) {
-    }
+    // 11: the status line says that the values are now shown in the new units.
+    m_window.statusLine()->setMessage(m_controller.text(kTextUnitSystemChanged));
     if (m_window.tabs()->currentWidget() == m_window.ratesPage()) m_window.statusLine()->setBounds(QString());
 }
 
@@ -145,13 +143,10 @@ void UnitPresenter::setLabels(bool metric) {
     input->control<QGroupBox>("GB_SSP")->setTitle(
         FillFormat(QStringLiteral("  SSP: %s        Wel,ini (%s)"),
                    {QString::number(entries).rightJustified(5, QLatin1Char(' ')), u.modulus}));
-    try {
-        const QString grade = m_controller.text(79);
-        input->control<QGroupBox>("GB_SteelGrades")
-            ->setTitle(metric ? FillFormat(QStringLiteral(" %s (%s) "), {grade, u.stress})
-                              : FillFormat(QStringLiteral(" %s (ksi) "), grade));
-    } catch (const std::exception&) {
-    }
+    const QString grade = m_controller.text(kTextSteelGradeYieldStrength);
+    input->control<QGroupBox>("GB_SteelGrades")
+        ->setTitle(metric ? FillFormat(QStringLiteral(" %s (%s) "), {grade, u.stress})
+                          : FillFormat(QStringLiteral(" %s (ksi) "), grade));
     setProjectRateCaptions();
 
     auto* grid = input->control<QTableWidget>("StGr_RedProp");
@@ -174,22 +169,20 @@ void UnitPresenter::setProjectRateCaptions() {
     auto* rates = m_window.ratesPage();
     auto* rates0 = rates->control<QRadioButton>("RB_ProjectRates_0");
     auto* rates1 = rates->control<QRadioButton>("RB_ProjectRates_1");
-    try {
-        if (state.app.Units.MetricUnits) {
-            rates0->setText(FillFormat(QStringLiteral(" %s"), m_controller.text(83)));
-            rates1->setText(FillFormat(QStringLiteral(" %s"), m_controller.text(84)));
-        } else {
-            rates0->setText(FillFormat(QStringLiteral(" %s "), m_controller.text(80)));
-            rates1->setText(FillFormat(QStringLiteral(" %s "), m_controller.text(81)));
-        }
-        const QString unit =
-            rates0->isChecked()
-                ? FillFormat(QStringLiteral(" %s "), m_controller.text(state.app.Units.MetricUnits ? 85 : 82))
-                : Q(state.app.Units.Labels.ThicknessUnit);
-        rates->control<QLabel>("Lbl_Front3")->setText(unit);
-        rates->control<QLabel>("Lbl_Back3")->setText(unit);
-    } catch (const std::exception&) {
+    if (state.app.Units.MetricUnits) {
+        rates0->setText(FillFormat(QStringLiteral(" %s"), m_controller.text(kTextRatesMmPerYear)));
+        rates1->setText(FillFormat(QStringLiteral(" %s"), m_controller.text(kTextLossesMm)));
+    } else {
+        rates0->setText(FillFormat(QStringLiteral(" %s "), m_controller.text(kTextRatesMilsPerYear)));
+        rates1->setText(FillFormat(QStringLiteral(" %s "), m_controller.text(kTextLossesMils)));
     }
+    const QString unit =
+        rates0->isChecked()
+            ? FillFormat(QStringLiteral(" %s "),
+                         m_controller.text(state.app.Units.MetricUnits ? kTextMmPerYear : kTextMilsPerYear))
+            : Q(state.app.Units.Labels.ThicknessUnit);
+    rates->control<QLabel>("Lbl_Front3")->setText(unit);
+    rates->control<QLabel>("Lbl_Back3")->setText(unit);
 }
 
 void UnitPresenter::convertRateBoxes(bool metric, bool fromImperial) {

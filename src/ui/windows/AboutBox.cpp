@@ -1,5 +1,6 @@
 #include "windows/AboutBox.h"
 
+#include "base/TextIds.h"
 #include "frame/AppController.h"
 #include "frame/WindowScale.h"
 #include "widgets/Logo.h"
@@ -29,12 +30,8 @@ AboutBox::AboutBox(AppController& controller, QWidget* parent) : QDialog(parent)
     logo->setObjectName(QStringLiteral("TI_AboutLogo"));
     top->addWidget(logo, 0, Qt::AlignTop);
     QStringList lines = {QStringLiteral("Ferrovane"), QStringLiteral("Sheet pile engineering")};
-    for (int number = 120; number <= 122; ++number) {
-        try {
-            lines << controller.text(number);
-        } catch (const std::exception&) {
-        }
-    }
+    for (int number = kTextAboutDesignOfSections; number <= kTextAboutLossOfThickness; ++number)
+        lines << controller.text(number);
     lines << QStringLiteral("Contact: ") + kPublisherMail;
     auto* text = new QLabel(lines.join(QStringLiteral("\r\n")), content);
     text->setObjectName(QStringLiteral("Lbl_AboutText"));
