@@ -75,9 +75,17 @@ std::string LanguageTexts::MissingMessage(int number) const {
            std::to_string(m_lines.size()) + " lines";
 }
 
+std::string LanguageTexts::MissingPlaceholder(int number) {
+    return "[text " + std::to_string(number) + " missing]";
+}
+
 const std::string& LanguageTexts::Text(int number) const {
-    if (!Has(number)) throw LanguageTextError(MissingMessage(number));
-    return m_lines[static_cast<std::size_t>(number)];
+    if (Has(number)) return m_lines[static_cast<std::size_t>(number)];
+    if (!m_showMissing) throw LanguageTextError(MissingMessage(number));
+    for (const auto& [missing, placeholder] : m_placeholders)
+        if (missing == number) return placeholder;
+    m_placeholders.emplace_back(number, MissingPlaceholder(number));
+    return m_placeholders.back().second;
 }
 
 } // namespace tarnello

@@ -2,10 +2,12 @@
 // The texts of one user-interface language: line i of a language file is text number i.
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarnello {
@@ -27,8 +29,12 @@ public:
     // The same from the file's bytes; never fails (bytes that form no character become U+FFFD).
     static LanguageTexts FromBytes(std::string_view bytes);
 
-    // Text number `number` as UTF-8. Throws LanguageTextError past the last line.
+    // Text number `number` as UTF-8. Past the last line: throws LanguageTextError, or, once
+    // ShowMissingTexts(true) was called (the window), gives MissingPlaceholder(number), so that a control
+    // shows which text its file lacks instead of a blank.
     const std::string& Text(int number) const;
+    void ShowMissingTexts(bool on) { m_showMissing = on; }
+    static std::string MissingPlaceholder(int number);
     // Whether the file has a line `number`.
     bool Has(int number) const { return number >= 0 && static_cast<std::size_t>(number) < m_lines.size(); }
     // The English explanation of a fetch of `number` that this file lacks (the LanguageTextError message).
@@ -39,6 +45,8 @@ public:
 
 private:
     std::vector<std::string> m_lines;
+    bool m_showMissing = false;
+    mutable std::deque<std::pair<int, std::string>> m_placeholders; // handed out by Text(), never moved
 };
 
 // Splits text at CR LF, lone CR and lone LF. A final line end does not start another line.

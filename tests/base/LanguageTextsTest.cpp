@@ -189,3 +189,24 @@ TEST(LanguageCheck, FailedCheckMessageIsComposedWithCarriageReturns) {
               " File changed. \r Reinstall. \r /opt/t/idioma/TarnelloLangEN.txt \r210-42");
     EXPECT_THROW(LanguageCheckFailedMessage(LanguageTexts({"x"}), "p", 1), LanguageTextError);
 }
+
+namespace tarnello {
+namespace {
+
+// The window shows a text its file lacks as a placeholder naming the number; elsewhere a missing text is an
+// error. Placeholders stay valid while more are handed out.
+TEST(LanguageTexts, MissingTextsThrowOrShowAsPlaceholders) {
+    LanguageTexts texts(std::vector<std::string>{"zero", "one"});
+    EXPECT_THROW(texts.Text(2), LanguageTextError);
+    texts.ShowMissingTexts(true);
+    const std::string& first = texts.Text(5);
+    EXPECT_EQ(first, "[text 5 missing]");
+    for (int n = 6; n < 100; ++n)
+        EXPECT_EQ(texts.Text(n), LanguageTexts::MissingPlaceholder(n));
+    EXPECT_EQ(first, "[text 5 missing]");
+    EXPECT_EQ(&texts.Text(5), &first);
+    EXPECT_EQ(texts.Text(1), "one");
+}
+
+} // namespace
+} // namespace tarnello

@@ -92,7 +92,7 @@ AppController::~AppController() {
 }
 
 QString MissingTextPlaceholder(int number) {
-    return QStringLiteral("[text %1 missing]").arg(number);
+    return QString::fromStdString(LanguageTexts::MissingPlaceholder(number));
 }
 
 QString AppController::text(int number) const {

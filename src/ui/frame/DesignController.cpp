@@ -125,12 +125,9 @@ const DesignEvaluation& DesignController::evaluate() {
         d.corrosion.reductionFactor.reset();
         ComputeDesignLosses(ctx, d.corrosion, gradeName);
     }
-    try {
-        Evaluate(ctx, d, d.choice.section, gradeKnown ? grade : -1, m_result, true);
-    } catch (const std::exception&) {
-        // A language file without a result text: the numbers are the same, the sentences stay empty.
-        Evaluate(ctx, d, d.choice.section, gradeKnown ? grade : -1, m_result, false);
-    }
+    // The window's texts show a missing number as a placeholder (LanguageTexts::ShowMissingTexts), so the
+    // result sentences never stay blank.
+    Evaluate(ctx, d, d.choice.section, gradeKnown ? grade : -1, m_result, true);
     emit evaluated();
     return m_result;
 }

@@ -51,6 +51,8 @@ bool LanguagePresenter::load(const QString& code) {
     // 2: the file's texts; an unreadable file leaves the previous texts in place.
     try {
         state.app.Texts = LanguageTexts::LoadFile(state.app.Files.LanguageFilePath);
+        // Every text the window or the core fetches shows a missing number as a placeholder.
+        state.app.Texts.ShowMissingTexts(true);
     } catch (const std::exception& failure) {
         reportFailure(QString::fromUtf8(failure.what()));
         return false;

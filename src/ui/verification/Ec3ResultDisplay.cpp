@@ -44,20 +44,20 @@ public:
         m_out.labels.insert(QLatin1String(name), LabelShow{text, colour});
     }
     QString get(const char* name) const { return m_out.labels.value(QLatin1String(name)).text; }
-    // A result sentence: green on a pass, orange-red on a failure, "..." in grey when not applicable.
-    void result(const char* name, CheckOutcome outcome, const std::string& sentence) {
-        switch (outcome) {
-        case CheckOutcome::NotApplicable:
+    // The result sentence of check `id` from the presentation of the results: green on a pass,
+    // orange-red on a failure, "..." in grey when the check does not apply, grey when it was not asked for.
+    void result(const char* name, const char* id) {
+        const ResultRow* row = FindRow(m_in.Rows, id);
+        const std::string outcome = row ? row->outcome : std::string("not_applicable");
+        const QString sentence = row ? QString::fromStdString(row->text) : kDots;
+        if (outcome == "not_applicable")
             set(name, kDots, kNotApplicableColour);
-            break;
-        case CheckOutcome::Failed:
-        case CheckOutcome::MissingInput:
-            set(name, QString::fromStdString(sentence), kFailColour);
-            break;
-        default:
-            set(name, QString::fromStdString(sentence), kPassColour);
-            break;
-        }
+        else if (outcome == "not_asked")
+            set(name, sentence, kNotApplicableColour);
+        else if (outcome == "failed" || outcome == "missing_input")
+            set(name, sentence, kFailColour);
+        else
+            set(name, sentence, kPassColour);
     }
 
 private:
@@ -138,7 +138,7 @@ void writeBending(const Ec3DisplayInputs& in, Writer& w) {
         w.set("Lbl_McRd", w.moment(r.McRd, 0));
         w.set("Lbl_McRd_ist", comparison(o));
     }
-    w.result("Lbl_Result_McRd", o, r.McRdResultText);
+    w.result("Lbl_Result_McRd", "bending");
 }
 
 void writeWater(const Ec3DisplayInputs& in, Writer& w) {
@@ -164,7 +164,7 @@ void writeWater(const Ec3DisplayInputs& in, Writer& w) {
     w.set("Lbl_McRdRedWater", w.moment(r.McRdWater, 1));
     w.set("Lbl_rho_p", w.eq(r.RhoP, 3));
     // The water-pressure verdict replaces the bending sentence.
-    w.result("Lbl_Result_McRd", outcomeOf(r, Ec3Check::WaterPressure), r.McRdWaterResultText);
+    w.result("Lbl_Result_McRd", "water_pressure");
 }
 
 void writeShear(const Ec3DisplayInputs& in, Writer& w) {
@@ -191,7 +191,7 @@ void writeShear(const Ec3DisplayInputs& in, Writer& w) {
             w.set("Lbl_VbRd_ist", comparison(ob));
         }
     }
-    w.result("Lbl_Result_VbRd", ob, r.VbRdResultText);
+    w.result("Lbl_Result_VbRd", "shear_buckling");
 
     // Plastic shear resistance.
     const CheckOutcome os = outcomeOf(r, Ec3Check::Shear);
@@ -202,7 +202,7 @@ void writeShear(const Ec3DisplayInputs& in, Writer& w) {
         w.set("Lbl_VplRd", w.force(r.VplRd, 0));
         w.set("Lbl_VplRd_ist", comparison(os));
     }
-    w.result("Lbl_Result_VplRd", os, r.VplRdResultText);
+    w.result("Lbl_Result_VplRd", "shear");
 
     // Bending with shear.
     const CheckOutcome om = outcomeOf(r, Ec3Check::BendingShear);
@@ -217,7 +217,7 @@ void writeShear(const Ec3DisplayInputs& in, Writer& w) {
         if (om == CheckOutcome::NotNeeded) w.set("Lbl_MEd_b", kNone);
         w.set("Lbl_MVRd_ist", QString());
     }
-    w.result("Lbl_Result_MVRd_2", om, r.MVRdResultText);
+    w.result("Lbl_Result_MVRd_2", "bending_shear");
 }
 
 void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
@@ -225,7 +225,7 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
     const CheckOutcome oa = outcomeOf(r, Ec3Check::Axial);
     w.set("Lbl_NplRd", w.force(r.NplRd, 0));
     w.set("Lbl_NplRd_ist", oa == CheckOutcome::Failed ? QStringLiteral(">") : kLe);
-    w.result("Lbl_Result_NplRd", oa, r.NplRdResultText);
+    w.result("Lbl_Result_NplRd", "axial");
 
     // Flexural buckling.
     const CheckOutcome ob = outcomeOf(r, Ec3Check::Buckling);
@@ -245,10 +245,7 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
         for (const char* name : {"Lbl_lambda", "Lbl_khi", "LbL_Psi", "Lbl_Buckling", "Lbl_Buckling_a"})
             w.set(name, kNone);
     }
-    if (ob == CheckOutcome::NotAsked)
-        w.set("Lbl_Result_buckling", QString::fromStdString(r.BucklingResultText), kNotApplicableColour);
-    else
-        w.result("Lbl_Result_buckling", ob, r.BucklingResultText);
+    w.result("Lbl_Result_buckling", "buckling");
     if (ncrComputed) w.set("Lbl_WaterComments", QString());
 
     // Bending with axial force.
@@ -274,7 +271,7 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
             w.set("Lbl_MNRd_ist", on == CheckOutcome::Failed ? QStringLiteral("> ") : kLe + QLatin1Char(' '));
         }
     }
-    w.result("Lbl_Result_MNRd", on, r.MNRdResultText);
+    w.result("Lbl_Result_MNRd", "bending_axial");
 
     // Bending with axial force and shear.
     const CheckOutcome ov = outcomeOf(r, Ec3Check::BendingAxialShear);
@@ -298,7 +295,7 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
         w.set("Lbl_MNRdRed", kNone);
         w.set("Lbl_MNRd_ist_a", kDots);
     }
-    w.result("Lbl_Result_MNRdRed", ov, r.MNVRdResultText);
+    w.result("Lbl_Result_MNRdRed", "bending_axial_shear");
 }
 
 void writeGroups(const Ec3DisplayInputs& in, Writer& w, Ec3Display& out) {
@@ -333,42 +330,12 @@ void writeGroups(const Ec3DisplayInputs& in, Writer& w, Ec3Display& out) {
     }
 }
 
+// The summary line and the verdict of the presentation of the results, on two lines.
 void writeSummary(const Ec3DisplayInputs& in, Writer& w, Ec3Display& out) {
-    const CurrentSectionRecord& s = in.Section;
-    const Ec3Results& r = in.Results;
-    const Ec3Actions& a = in.Actions;
-    bool passed = r.VerificationPassed && r.ResultsAvailable;
-    if (!in.SectionSelected) {
-        out.summary = w.text(34) + QStringLiteral(" \n") + w.text(35);
-        out.summaryColour = kFailColour;
-        w.set("Lbl_NotesSSP", QString());
-    } else if (passed) {
-        out.summaryColour = kPassSummaryColour;
-        QString line;
-        if (RoundToStep(r.UtilisationRatio, 0.01) != RoundToStep(r.UtilisationUnreduced, 0.01))
-            line = QStringLiteral("%1 Uf: %2 %3 %4 (%5 =  %6)")
-                       .arg(w.text(37), w.num(r.UtilisationRatio, 2), kLe, w.num(1.0, 1), w.text(38),
-                            w.num(r.UtilisationUnreduced, 2));
-        else
-            line = QStringLiteral("%1 Of: %2 %3 %4")
-                       .arg(w.text(39), w.num(r.UtilisationRatio, 2), kLe, w.num(1.0, 1));
-        out.summary = w.text(36) + QStringLiteral(" \n") + line;
-    } else if (!r.ResultsAvailable || s.WelIni < 0) {
-        out.summaryColour = kFailColour;
-        if (s.WelRed < 0)
-            out.summary = w.text(40);
-        else if (out.summary.isEmpty())
-            out.summary = w.text(41) + QStringLiteral(" \n") + w.text(42);
-    } else {
-        out.summaryColour = kFailColour;
-        out.summary = w.text(22);
-    }
-    out.verdictPassed = passed;
-    if (RoundHalfEven(a.MEd) == 0 && RoundHalfEven(a.VEd) == 0 && RoundHalfEven(a.NEd) == 0) {
-        out.verdictPassed = false;
-        out.summary = w.text(22);
-        out.summaryColour = kFailColour;
-    }
+    if (!in.SectionSelected) w.set("Lbl_NotesSSP", QString());
+    out.summary = QString::fromStdString(in.Summary.Joined(" \n"));
+    out.verdictPassed = in.Summary.passed;
+    out.summaryColour = out.verdictPassed ? kPassSummaryColour : kFailColour;
     w.set("Lbl_Summary_0", out.summary, out.summaryColour);
     w.set("Lbl_Summary_1", out.summary, out.summaryColour);
 }
@@ -381,8 +348,6 @@ Ec3Display BuildEc3Display(const Ec3DisplayInputs& in) {
     writeActions(in, w);
     writeClasses(in, w);
     if (in.Section.WelRed <= 0) {
-        out.summary = w.text(13);
-        out.summaryColour = kFailColour;
         if (in.Strength.ClassInfoIni < 4) {
             w.set("Lbl_f_ymaxClass3", kDots);
             w.set("Lbl_Epsilon_c", kDots);

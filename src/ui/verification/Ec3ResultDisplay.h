@@ -5,6 +5,7 @@
 // Built from the run's results as plain data, then applied to the page by object name.
 
 #include "base/LanguageTexts.h"
+#include "design/ResultRows.h"
 #include "sections/SectionProperties.h"
 #include "verification/ec3/Ec3Types.h"
 
@@ -24,9 +25,10 @@ inline const QColor kPassSummaryColour = QColor::fromRgba(0xFF4169E1);
 struct Ec3DisplayInputs {
     Ec3DisplayInputs(const CurrentSectionRecord& section, const ClassificationState& strength,
                      const Ec3Results& results, const Ec3Actions& actions, const Ec3Parameters& parameters,
-                     const RhoPTable& rhoP, const LanguageTexts& texts)
+                     const RhoPTable& rhoP, const LanguageTexts& texts, const std::vector<ResultRow>& rows,
+                     const ResultSummary& summary)
         : Section(section), Strength(strength), Results(results), Actions(actions), Parameters(parameters),
-          RhoP(rhoP), Texts(texts) {}
+          RhoP(rhoP), Texts(texts), Rows(rows), Summary(summary) {}
 
     const CurrentSectionRecord& Section;
     const ClassificationState& Strength;
@@ -35,6 +37,9 @@ struct Ec3DisplayInputs {
     const Ec3Parameters& Parameters;
     const RhoPTable& RhoP;
     const LanguageTexts& Texts;
+    // The presentation of the results: the sentence and outcome of each check, the summary and verdict.
+    const std::vector<ResultRow>& Rows;
+    const ResultSummary& Summary;
     bool IsUType = false;
     double GradeFy = 0; // MPa
     double LossTotal = 0;

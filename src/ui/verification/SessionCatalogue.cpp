@@ -66,15 +66,12 @@ void VerificationSession::connectCatalogue() {
             " W_el = ",  " W_pl = ", " I = ", " A = ",   " t_f = ", " t_w = ", " h = ",
             " alpha = ", " b = ",    " c = ", " A_v = ", " S_y = ", " r_0 = "};
         QString text;
-        try {
-            if (row == 0)
-                text = QStringLiteral(" ini. = initial, red. = reduced  ");
-            else if (row <= 13)
-                text = QLatin1String(symbols[row - 1]) + m_controller.text(138 + row);
-            else if (row == 14)
-                text = QStringLiteral(" ") + m_controller.text(152);
-        } catch (const std::exception&) {
-        }
+        if (row == 0)
+            text = QStringLiteral(" ini. = initial, red. = reduced  ");
+        else if (row <= 13)
+            text = QLatin1String(symbols[row - 1]) + m_controller.text(138 + row);
+        else if (row == 14)
+            text = QStringLiteral(" ") + m_controller.text(152);
         m_window.statusLine()->setMessage(text);
     });
 
@@ -160,12 +157,9 @@ void VerificationSession::familyChanged() {
 
 void VerificationSession::filterSwitched() {
     const bool on = m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked();
-    try {
-        m_writer.setText(QStringLiteral("Lbl_SW_SSP"),
-                         on ? m_controller.text(185) + QLatin1Char(' ') + m_controller.text(186)
-                            : m_controller.text(187));
-    } catch (const std::exception&) {
-    }
+    m_writer.setText(QStringLiteral("Lbl_SW_SSP"),
+                     on ? m_controller.text(185) + QLatin1Char(' ') + m_controller.text(186)
+                        : m_controller.text(187));
     familyChanged();
 }
 
@@ -253,12 +247,9 @@ void VerificationSession::makeCurrent(int entry) {
     if (m_window.tabs()->currentWidget() == m_window.inputPage()) {
         const double maximum =
             m_frame.metricUnits() ? db.MaxPileLength[std::size_t(s)] : MaxPileLengthFeet(db, s);
-        try {
-            m_window.statusLine()->setBounds(QStringLiteral("%1 = %2 %3")
-                                                 .arg(m_controller.text(119), FormatFixed(maximum, 1),
-                                                      Q(m_frame.app.Units.Labels.LengthUnit)));
-        } catch (const std::exception&) {
-        }
+        m_window.statusLine()->setBounds(QStringLiteral("%1 = %2 %3")
+                                             .arg(m_controller.text(119), FormatFixed(maximum, 1),
+                                                  Q(m_frame.app.Units.Labels.LengthUnit)));
     }
 
     refreshGradeList(false);

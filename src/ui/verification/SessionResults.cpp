@@ -58,8 +58,13 @@ void VerificationSession::showEc3Results() {
     const SectionDatabase& db = m_frame.app.Database;
     const DesignEvaluation& e = result();
     const Ec3Results& r = e.ec3;
+    const DesignContext context = m_design.context();
+    const std::vector<ResultRow> rows = Ec3ResultRows(e, inputs(), displayUnits(), context.format);
+    const bool sectionSelected = m_list.Enabled && m_current >= 0;
+    const ResultSummary summary =
+        Ec3ResultSummary(m_frame.app.Texts, context.format, e, inputs().ec3Actions, sectionSelected);
     Ec3DisplayInputs in(e.record, e.strengthAfterRun, r, inputs().ec3Actions, inputs().ec3, db.Ec3Table,
-                        m_frame.app.Texts);
+                        m_frame.app.Texts, rows, summary);
     in.IsUType = e.isUType;
     in.GradeFy = e.gradeFy;
     in.LossTotal = lossTotal();
@@ -71,15 +76,10 @@ void VerificationSession::showEc3Results() {
     in.VEdText = boxText(m_window, "NB_VEd");
     in.NEdText = boxText(m_window, "NB_NEd");
     in.WaterPressureText = boxText(m_window, "NB_WaterPressure");
-    in.SectionSelected = m_list.Enabled && m_current >= 0;
+    in.SectionSelected = sectionSelected;
     in.ChartTabActive =
         m_window.tabs()->currentWidget() == m_window.findChild<QWidget*>(QStringLiteral("TabSheetChart"));
-    Ec3Display display;
-    try {
-        display = BuildEc3Display(in);
-    } catch (const std::exception&) {
-        return;
-    }
+    const Ec3Display display = BuildEc3Display(in);
     ApplyEc3Display(display, m_writer);
     m_betaBHint = display.betaBHint;
     showFormulaHints();
@@ -109,19 +109,17 @@ void VerificationSession::showFormulaHints() {
     set({"Lbl_Result_k"}, r.AxialLimitHintText);
     set({"Lbl_Buckling", "Lbl_Buckling_1"}, r.InteractionFormulaText);
     // The water group has its own hint slot on Lbl_betaB_a while it is shown; beta_B's hint otherwise.
-    try {
-        const QString beta = m_betaBHint.isEmpty() ? m_controller.text(200) : m_betaBHint;
-        for (const char* control : {"Lbl_betaB_a", "Lbl_betaB_a1", "Lbl_betaB_a2"})
-            hints->setHint(QLatin1String(control), beta);
-    } catch (const std::exception&) {
-    }
+    const QString beta = m_betaBHint.isEmpty() ? m_controller.text(200) : m_betaBHint;
+    for (const char* control : {"Lbl_betaB_a", "Lbl_betaB_a1", "Lbl_betaB_a2"})
+        hints->setHint(QLatin1String(control), beta);
 }
 
 void VerificationSession::showAsdResults() {
     const AsdResults& r = result().asd;
     const AsdActions& actions = inputs().asdActions;
-    m_writer.setText(QStringLiteral("Lbl_Result_SF_Ini"), qs(r.SfIniText));
-    m_writer.setText(QStringLiteral("Lbl_Result_SF_Red"), qs(r.SfRedText));
+    const std::vector<ResultRow> rows = AsdResultRows(result(), inputs());
+    m_writer.setText(QStringLiteral("Lbl_Result_SF_Ini"), qs(FindRow(rows, "sf_initial")->text));
+    m_writer.setText(QStringLiteral("Lbl_Result_SF_Red"), qs(FindRow(rows, "sf_reduced")->text));
     const bool chartActive =
         m_window.tabs()->currentWidget() == m_window.findChild<QWidget*>(QStringLiteral("TabSheetChart"));
     if (result().record.WelRed <= 0 && !chartActive) {
@@ -130,21 +128,11 @@ void VerificationSession::showAsdResults() {
     }
     if (QAction* print = m_window.action("MenuBarPrint"))
         print->setEnabled(r.ResultsAvailable && m_list.SectionListNotEmpty);
-    m_writer.setVerdict(QStringLiteral("TI_SSPSel"), r.VerificationPassed);
-    QString summary;
-    QColor colour;
-    try {
-        if (r.VerificationPassed) {
-            summary = m_controller.text(36);
-            colour = kPassSummaryColour;
-        } else {
-            colour = kFailColour;
-            summary = actions.MAsd != 0 || actions.NAsd != 0
-                          ? m_controller.text(41) + QLatin1Char(' ') + m_controller.text(42)
-                          : m_controller.text(22);
-        }
-    } catch (const std::exception&) {
-    }
+    // The summary and verdict of the presentation of the results, on one line.
+    const ResultSummary verdict = AsdResultSummary(m_frame.app.Texts, result(), actions);
+    m_writer.setVerdict(QStringLiteral("TI_SSPSel"), verdict.passed);
+    const QString summary = qs(verdict.Joined(" "));
+    const QColor colour = verdict.passed ? kPassSummaryColour : kFailColour;
     m_writer.setText(QStringLiteral("Lbl_Summary_0"), summary, colour);
     m_writer.setText(QStringLiteral("Lbl_Summary_1"), summary, colour);
     m_window.setTabEnabled("TabSheetSFTable", actions.MAsd != 0 || actions.NAsd != 0);
@@ -190,49 +178,45 @@ void VerificationSession::showInputSummary() {
     const UnitLabels& u = m_frame.app.Units.Labels;
     const bool metric = m_frame.metricUnits();
     QStringList lines;
-    try {
-        if (s.WelIni > 0) {
-            const double loss = lossTotal();
-            auto text = [this](int n) { return m_controller.text(n); };
-            lines << summaryLine(text(177), qs(s.CurrentSectionName).trimmed());
-            lines << summaryLine(text(12), qs(m_grades.SelectedGradeText).trimmed());
-            lines << summaryLine(
-                QStringLiteral("fy"),
-                (metric ? FormatFixed(m_grades.GradeFy, 0) : FormatFixed(m_grades.GradeFy / kMPaPerKsi, 1)) +
-                    QLatin1Char(' ') + Q(u.StressUnit));
-            lines << summaryLine(QStringLiteral("epsilon"), FormatFixed(m_grades.GradeEpsilon, 3));
-            const QString classIni = QString::number(c.ClassInfoIni);
-            if (loss <= 0) {
-                lines << summaryLine(text(178), classIni);
-            } else {
-                lines << summaryLine(text(67), classIni);
-                const QString life = m_window.findChild<QComboBox*>(QStringLiteral("CE_ServiceLife"))
-                                         ? m_window.findChild<QComboBox*>(QStringLiteral("CE_ServiceLife"))
-                                               ->currentText()
-                                               .trimmed()
-                                         : QString();
-                lines << summaryLine(text(59), life + QLatin1Char(' ') + text(60));
-                lines << summaryLine(text(103),
-                                     (metric ? FormatFixed(loss, 3) : FormatFixed(loss / kMmPerMil, 0)) +
-                                         QLatin1Char(' ') + Q(u.ThicknessUnit));
-                if (s.WelRed > 0) lines << summaryLine(text(68), QString::number(c.ClassInfoRed));
-            }
-            if (c.FyClass3 > 0) {
-                const double fy = metric ? c.FyClass3 : c.FyClass3 / kMPaPerKsi;
-                lines << QStringLiteral(" %1: fy,red%2 %3 %4")
-                             .arg(text(69), QStringLiteral("\t"), FormatFixed(fy, 1), Q(u.StressUnit));
-                lines << QStringLiteral(" %1 epsilon%2 %3")
-                             .arg(text(179), QStringLiteral("\t"), FormatFixed(c.EpsInForce, 3));
-            }
-            lines << summaryLine(QStringLiteral("gamma_M0"), FormatFixed(params.GammaM0Used, 2));
-            if (actions.NEd > 0 && actions.MEd > 0 && params.BucklingLength > 0 && params.VerifyBuckling) {
-                lines << summaryLine(QStringLiteral("gamma_M1"), FormatFixed(params.GammaM1Used, 2));
-                const double l = metric ? params.BucklingLength : params.BucklingLength / kMetresPerFoot;
-                lines << QStringLiteral(" %1%2 %3 %4")
-                             .arg(text(249), QStringLiteral("\t"), FormatFixed(l, 1), Q(u.LengthUnit));
-            }
+    if (s.WelIni > 0) {
+        const double loss = lossTotal();
+        auto text = [this](int n) { return m_controller.text(n); };
+        lines << summaryLine(text(177), qs(s.CurrentSectionName).trimmed());
+        lines << summaryLine(text(12), qs(m_grades.SelectedGradeText).trimmed());
+        lines << summaryLine(QStringLiteral("fy"), (metric ? FormatFixed(m_grades.GradeFy, 0)
+                                                           : FormatFixed(m_grades.GradeFy / kMPaPerKsi, 1)) +
+                                                       QLatin1Char(' ') + Q(u.StressUnit));
+        lines << summaryLine(QStringLiteral("epsilon"), FormatFixed(m_grades.GradeEpsilon, 3));
+        const QString classIni = QString::number(c.ClassInfoIni);
+        if (loss <= 0) {
+            lines << summaryLine(text(178), classIni);
+        } else {
+            lines << summaryLine(text(67), classIni);
+            const QString life = m_window.findChild<QComboBox*>(QStringLiteral("CE_ServiceLife"))
+                                     ? m_window.findChild<QComboBox*>(QStringLiteral("CE_ServiceLife"))
+                                           ->currentText()
+                                           .trimmed()
+                                     : QString();
+            lines << summaryLine(text(59), life + QLatin1Char(' ') + text(60));
+            lines << summaryLine(text(103),
+                                 (metric ? FormatFixed(loss, 3) : FormatFixed(loss / kMmPerMil, 0)) +
+                                     QLatin1Char(' ') + Q(u.ThicknessUnit));
+            if (s.WelRed > 0) lines << summaryLine(text(68), QString::number(c.ClassInfoRed));
         }
-    } catch (const std::exception&) {
+        if (c.FyClass3 > 0) {
+            const double fy = metric ? c.FyClass3 : c.FyClass3 / kMPaPerKsi;
+            lines << QStringLiteral(" %1: fy,red%2 %3 %4")
+                         .arg(text(69), QStringLiteral("\t"), FormatFixed(fy, 1), Q(u.StressUnit));
+            lines << QStringLiteral(" %1 epsilon%2 %3")
+                         .arg(text(179), QStringLiteral("\t"), FormatFixed(c.EpsInForce, 3));
+        }
+        lines << summaryLine(QStringLiteral("gamma_M0"), FormatFixed(params.GammaM0Used, 2));
+        if (actions.NEd > 0 && actions.MEd > 0 && params.BucklingLength > 0 && params.VerifyBuckling) {
+            lines << summaryLine(QStringLiteral("gamma_M1"), FormatFixed(params.GammaM1Used, 2));
+            const double l = metric ? params.BucklingLength : params.BucklingLength / kMetresPerFoot;
+            lines << QStringLiteral(" %1%2 %3 %4")
+                         .arg(text(249), QStringLiteral("\t"), FormatFixed(l, 1), Q(u.LengthUnit));
+        }
     }
     if (auto* memo = m_window.findChild<QPlainTextEdit*>(QStringLiteral("Memo_Summary"))) {
         fixedPitch(memo);
@@ -242,15 +226,12 @@ void VerificationSession::showInputSummary() {
     }
 
     QStringList notes;
-    try {
-        notes << summaryLine(QStringLiteral("M"), Q(u.MomentUnit))
-              << summaryLine(QStringLiteral("V"), Q(u.ShearUnit))
-              << summaryLine(QStringLiteral("N"), Q(u.AxialUnit))
-              << summaryLine(QStringLiteral("Wel, Wpl"), Q(u.ModulusUnit))
-              << summaryLine(QStringLiteral("fy, fbv"), Q(u.StressUnit))
-              << summaryLine(m_controller.text(180), m_controller.text(181));
-    } catch (const std::exception&) {
-    }
+    notes << summaryLine(QStringLiteral("M"), Q(u.MomentUnit))
+          << summaryLine(QStringLiteral("V"), Q(u.ShearUnit))
+          << summaryLine(QStringLiteral("N"), Q(u.AxialUnit))
+          << summaryLine(QStringLiteral("Wel, Wpl"), Q(u.ModulusUnit))
+          << summaryLine(QStringLiteral("fy, fbv"), Q(u.StressUnit))
+          << summaryLine(m_controller.text(180), m_controller.text(181));
     // The units memo of the results tab (the summary tab has a notes memo of its own).
     QWidget* results = m_window.resultsPage();
     QPlainTextEdit* units = results->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Notes"));

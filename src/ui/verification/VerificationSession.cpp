@@ -101,6 +101,11 @@ const DesignInputs& VerificationSession::inputs() const {
     return m_design.inputs();
 }
 
+DisplayUnits VerificationSession::displayUnits() const {
+    if (!m_frame.metricUnits()) return DisplayUnits(UnitChoice::Imperial);
+    return DisplayUnits(m_frame.app.Units.MetricStressMPa ? UnitChoice::Metric : UnitChoice::MetricNmm2);
+}
+
 double VerificationSession::lossTotal() const {
     return m_design.result().lossTotal;
 }
@@ -143,18 +148,15 @@ void VerificationSession::showCurrentSection() {
 void VerificationSession::showLossNotes() {
     // A loss beyond the tabulated steps, or a step without data above the loss: said in Lbl_SB_0.
     const SectionDatabase& db = m_frame.app.Database;
-    try {
-        if (result().record.Reduced == ReducedState::BeyondSteps && !db.LossSteps.empty()) {
-            const double last = db.LossSteps.back();
-            const double shown = m_frame.metricUnits() ? last : RoundHalfEven(last / kMmPerMil);
-            m_window.statusLine()->setBounds(
-                QStringLiteral(" %1 = %2 ")
-                    .arg(m_controller.text(105), QString::number(qint64(shown)) + QLatin1Char(' ') +
-                                                     Q(m_frame.app.Units.Labels.ThicknessUnit)));
-        } else if (result().record.Reduced == ReducedState::NoDataAtStep) {
-            m_window.statusLine()->setBounds(m_controller.text(191));
-        }
-    } catch (const std::exception&) {
+    if (result().record.Reduced == ReducedState::BeyondSteps && !db.LossSteps.empty()) {
+        const double last = db.LossSteps.back();
+        const double shown = m_frame.metricUnits() ? last : RoundHalfEven(last / kMmPerMil);
+        m_window.statusLine()->setBounds(
+            QStringLiteral(" %1 = %2 ")
+                .arg(m_controller.text(105), QString::number(qint64(shown)) + QLatin1Char(' ') +
+                                                 Q(m_frame.app.Units.Labels.ThicknessUnit)));
+    } else if (result().record.Reduced == ReducedState::NoDataAtStep) {
+        m_window.statusLine()->setBounds(m_controller.text(191));
     }
 }
 

@@ -4,6 +4,7 @@
 // results of EN 1993-5 or ASD on the results tab. It holds the state of these inputs and results, runs the
 // core routines in the order the window's events ask for, and writes what they return into the controls.
 
+#include "base/DisplayUnits.h"
 #include "design/Evaluation.h"
 #include "sections/Catalogue.h"
 #include "sections/SteelGrades.h"
@@ -59,6 +60,8 @@ public:
     bool currentIsUType() const { return m_currentIsUType; }
     // The total loss of thickness (mm) of the last evaluation.
     double lossTotal() const;
+    // The unit system in force, for the presentation of the results.
+    DisplayUnits displayUnits() const;
     int pairCount() const { return m_pairCount; }
     double coveredLength() const { return m_coveredLength; }
     double totalMass() const { return m_totalMass; }
