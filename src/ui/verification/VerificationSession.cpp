@@ -54,7 +54,7 @@ void arrangeRow(QWidget* root, std::initializer_list<const char*> names, const c
 VerificationSession::VerificationSession(AppController& controller, MainWindow& window)
     : QObject(&window), m_controller(controller), m_design(controller.design()), m_window(window),
       m_frame(controller.state()), m_writer(&window) {
-    BuildResultsContents(window.resultsPage());
+    m_results = new ResultsPresenter(controller, window, [this] { return selectionView(); });
     // Name labels first, then the value: "ε = 0.814", "f" "y(Class 3)" "= 287.5 MPa".
     arrangeRow(&window, {"Lbl_Epsilon_b1"}, "Lbl_Epsilon_b", QStringLiteral("\u03b5 ="));
     arrangeRow(&window, {"Lbl_f_ymaxClass3_1", "Lbl_f_ymaxClass3_2"}, "Lbl_f_ymaxClass3",
@@ -101,11 +101,6 @@ const DesignInputs& VerificationSession::inputs() const {
     return m_design.inputs();
 }
 
-DisplayUnits VerificationSession::displayUnits() const {
-    if (!m_frame.metricUnits()) return DisplayUnits(UnitChoice::Imperial);
-    return DisplayUnits(m_frame.app.Units.MetricStressMPa ? UnitChoice::Metric : UnitChoice::MetricNmm2);
-}
-
 double VerificationSession::lossTotal() const {
     return m_design.result().lossTotal;
 }
@@ -141,7 +136,7 @@ void VerificationSession::showCurrentSection() {
     evaluate();
     showLossNotes();
     showPropertyGrid();
-    showClassLabels();
+    m_results->showClassLabels();
     showResults();
 }
 
@@ -167,14 +162,16 @@ void VerificationSession::verifyWithDisplay() {
 }
 
 void VerificationSession::showResults() {
-    m_writer.setDarkStyle(m_frame.app.Display.DarkStyle);
-    if (m_frame.designMethodEC3())
-        showEc3Results();
-    else
-        showAsdResults();
-    // The input summary restates the inputs of this run: it follows every evaluation.
-    showInputSummary();
+    m_results->refresh();
     emit verified();
+}
+
+SelectionView VerificationSession::selectionView() const {
+    SelectionView view;
+    view.sectionSelected = m_list.Enabled && m_current >= 0;
+    view.listNotEmpty = m_list.SectionListNotEmpty;
+    view.gradeText = m_grades.SelectedGradeText;
+    return view;
 }
 
 } // namespace tarnello::ui

@@ -8,6 +8,7 @@
 #include "design/Evaluation.h"
 #include "sections/Catalogue.h"
 #include "sections/SteelGrades.h"
+#include "verification/ResultsPresenter.h"
 #include "verification/SilentVerification.h"
 #include "verification/WidgetWriter.h"
 
@@ -60,8 +61,6 @@ public:
     bool currentIsUType() const { return m_currentIsUType; }
     // The total loss of thickness (mm) of the last evaluation.
     double lossTotal() const;
-    // The unit system in force, for the presentation of the results.
-    DisplayUnits displayUnits() const;
     int pairCount() const { return m_pairCount; }
     double coveredLength() const { return m_coveredLength; }
     double totalMass() const { return m_totalMass; }
@@ -70,8 +69,8 @@ public:
 
     // The picture file shown in TI_SketchSsp.
     QString sketchFile() const { return m_sketchFile; }
-    // The hint of Lbl_betaB_a: language text 43 while the water-pressure group is shown.
-    QString betaBHint() const { return m_betaBHint; }
+    // The presenter of the results tab, the summary line and the class labels.
+    ResultsPresenter& results() { return *m_results; }
 
 signals:
     // After every run with display.
@@ -113,12 +112,7 @@ private:
     void waterPressureChanged();
     void bucklingLengthChanged();
 
-    // Results.
-    void showEc3Results();
-    void showFormulaHints();
-    void showAsdResults();
-    void showInputSummary();
-    void showClassLabels();
+    SelectionView selectionView() const;
     void relabel();
     void unitsApplied();
 
@@ -146,7 +140,7 @@ private:
     QString m_sketchFile;
     QString m_loadedSketch;
     QPixmap m_sketch;
-    QString m_betaBHint;
+    ResultsPresenter* m_results = nullptr;
 };
 
 } // namespace tarnello::ui

@@ -1,7 +1,6 @@
-// The results of a run with display: the EN 1993-5 results tab, the ASD safety factors, the summary line and
-// verdict picture of the data-input tab, the class labels and the memos that restate inputs and units.
+#include "verification/ResultsPresenter.h"
 
-#include "verification/VerificationSession.h"
+#include "verification/ResultsLayout.h"
 
 #include "base/Units.h"
 #include "frame/AppController.h"
@@ -54,20 +53,50 @@ QString summaryLine(const QString& label, const QString& value) {
 
 } // namespace
 
-void VerificationSession::showEc3Results() {
+ResultsPresenter::ResultsPresenter(AppController& controller, MainWindow& window,
+                                   std::function<SelectionView()> selection)
+    : QObject(&window), m_controller(controller), m_design(controller.design()), m_window(window),
+      m_frame(controller.state()), m_writer(&window), m_selection(std::move(selection)) {
+    BuildResultsContents(window.resultsPage());
+}
+
+const DesignEvaluation& ResultsPresenter::result() const {
+    return m_design.result();
+}
+
+const DesignInputs& ResultsPresenter::inputs() const {
+    return m_design.inputs();
+}
+
+DisplayUnits ResultsPresenter::displayUnits() const {
+    if (!m_frame.metricUnits()) return DisplayUnits(UnitChoice::Imperial);
+    return DisplayUnits(m_frame.app.Units.MetricStressMPa ? UnitChoice::Metric : UnitChoice::MetricNmm2);
+}
+
+void ResultsPresenter::refresh() {
+    m_writer.setDarkStyle(m_frame.app.Display.DarkStyle);
+    if (m_design.ec3())
+        showEc3Results();
+    else
+        showAsdResults();
+    // The input summary restates the inputs of this run: it follows every evaluation.
+    showInputSummary();
+}
+
+void ResultsPresenter::showEc3Results() {
     const SectionDatabase& db = m_frame.app.Database;
     const DesignEvaluation& e = result();
     const Ec3Results& r = e.ec3;
     const DesignContext context = m_design.context();
     const std::vector<ResultRow> rows = Ec3ResultRows(e, inputs(), displayUnits(), context.format);
-    const bool sectionSelected = m_list.Enabled && m_current >= 0;
+    const bool sectionSelected = m_selection().sectionSelected;
     const ResultSummary summary =
         Ec3ResultSummary(m_frame.app.Texts, context.format, e, inputs().ec3Actions, sectionSelected);
     Ec3DisplayInputs in(e.record, e.strengthAfterRun, r, inputs().ec3Actions, inputs().ec3, db.Ec3Table,
                         m_frame.app.Texts, rows, summary);
     in.IsUType = e.isUType;
     in.GradeFy = e.gradeFy;
-    in.LossTotal = lossTotal();
+    in.LossTotal = result().lossTotal;
     in.MetricUnits = m_frame.metricUnits();
     in.DecimalSeparator = NumberBox::decimalSeparator();
     in.LengthUnit = Q(m_frame.app.Units.Labels.LengthUnit);
@@ -89,11 +118,11 @@ void VerificationSession::showEc3Results() {
     m_window.setTabEnabled("TabSheetSFTable", r.ResultsAvailable);
     if (QAction* print = m_window.action("MenuBarPrint"))
         print->setEnabled(m_window.tabs()->currentWidget() == m_window.resultsPage() && r.ResultsAvailable &&
-                          m_list.SectionListNotEmpty);
+                          m_selection().listNotEmpty);
 }
 
 // The hover hints that carry the run's formulas and values.
-void VerificationSession::showFormulaHints() {
+void ResultsPresenter::showFormulaHints() {
     HintPresenter* hints = m_controller.hints();
     if (!hints) return;
     const Ec3Results& r = result().ec3;
@@ -114,7 +143,7 @@ void VerificationSession::showFormulaHints() {
         hints->setHint(QLatin1String(control), beta);
 }
 
-void VerificationSession::showAsdResults() {
+void ResultsPresenter::showAsdResults() {
     const AsdResults& r = result().asd;
     const AsdActions& actions = inputs().asdActions;
     const std::vector<ResultRow> rows = AsdResultRows(result(), inputs());
@@ -127,7 +156,7 @@ void VerificationSession::showAsdResults() {
         m_writer.setText(QStringLiteral("Lbl_ClassRed"), QStringLiteral("..."));
     }
     if (QAction* print = m_window.action("MenuBarPrint"))
-        print->setEnabled(r.ResultsAvailable && m_list.SectionListNotEmpty);
+        print->setEnabled(r.ResultsAvailable && m_selection().listNotEmpty);
     // The summary and verdict of the presentation of the results, on one line.
     const ResultSummary verdict = AsdResultSummary(m_frame.app.Texts, result(), actions);
     m_writer.setVerdict(QStringLiteral("TI_SSPSel"), verdict.passed);
@@ -138,7 +167,7 @@ void VerificationSession::showAsdResults() {
     m_window.setTabEnabled("TabSheetSFTable", actions.MAsd != 0 || actions.NAsd != 0);
 }
 
-void VerificationSession::showClassLabels() {
+void ResultsPresenter::showClassLabels() {
     const CurrentSectionRecord& s = result().record;
     const ClassificationState& c = result().strengthAfterRun;
     const bool chartActive =
@@ -150,7 +179,7 @@ void VerificationSession::showClassLabels() {
         m_writer.setText(QStringLiteral("Lbl_ClassIni"), QString::number(c.TrueClassIni));
     }
     if (!chartActive) {
-        const bool shown = c.ReducedClassShown && s.WelRed > 0 && lossTotal() > 0;
+        const bool shown = c.ReducedClassShown && s.WelRed > 0 && result().lossTotal > 0;
         m_writer.setText(QStringLiteral("Lbl_btfEpsilonRed"), shown ? number(s.RatioRed, 0) : dots);
         m_writer.setText(QStringLiteral("Lbl_ClassRed"), shown ? QString::number(c.TrueClassRed) : dots);
     }
@@ -165,12 +194,12 @@ void VerificationSession::showClassLabels() {
     }
     // The labels that have a value to show are enabled.
     m_writer.setEnabled(QStringLiteral("Lbl_ClassIni"), s.WelIni > 0);
-    m_writer.setEnabled(QStringLiteral("Lbl_ClassRed"), lossTotal() > 0 && s.WelRed > 0);
+    m_writer.setEnabled(QStringLiteral("Lbl_ClassRed"), result().lossTotal > 0 && s.WelRed > 0);
     m_writer.setEnabled(QStringLiteral("Lbl_f_ymaxClass3"), c.FyClass3 > 0);
     m_writer.setVisible(QStringLiteral("Lbl_ASD_Info_Class"), !m_frame.designMethodEC3());
 }
 
-void VerificationSession::showInputSummary() {
+void ResultsPresenter::showInputSummary() {
     const CurrentSectionRecord& s = result().record;
     const ClassificationState& c = result().strengthAfterRun;
     const Ec3Parameters& params = inputs().ec3;
@@ -179,14 +208,14 @@ void VerificationSession::showInputSummary() {
     const bool metric = m_frame.metricUnits();
     QStringList lines;
     if (s.WelIni > 0) {
-        const double loss = lossTotal();
+        const double loss = result().lossTotal;
         auto text = [this](int n) { return m_controller.text(n); };
         lines << summaryLine(text(177), qs(s.CurrentSectionName).trimmed());
-        lines << summaryLine(text(12), qs(m_grades.SelectedGradeText).trimmed());
-        lines << summaryLine(QStringLiteral("fy"), (metric ? FormatFixed(m_grades.GradeFy, 0)
-                                                           : FormatFixed(m_grades.GradeFy / kMPaPerKsi, 1)) +
+        lines << summaryLine(text(12), qs(m_selection().gradeText).trimmed());
+        lines << summaryLine(QStringLiteral("fy"), (metric ? FormatFixed(result().gradeFy, 0)
+                                                           : FormatFixed(result().gradeFy / kMPaPerKsi, 1)) +
                                                        QLatin1Char(' ') + Q(u.StressUnit));
-        lines << summaryLine(QStringLiteral("epsilon"), FormatFixed(m_grades.GradeEpsilon, 3));
+        lines << summaryLine(QStringLiteral("epsilon"), FormatFixed(result().gradeEpsilon, 3));
         const QString classIni = QString::number(c.ClassInfoIni);
         if (loss <= 0) {
             lines << summaryLine(text(178), classIni);
