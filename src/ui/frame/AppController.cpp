@@ -196,11 +196,11 @@ bool AppController::createMainWindow() {
         m_state.app.Display.Format = LocaleDisplayFormat();
         SetDisplayFormat(m_state.app.Display.Format);
         // 4-5: the design-method view keeps the Class 4 choice in the box's tag text.
-        auto* class4 = m_main->inputPage()->control<QCheckBox>("ChB_Class4_Red_fy");
+        auto* class4 = m_main->inputPage()->controls().reduceClass4Fy;
         class4->setProperty("tag", class4->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
         m_tabsPresenter->applyDesignMethodView();
         // 6-7: an empty service-life list and no language texts until the first load.
-        m_main->inputPage()->control<QComboBox>("CE_ServiceLife")->clear();
+        m_main->inputPage()->controls().serviceLife->clear();
         m_state.app.Texts = LanguageTexts();
         // 8: the first load, before the database.
         if (!m_languages->load(m_state.languageCode())) {
@@ -261,20 +261,16 @@ bool AppController::loadDatabase() {
 void AppController::fillMainWindow() {
     InputPage* input = m_main->inputPage();
     // 10: bounds of the summary limits.
-    auto* sfMin = input->control<NumberBox>("NB_SFMin");
-    auto* sfMax = input->control<NumberBox>("NB_SFMax");
+    auto* sfMin = input->controls().sfMin;
+    auto* sfMax = input->controls().sfMax;
     sfMin->setMinimum(kSfMinLowest);
     sfMin->setMaximum(kSfMinHighest);
     sfMax->setMinimum(kSfMaxLowest);
     sfMax->setMaximum(kSfMaxHighest);
-    input->control<QLabel>("Lbl_SFMin_3")
-        ->setText(QStringLiteral(" %1 ≤ ").arg(FormatFixed(kSfMinLowest, 2)));
-    input->control<QLabel>("Lbl_SFMin_4")
-        ->setText(QStringLiteral(" ≤ %1 ").arg(FormatFixed(kSfMinHighest, 2)));
-    input->control<QLabel>("Lbl_SFMax_3")
-        ->setText(QStringLiteral(" %1 ≤ ").arg(FormatFixed(kSfMaxLowest, 2)));
-    input->control<QLabel>("Lbl_SFMax_4")
-        ->setText(QStringLiteral(" ≤ %1 ").arg(FormatFixed(kSfMaxHighest, 2)));
+    input->controls().sfMinLowest->setText(QStringLiteral(" %1 ≤ ").arg(FormatFixed(kSfMinLowest, 2)));
+    input->controls().sfMinHighest->setText(QStringLiteral(" ≤ %1 ").arg(FormatFixed(kSfMinHighest, 2)));
+    input->controls().sfMaxLowest->setText(QStringLiteral(" %1 ≤ ").arg(FormatFixed(kSfMaxLowest, 2)));
+    input->controls().sfMaxHighest->setText(QStringLiteral(" ≤ %1 ").arg(FormatFixed(kSfMaxHighest, 2)));
 
     // 11: the main window's settings, then the unit system.
     MainWindowSettings current;
@@ -286,8 +282,8 @@ void AppController::fillMainWindow() {
         ProfileFile::Load(SettingsFileToRead(m_settingsPaths)), m_state.app.Display.Format, current);
     m_state.app.Units.MetricUnits = stored.MetricUnits;
     m_main->action("MenuBarMetricMPa")->setChecked(stored.MetricStressMPa);
-    input->control<NumberBox>("NB_gamma_M0")->setText(FormatFixed(stored.GammaM0, 2));
-    input->control<NumberBox>("NB_gamma_M1")->setText(FormatFixed(stored.GammaM1, 2));
+    input->controls().gammaM0->setText(FormatFixed(stored.GammaM0, 2));
+    input->controls().gammaM1->setText(FormatFixed(stored.GammaM1, 2));
     m_state.app.Display.StyleName = stored.StyleName;
     m_state.app.Design.asd.options.SfMin = stored.SfMin;
     m_state.app.Design.asd.sfMax = stored.SfMax;
@@ -299,8 +295,8 @@ void AppController::fillMainWindow() {
     const double storedSfMax = m_state.app.Design.asd.sfMax;
     sfMin->setText(FormatShortest(storedSfMin));
     sfMax->setText(FormatShortest(storedSfMax));
-    input->control<NumberBox>("NB_betaB")->setText(QStringLiteral("1"));
-    input->control<NumberBox>("NB_betaD")->setText(QStringLiteral("1"));
+    input->controls().betaB->setText(QStringLiteral("1"));
+    input->controls().betaD->setText(QStringLiteral("1"));
 
     // 13: the stored style; no matching item keeps the look loaded at start.
     m_stylePresenter->applyStoredStyle();
@@ -317,24 +313,22 @@ void AppController::fillMainWindow() {
     m_accordion->arm(true);
     if (m_state.app.Disclaimer.DesignMethodEC3) {
         input->expander("E_Actions")->setExpanded(true);
-        input->control<QLabel>("Lbl_ASD_Info_Class")->hide();
+        input->controls().asdClassInfo->hide();
     } else {
         input->expander("E_Actions_ASD")->setExpanded(true);
     }
 
     // 20: the properties grid's rows; an empty hint, pile-length note and tag number.
     // The grid's rows are its height / 15, kept so at every scale.
-    new RowFitter(input->control<QTableWidget>("StGr_RedProp"));
+    new RowFitter(input->controls().propertyGrid);
     m_main->statusLine()->setHint(QString());
-    input->control<QLabel>("Lbl_SSPLengthNote")->clear();
+    input->controls().pileLengthNote->clear();
     m_main->setTagNumber(0);
 
     // 22: the hover hints in the loaded language, and the "show all" state that the chart tab hands back
     // to the grade list.
     m_hints->rebuild();
-    m_main->chartsPage()
-        ->control<QComboBox>("CB_SteelGrades_Graph")
-        ->setProperty("tag", QStringLiteral("True"));
+    m_main->chartsPage()->controls().chartGrades->setProperty("tag", QStringLiteral("True"));
 
     // 23: the slider's change scales the window.
     m_scale->setSliderFromScaleFactor();
@@ -354,10 +348,8 @@ void AppController::writeSettings() {
     SettingsToWrite settings;
     settings.MetricUnits = m_state.app.Units.MetricUnits;
     settings.MetricStressMPa = m_main->action("MenuBarMetricMPa")->isChecked();
-    settings.GammaM0Text =
-        GammaTextToWrite(input->control<NumberBox>("NB_gamma_M0")->text().toStdString(), 1.0, format);
-    settings.GammaM1Text =
-        GammaTextToWrite(input->control<NumberBox>("NB_gamma_M1")->text().toStdString(), 1.15, format);
+    settings.GammaM0Text = GammaTextToWrite(input->controls().gammaM0->text().toStdString(), 1.0, format);
+    settings.GammaM1Text = GammaTextToWrite(input->controls().gammaM1->text().toStdString(), 1.15, format);
     settings.StyleName = m_state.app.Display.StyleName;
     settings.LanguageCode = m_state.app.Disclaimer.LanguageCode;
     settings.ScaleFactor = m_main->scaleSlider()->value() / 100.0;

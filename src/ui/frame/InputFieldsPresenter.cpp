@@ -63,7 +63,7 @@ InputFieldsPresenter::InputFieldsPresenter(AppController& controller, MainWindow
         attach(field);
     connectKeyFilters();
 
-    auto* memo = window.inputPage()->control<QPlainTextEdit>("Memo_Comments");
+    auto* memo = window.inputPage()->controls().comments;
     memo->installEventFilter(this);
     connect(memo, &QPlainTextEdit::textChanged, memo, [memo] {
         const QString text = memo->toPlainText();
@@ -73,7 +73,7 @@ InputFieldsPresenter::InputFieldsPresenter(AppController& controller, MainWindow
             memo->moveCursor(QTextCursor::End);
         }
     });
-    auto* verify = window.inputPage()->control<QCheckBox>("CB_VerifyEq5_13");
+    auto* verify = window.inputPage()->controls().verifyBuckling;
     connect(verify, &QCheckBox::toggled, this, &InputFieldsPresenter::writeActionsSummary);
 }
 
@@ -204,8 +204,7 @@ void InputFieldsPresenter::writeActionsSummary() {
             summary = FillFormat(QStringLiteral("%s. M=%s"), {header, boxText("NB_MEd")});
             if (ec3.VEd > 0) summary += FillFormat(QStringLiteral(" | V=%s"), boxText("NB_VEd"));
             if (ec3.NEd > 0) summary += FillFormat(QStringLiteral(" | N=%s"), boxText("NB_NEd"));
-            if (parameters.BucklingLength > 0 && ec3.NEd > 0 &&
-                input->control<QCheckBox>("CB_VerifyEq5_13")->isChecked())
+            if (parameters.BucklingLength > 0 && ec3.NEd > 0 && input->controls().verifyBuckling->isChecked())
                 summary += FillFormat(QStringLiteral(" | l=%s"), boxText("NB_BucklingLength"));
             if (parameters.WaterPressure > 0 && ec3.MEd > 0)
                 summary += FillFormat(QStringLiteral(" | w=%s"), boxText("NB_WaterPressure"));
@@ -226,7 +225,7 @@ void InputFieldsPresenter::writeActionsSummary() {
     }
     // The section header: text 168 and the sketch group's caption when a section is selected.
     const QString section = m_controller.text(kTextSheetPileSection);
-    const QString caption = input->control<QGroupBox>("GB_SketchSsp")->title();
+    const QString caption = input->controls().sketchGroup->title();
     const bool selected = !caption.trimmed().isEmpty() && m_controller.state().app.Database.SectionCount > 0;
     input->expander("E_SSP")->setHeaderText(selected ? section + QStringLiteral(": ") + caption
                                                      : section + QStringLiteral(" ..."));

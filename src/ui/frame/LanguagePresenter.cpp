@@ -155,13 +155,13 @@ void LanguagePresenter::relabel() {
 void LanguagePresenter::relabelStateCaptions() {
     // Captions that depend on the unit system and the switches of the rates tab.
     if (UnitPresenter* units = m_controller.units()) units->setProjectRateCaptions();
-    auto* rateSwitch = m_window.ratesPage()->control<QAbstractButton>("SW_EC3_5");
+    auto* rateSwitch = m_window.ratesPage()->controls().rateSwitch;
     setCaption("Lbl_SW_EC3_5",
                FillFormat(QStringLiteral(" %s - %s"),
                           {m_controller.text(kTextEn1993Tables),
                            m_controller.text(rateSwitch->isChecked() ? kTextOn : kTextOff)}),
                0);
-    if (m_window.ratesPage()->control<QRadioButton>("RB_ProjectRates_0")->isChecked()) {
+    if (m_window.ratesPage()->controls().projectRates->isChecked()) {
         const QString unit =
             m_controller.text(m_controller.state().app.Units.MetricUnits ? kTextMmPerYear : kTextMilsPerYear);
         setCaption("Lbl_Front3", unit, 0);
@@ -170,7 +170,7 @@ void LanguagePresenter::relabelStateCaptions() {
 }
 
 void LanguagePresenter::fillSortList() {
-    auto* sort = m_window.inputPage()->control<QComboBox>("CB_SSPSort");
+    auto* sort = m_window.inputPage()->controls().sort;
     const int selected = sort->currentIndex();
     const int count = sort->count();
     QStringList items;
@@ -187,7 +187,7 @@ void LanguagePresenter::fillExposureDescriptions() {
     // A short file leaves the captions past its end as they are.
     FrameState& state = m_controller.state();
     ApplyEnvironmentTexts(state.app.Database, state.app.Texts);
-    const int sortItems = m_window.inputPage()->control<QComboBox>("CB_SSPSort")->count();
+    const int sortItems = m_window.inputPage()->controls().sort->count();
     m_afterExposure = LanguageTextsEnd(state.app.Database, sortItems);
 }
 

@@ -34,14 +34,14 @@ void TabPresenter::applyDesignMethodView() {
         show(name, ec3);
     for (const char* name : {"E_Actions_ASD", "E_SafetyFactors_Asd", "CB_ExcludeClass4"})
         show(name, !ec3);
-    auto* chartTabs = m_window.chartsPage()->control<QTabWidget>("TC_Chart");
+    auto* chartTabs = m_window.chartsPage()->controls().chartTabs;
     chartTabs->setTabVisible(3, ec3);
     chartTabs->setTabVisible(4, ec3);
     chartTabs->setTabVisible(5, !ec3);
     input->expander("E_Actions")->setExpanded(ec3);
     input->expander("E_Actions_ASD")->setExpanded(!ec3);
-    m_window.chartsPage()->control<QCheckBox>("ChB_Wpl")->setChecked(ec3);
-    auto* class4 = input->control<QCheckBox>("ChB_Class4_Red_fy");
+    m_window.chartsPage()->controls().plasticModulus->setChecked(ec3);
+    auto* class4 = input->controls().reduceClass4Fy;
     if (ec3) {
         class4->setChecked(class4->property("tag").toString() == QStringLiteral("True"));
     } else {
@@ -63,8 +63,8 @@ void TabPresenter::tabChanged() {
         m_window.action(name)->setEnabled(!summary);
     if (ec3 && page != m_window.resultsPage()) m_window.action("MenuBarPrint")->setEnabled(false);
 
-    auto* showAll = m_window.inputPage()->control<QCheckBox>("ChB_SteelGradesAll");
-    auto* gradesGraph = m_window.chartsPage()->control<QComboBox>("CB_SteelGrades_Graph");
+    auto* showAll = m_window.inputPage()->controls().showAllGrades;
+    auto* gradesGraph = m_window.chartsPage()->controls().chartGrades;
     if (page != m_window.chartsPage()) {
         const QString stored = gradesGraph->property("tag").toString();
         if (!stored.isEmpty()) showAll->setChecked(stored == QStringLiteral("True"));
@@ -72,7 +72,7 @@ void TabPresenter::tabChanged() {
         gradesGraph->setProperty("tag",
                                  showAll->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
         showAll->setChecked(false);
-        auto* grades = m_window.inputPage()->control<QComboBox>("CB_SteelGrades");
+        auto* grades = m_window.inputPage()->controls().grades;
         {
             const QSignalBlocker block(gradesGraph);
             gradesGraph->clear();
@@ -84,8 +84,8 @@ void TabPresenter::tabChanged() {
             }
             gradesGraph->setCurrentIndex(grades->currentIndex());
         }
-        auto* sections = m_window.inputPage()->control<QListWidget>("LB_SSP");
-        auto* sectionsGraph = m_window.chartsPage()->control<QComboBox>("CB_SSP_Graph");
+        auto* sections = m_window.inputPage()->controls().sections;
+        auto* sectionsGraph = m_window.chartsPage()->controls().chartSections;
         const QSignalBlocker block(sectionsGraph);
         sectionsGraph->clear();
         for (int i = 0; i < sections->count(); ++i) {

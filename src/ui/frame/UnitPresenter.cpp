@@ -138,18 +138,17 @@ void UnitPresenter::setLabels(bool metric) {
     set("Lbl_N_asdUnit", u.axial);
     set("Lbl_e_asdUnit", u.smallLength);
 
-    auto* list = input->control<QListWidget>("LB_SSP");
+    auto* list = input->controls().sections;
     const int entries = list->isEnabled() ? list->count() : 0;
-    input->control<QGroupBox>("GB_SSP")->setTitle(
+    input->controls().sectionGroup->setTitle(
         FillFormat(QStringLiteral("  SSP: %s        Wel,ini (%s)"),
                    {QString::number(entries).rightJustified(5, QLatin1Char(' ')), u.modulus}));
     const QString grade = m_controller.text(kTextSteelGradeYieldStrength);
-    input->control<QGroupBox>("GB_SteelGrades")
-        ->setTitle(metric ? FillFormat(QStringLiteral(" %s (%s) "), {grade, u.stress})
-                          : FillFormat(QStringLiteral(" %s (ksi) "), grade));
+    input->controls().gradeGroup->setTitle(metric ? FillFormat(QStringLiteral(" %s (%s) "), {grade, u.stress})
+                                                  : FillFormat(QStringLiteral(" %s (ksi) "), grade));
     setProjectRateCaptions();
 
-    auto* grid = input->control<QTableWidget>("StGr_RedProp");
+    auto* grid = input->controls().propertyGrid;
     const int unitColumn = grid->columnCount() - 1;
     const QString units[] = {u.modulus,     u.modulus,     u.inertia,           u.area,        u.smallLength,
                              u.smallLength, u.smallLength, QStringLiteral("°"), u.smallLength, u.smallLength,
@@ -167,8 +166,8 @@ void UnitPresenter::setLabels(bool metric) {
 void UnitPresenter::setProjectRateCaptions() {
     const FrameState& state = m_controller.state();
     auto* rates = m_window.ratesPage();
-    auto* rates0 = rates->control<QRadioButton>("RB_ProjectRates_0");
-    auto* rates1 = rates->control<QRadioButton>("RB_ProjectRates_1");
+    auto* rates0 = rates->controls().projectRates;
+    auto* rates1 = rates->controls().projectLosses;
     if (state.app.Units.MetricUnits) {
         rates0->setText(FillFormat(QStringLiteral(" %s"), m_controller.text(kTextRatesMmPerYear)));
         rates1->setText(FillFormat(QStringLiteral(" %s"), m_controller.text(kTextLossesMm)));
@@ -181,13 +180,13 @@ void UnitPresenter::setProjectRateCaptions() {
             ? FillFormat(QStringLiteral(" %s "),
                          m_controller.text(state.app.Units.MetricUnits ? kTextMmPerYear : kTextMilsPerYear))
             : Q(state.app.Units.Labels.ThicknessUnit);
-    rates->control<QLabel>("Lbl_Front3")->setText(unit);
-    rates->control<QLabel>("Lbl_Back3")->setText(unit);
+    rates->controls().frontUnit->setText(unit);
+    rates->controls().backUnit->setText(unit);
 }
 
 void UnitPresenter::convertRateBoxes(bool metric, bool fromImperial) {
     const SectionDatabase& db = m_controller.state().app.Database;
-    const bool rates = m_window.ratesPage()->control<QRadioButton>("RB_ProjectRates_0")->isChecked();
+    const bool rates = m_window.ratesPage()->controls().projectRates->isChecked();
     const FieldFormat format = ProjectRateFieldFormat(rates, metric, db);
     for (const char* name : {"NB_Front", "NB_Back"}) {
         auto* box = m_window.ratesPage()->control<NumberBox>(name);

@@ -55,6 +55,11 @@ ChartsPage::ChartsPage(QWidget* parent) : Page(parent) {
     side->addWidget(modulus);
     side->addStretch(1);
     layout->addLayout(side);
+    m_controls.chartTabs = control<QTabWidget>("TC_Chart");
+    m_controls.chartSections = control<QComboBox>("CB_SSP_Graph");
+    m_controls.chartGrades = control<QComboBox>("CB_SteelGrades_Graph");
+    m_controls.plasticModulus = control<QCheckBox>("ChB_Wpl");
+    m_controls.lossBox = control<NumberBox>("NB_LossT");
 }
 
 } // namespace tarnello::ui

@@ -4,12 +4,45 @@
 
 #include "pages/Page.h"
 
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+
 namespace tarnello::ui {
+class NumberBox;
+}
+
+namespace tarnello::ui {
+
+// Typed access to the controls that the presenters use, resolved once from their object names.
+struct RatesControls {
+    QAbstractButton* rateSwitch = nullptr; // SW_EC3_5: annex tables or project values
+    QRadioButton* projectRates = nullptr;  // RB_ProjectRates_0: project values are rates
+    QRadioButton* projectLosses = nullptr; // RB_ProjectRates_1: project values are losses
+    QLabel* frontUnit = nullptr;           // Lbl_Front3
+    QLabel* backUnit = nullptr;            // Lbl_Back3
+};
+
+// Typed access to the controls that the presenters use, resolved once from their object names.
+struct ChartsControls {
+    QTabWidget* chartTabs = nullptr;     // TC_Chart
+    QComboBox* chartSections = nullptr;  // CB_SSP_Graph
+    QComboBox* chartGrades = nullptr;    // CB_SteelGrades_Graph
+    QCheckBox* plasticModulus = nullptr; // ChB_Wpl
+    NumberBox* lossBox = nullptr;        // NB_LossT: the loss of the "M V,Rd" chart
+};
 
 class RatesPage : public Page { // TabSheetRates
     Q_OBJECT
 public:
     explicit RatesPage(QWidget* parent = nullptr);
+    const RatesControls& controls() const { return m_controls; }
+
+private:
+    RatesControls m_controls;
 };
 
 class ResultsPage : public Page { // TabSheetResults
@@ -28,6 +61,10 @@ class ChartsPage : public Page { // TabSheetChart
     Q_OBJECT
 public:
     explicit ChartsPage(QWidget* parent = nullptr);
+    const ChartsControls& controls() const { return m_controls; }
+
+private:
+    ChartsControls m_controls;
 };
 
 } // namespace tarnello::ui

@@ -97,6 +97,37 @@ InputPage::InputPage(QWidget* parent) : Page(parent) {
 
     layout->addWidget(m_dataPanel, 45);
     layout->addWidget(buildSideColumn(), 55);
+
+    m_controls.family = control<QComboBox>("CB_SSPType");
+    m_controls.sort = control<QComboBox>("CB_SSPSort");
+    m_controls.filterSwitch = control<QCheckBox>("SW_SSP");
+    m_controls.sections = control<QListWidget>("LB_SSP");
+    m_controls.sectionGroup = control<QGroupBox>("GB_SSP");
+    m_controls.sketchGroup = control<QGroupBox>("GB_SketchSsp");
+    m_controls.grades = control<QComboBox>("CB_SteelGrades");
+    m_controls.gradeGroup = control<QGroupBox>("GB_SteelGrades");
+    m_controls.showAllGrades = control<QCheckBox>("ChB_SteelGradesAll");
+    m_controls.reduceClass4Fy = control<QCheckBox>("ChB_Class4_Red_fy");
+    m_controls.propertyGrid = control<QTableWidget>("StGr_RedProp");
+    m_controls.verifyBuckling = control<QCheckBox>("CB_VerifyEq5_13");
+    m_controls.interlocksWelded = control<QCheckBox>("CB_ZInterlocks");
+    m_controls.excludeClass4 = control<QCheckBox>("CB_ExcludeClass4");
+    m_controls.gammaAnnex = control<QComboBox>("CB_gamma_NAD");
+    m_controls.gammaM0 = control<NumberBox>("NB_gamma_M0");
+    m_controls.gammaM1 = control<NumberBox>("NB_gamma_M1");
+    m_controls.betaB = control<NumberBox>("NB_betaB");
+    m_controls.betaD = control<NumberBox>("NB_betaD");
+    m_controls.sfMin = control<NumberBox>("NB_SFMin");
+    m_controls.sfMax = control<NumberBox>("NB_SFMax");
+    m_controls.sfMinLowest = control<QLabel>("Lbl_SFMin_3");
+    m_controls.sfMinHighest = control<QLabel>("Lbl_SFMin_4");
+    m_controls.sfMaxLowest = control<QLabel>("Lbl_SFMax_3");
+    m_controls.sfMaxHighest = control<QLabel>("Lbl_SFMax_4");
+    m_controls.pileLength = control<NumberBox>("NB_SSPLength");
+    m_controls.pileLengthNote = control<QLabel>("Lbl_SSPLengthNote");
+    m_controls.serviceLife = control<QComboBox>("CE_ServiceLife");
+    m_controls.comments = control<QPlainTextEdit>("Memo_Comments");
+    m_controls.asdClassInfo = control<QLabel>("Lbl_ASD_Info_Class");
 }
 
 Expander* InputPage::expander(const char* name) const {

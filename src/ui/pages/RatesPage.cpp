@@ -68,6 +68,11 @@ RatesPage::RatesPage(QWidget* parent) : Page(parent) {
     ec3Layout->setRowStretch(4, 1);
     ec3Layout->setColumnStretch(1, 1);
     layout->addWidget(ec3, 1);
+    m_controls.rateSwitch = control<QAbstractButton>("SW_EC3_5");
+    m_controls.projectRates = control<QRadioButton>("RB_ProjectRates_0");
+    m_controls.projectLosses = control<QRadioButton>("RB_ProjectRates_1");
+    m_controls.frontUnit = control<QLabel>("Lbl_Front3");
+    m_controls.backUnit = control<QLabel>("Lbl_Back3");
 }
 
 } // namespace tarnello::ui

@@ -106,8 +106,7 @@ void ResultsPresenter::showEc3Results() {
     in.NEdText = boxText(m_window, "NB_NEd");
     in.WaterPressureText = boxText(m_window, "NB_WaterPressure");
     in.SectionSelected = sectionSelected;
-    in.ChartTabActive =
-        m_window.tabs()->currentWidget() == m_window.findChild<QWidget*>(QStringLiteral("TabSheetChart"));
+    in.ChartTabActive = m_window.tabs()->currentWidget() == m_window.chartsPage();
     const Ec3Display display = BuildEc3Display(in);
     ApplyEc3Display(display, m_writer);
     m_betaBHint = display.betaBHint;
@@ -149,8 +148,7 @@ void ResultsPresenter::showAsdResults() {
     const std::vector<ResultRow> rows = AsdResultRows(result(), inputs());
     m_writer.setText(QStringLiteral("Lbl_Result_SF_Ini"), qs(FindRow(rows, "sf_initial")->text));
     m_writer.setText(QStringLiteral("Lbl_Result_SF_Red"), qs(FindRow(rows, "sf_reduced")->text));
-    const bool chartActive =
-        m_window.tabs()->currentWidget() == m_window.findChild<QWidget*>(QStringLiteral("TabSheetChart"));
+    const bool chartActive = m_window.tabs()->currentWidget() == m_window.chartsPage();
     if (result().record.WelRed <= 0 && !chartActive) {
         m_writer.setText(QStringLiteral("Lbl_btfEpsilonRed"), QStringLiteral("..."));
         m_writer.setText(QStringLiteral("Lbl_ClassRed"), QStringLiteral("..."));
@@ -170,8 +168,7 @@ void ResultsPresenter::showAsdResults() {
 void ResultsPresenter::showClassLabels() {
     const CurrentSectionRecord& s = result().record;
     const ClassificationState& c = result().strengthAfterRun;
-    const bool chartActive =
-        m_window.tabs()->currentWidget() == m_window.findChild<QWidget*>(QStringLiteral("TabSheetChart"));
+    const bool chartActive = m_window.tabs()->currentWidget() == m_window.chartsPage();
     const QString dots = QStringLiteral("...");
     auto number = [](double v, int decimals) { return FormatFixed(v, decimals); };
     if (s.WelIni > 0) {
@@ -221,11 +218,7 @@ void ResultsPresenter::showInputSummary() {
             lines << summaryLine(text(178), classIni);
         } else {
             lines << summaryLine(text(67), classIni);
-            const QString life = m_window.findChild<QComboBox*>(QStringLiteral("CE_ServiceLife"))
-                                     ? m_window.findChild<QComboBox*>(QStringLiteral("CE_ServiceLife"))
-                                           ->currentText()
-                                           .trimmed()
-                                     : QString();
+            const QString life = m_window.inputPage()->controls().serviceLife->currentText().trimmed();
             lines << summaryLine(text(59), life + QLatin1Char(' ') + text(60));
             lines << summaryLine(text(103),
                                  (metric ? FormatFixed(loss, 3) : FormatFixed(loss / kMmPerMil, 0)) +

@@ -7,6 +7,7 @@
 #include "frame/FrameState.h"
 #include "frame/InputFieldsPresenter.h"
 #include "frame/NumberText.h"
+#include "pages/FramePages.h"
 #include "pages/InputPage.h"
 #include "sections/SectionSketchName.h"
 #include "sections/SteelQuantities.h"
@@ -17,6 +18,7 @@
 #include "windows/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -44,13 +46,13 @@ void VerificationSession::connectCatalogue() {
     InputPage* input = m_window.inputPage();
     connect(m_family, &QComboBox::currentIndexChanged, this, &VerificationSession::familyChanged);
     connect(m_sort, &QComboBox::currentIndexChanged, this, &VerificationSession::familyChanged);
-    connect(input->control<QAbstractButton>("SW_SSP"), &QAbstractButton::toggled, this,
+    connect(input->controls().filterSwitch, &QAbstractButton::toggled, this,
             &VerificationSession::filterSwitched);
     connect(m_sections, &QListWidget::currentRowChanged, this, &VerificationSession::sectionChosen);
     connect(m_gradeBox, &QComboBox::currentIndexChanged, this, &VerificationSession::gradeChosen);
-    connect(input->control<QAbstractButton>("ChB_SteelGradesAll"), &QAbstractButton::toggled, this,
+    connect(input->controls().showAllGrades, &QAbstractButton::toggled, this,
             [this] { refreshGradeList(false); });
-    input->control<QAbstractButton>("ChB_SteelGradesAll")->setChecked(true);
+    input->controls().showAllGrades->setChecked(true);
 
     // Entering the family or grade list empties both status labels.
     m_family->installEventFilter(this);
@@ -80,7 +82,7 @@ void VerificationSession::connectCatalogue() {
         FieldRule rule = pile->rule();
         const auto store = rule.store;
         rule.refusal = [this](double) {
-            auto* note = m_window.inputPage()->control<QLabel>("Lbl_SSPLengthNote");
+            auto* note = m_window.inputPage()->controls().pileLengthNote;
             const double p = m_frame.app.Design.quantities.PileLength;
             const double sectionMax =
                 m_current >= 0 ? m_frame.app.Database.MaxPileLength[std::size_t(m_current)] : 0;
@@ -101,7 +103,7 @@ void VerificationSession::connectCatalogue() {
             store(typed, empty);
             // The emptying of a refused length keeps the note the refusal writes.
             if ((empty || typed == 0) && box->tag() != NumberBox::kOutOfBounds)
-                m_window.inputPage()->control<QLabel>("Lbl_SSPLengthNote")->clear();
+                m_window.inputPage()->controls().pileLengthNote->clear();
         };
         const auto hint = rule.boundsHint;
         rule.boundsHint = [this, hint] {
@@ -156,7 +158,7 @@ void VerificationSession::familyChanged() {
 }
 
 void VerificationSession::filterSwitched() {
-    const bool on = m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked();
+    const bool on = m_window.inputPage()->controls().filterSwitch->isChecked();
     m_writer.setText(QStringLiteral("Lbl_SW_SSP"),
                      on ? m_controller.text(185) + QLatin1Char(' ') + m_controller.text(186)
                         : m_controller.text(187));
@@ -178,7 +180,7 @@ void VerificationSession::fillSectionList() {
     }
     in.ModulusUnit = m_frame.app.Units.Labels.ModulusUnit;
 
-    const bool filtered = m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked();
+    const bool filtered = m_window.inputPage()->controls().filterSwitch->isChecked();
     if (filtered) {
         const CandidateInputs candidate = candidateInputs();
         auto verify = [&](int s) { return VerifyCandidateSilently(db, s, candidate, m_candidateRun); };
@@ -206,7 +208,7 @@ void VerificationSession::fillSectionList() {
         m_window.setTabEnabled("TabSheetChart", true);
     } else {
         m_current = -1;
-        auto* sketchGroup = m_window.inputPage()->control<QGroupBox>("GB_SketchSsp");
+        auto* sketchGroup = m_window.inputPage()->controls().sketchGroup;
         sketchGroup->setTitle(qs(m_list.EmptySketchCaption));
         m_sketchFile =
             QString::fromStdString(FamilySketchFile(m_frame.app.Files.SketchFolderScreen,
@@ -221,7 +223,7 @@ void VerificationSession::fillSectionList() {
     }
     m_writer.setText(QStringLiteral("Lbl_SteelGrades"), qs(m_list.SteelGradesLabel));
     updateSteelQuantities();
-    m_window.inputPage()->control<QGroupBox>("GB_SSP")->setTitle(qs(m_list.GroupCaption));
+    m_window.inputPage()->controls().sectionGroup->setTitle(qs(m_list.GroupCaption));
     m_writer.setEnabled(QStringLiteral("NB_SSPLength"), m_list.Enabled);
     if (QAction* copy = m_window.action("MenuBarCopy")) copy->setEnabled(m_list.Enabled);
 }
@@ -240,7 +242,7 @@ void VerificationSession::makeCurrent(int entry) {
     m_currentIsUType = db.IsUType[std::size_t(s)];
 
     // Maximum pile length of the section; a pile length above the fixed limit is reset.
-    auto* pile = m_window.inputPage()->control<NumberBox>("NB_SSPLength");
+    auto* pile = m_window.inputPage()->controls().pileLength;
     const bool overLimit = m_frame.metricUnits() ? m_frame.app.Design.quantities.PileLength > kMaxPileLengthM
                                                  : pile->number() > kMaxLengthFtTyped;
     if (overLimit) pile->setText(FormatFixed(0.0, 1));
@@ -259,7 +261,7 @@ void VerificationSession::makeCurrent(int entry) {
 
     if (db.TabWel[0][std::size_t(s)] > 0) {
         showSketch();
-        if (auto* loss = m_window.findChild<NumberBox*>(QStringLiteral("NB_LossT")))
+        if (auto* loss = m_window.chartsPage()->controls().lossBox)
             loss->setMaximum(result().record.LastWelStep);
     }
     refreshSectionType();
@@ -268,7 +270,7 @@ void VerificationSession::makeCurrent(int entry) {
 void VerificationSession::showSketch() {
     if (m_current < 0) return;
     const std::string& name = m_frame.app.Database.SectionNames[std::size_t(m_current)];
-    m_window.inputPage()->control<QGroupBox>("GB_SketchSsp")->setTitle(qs(SectionSketchCaption(name)));
+    m_window.inputPage()->controls().sketchGroup->setTitle(qs(SectionSketchCaption(name)));
     m_sketchFile =
         QString::fromStdString(SketchFile(m_frame.app.Files.SketchFolderScreen, m_frame.app.Display.DarkStyle,
                                           name, m_frame.metricUnits())
@@ -354,7 +356,7 @@ void VerificationSession::showPropertyGrid() {
 
 void VerificationSession::refreshGradeList(bool forceRefill) {
     if (!m_frame.databaseLoaded) return;
-    auto* showAll = m_window.inputPage()->control<QAbstractButton>("ChB_SteelGradesAll");
+    auto* showAll = m_window.inputPage()->controls().showAllGrades;
     GradeListInputs in;
     in.ShowAll = showAll->isChecked();
     in.ForceRefill = forceRefill;
@@ -374,7 +376,7 @@ void VerificationSession::refreshGradeList(bool forceRefill) {
         m_gradeBox->setCurrentIndex(m_grades.SelectedEntry);
     }
     m_window.statusLine()->setMessage(qs(refresh.StatusText));
-    auto* group = m_window.inputPage()->control<QGroupBox>("GB_SteelGrades");
+    auto* group = m_window.inputPage()->controls().gradeGroup;
     group->setTitle(qs(refresh.GroupCaption));
     m_window.inputPage()->expander("E_SteelGrades")->setHeaderText(qs(refresh.ExpanderCaption));
     m_writer.setText(QStringLiteral("Lbl_Epsilon_b"), qs(refresh.EpsilonText));

@@ -18,6 +18,7 @@
 #include "windows/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 
@@ -53,12 +54,12 @@ void VerificationSession::connectParameters() {
     InputPage* input = m_window.inputPage();
     StatusLine* status = m_window.statusLine();
 
-    connect(input->control<QComboBox>("CB_gamma_NAD"), &QComboBox::currentIndexChanged, this,
+    connect(input->controls().gammaAnnex, &QComboBox::currentIndexChanged, this,
             &VerificationSession::annexChosen);
 
     // Partial factors: 1.0 to 2.0; an empty field or a refused value stands for 2.0 (the shared rule).
     for (const bool m1 : {false, true}) {
-        auto* box = input->control<NumberBox>(m1 ? "NB_gamma_M1" : "NB_gamma_M0");
+        auto* box = m1 ? input->controls().gammaM1 : input->controls().gammaM0;
         const QString symbol = m1 ? QStringLiteral("gamma_M1") : QStringLiteral("gamma_M0");
         auto entry = [this, m1, box] {
             return GammaEntry(box->text().trimmed().toStdString(), m1, boxFormat(), m_frame.app.Texts);
@@ -92,7 +93,7 @@ void VerificationSession::connectParameters() {
 
     // Reduction factors of U-type sections: 0.1 to 1.0; an empty field or a refused value stands for 0.01.
     for (const bool d : {false, true}) {
-        auto* box = input->control<NumberBox>(d ? "NB_betaD" : "NB_betaB");
+        auto* box = d ? input->controls().betaD : input->controls().betaB;
         const QString symbol = d ? QStringLiteral("beta_D") : QStringLiteral("beta_B");
         FieldRule rule;
         auto entry = [this, d, box] {
@@ -174,7 +175,7 @@ void VerificationSession::connectParameters() {
         length->setRule(std::move(rule));
     }
 
-    auto* verify = input->control<QAbstractButton>("CB_VerifyEq5_13");
+    auto* verify = input->controls().verifyBuckling;
     verify->setChecked(inputs().ec3.VerifyBuckling);
     connect(verify, &QAbstractButton::toggled, this, [this](bool checked) {
         m_design.setVerifyBuckling(checked);
@@ -182,23 +183,23 @@ void VerificationSession::connectParameters() {
         m_writer.setEnabled(QStringLiteral("Lbl_BucklingLength"), checked);
         if (m_frame.designMethodEC3()) verifyWithDisplay();
     });
-    auto* interlocks = input->control<QAbstractButton>("CB_ZInterlocks");
+    auto* interlocks = input->controls().interlocksWelded;
     interlocks->setEnabled(false);
     connect(interlocks, &QAbstractButton::toggled, this, [this](bool checked) {
         m_design.setInterlocksWelded(checked);
         if (m_frame.designMethodEC3()) verifyWithDisplay();
     });
-    auto* class4 = input->control<QAbstractButton>("ChB_Class4_Red_fy");
+    auto* class4 = input->controls().reduceClass4Fy;
     class4->setChecked(true);
     connect(class4, &QAbstractButton::toggled, this, [this](bool checked) {
         m_design.setReduceClass4Fy(checked);
         refreshGradeList(false);
     });
-    auto* exclude = input->control<QAbstractButton>("CB_ExcludeClass4");
+    auto* exclude = input->controls().excludeClass4;
     connect(exclude, &QAbstractButton::toggled, this, [this](bool checked) {
         m_design.setExcludeClass4(checked);
         verifyWithDisplay();
-        if (m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked()) {
+        if (m_window.inputPage()->controls().filterSwitch->isChecked()) {
             fillSectionList();
             refreshGradeList(false);
         }
@@ -207,8 +208,8 @@ void VerificationSession::connectParameters() {
 
 void VerificationSession::connectSafetyLimits() {
     InputPage* input = m_window.inputPage();
-    auto* sfMin = input->control<NumberBox>("NB_SFMin");
-    auto* sfMax = input->control<NumberBox>("NB_SFMax");
+    auto* sfMin = input->controls().sfMin;
+    auto* sfMax = input->controls().sfMax;
     // A limit in force: the caption of the ASD group, the lower bound of SfMax that follows SfMin, and the
     // verification of the section against the new minimum.
     auto apply = [this, input, sfMax](const SfLimitChange& change, NumberBox* changed) {
@@ -227,7 +228,7 @@ void VerificationSession::connectSafetyLimits() {
             sfMax->setText(Q(change.SfMaxFieldText));
         }
         sfMax->setMinimum(change.SfMaxLowerBound);
-        input->control<QLabel>("Lbl_SFMax_3")->setText(Q(change.SfMaxLowerBoundLabel));
+        input->controls().sfMaxLowest->setText(Q(change.SfMaxLowerBoundLabel));
         input->expander("E_SafetyFactors_Asd")->setHeaderText(Q(change.ExpanderCaption));
         recompute();
     };
@@ -304,7 +305,7 @@ void VerificationSession::connectActions() {
 }
 
 void VerificationSession::fillAnnexList() {
-    auto* annex = m_window.inputPage()->control<QComboBox>("CB_gamma_NAD");
+    auto* annex = m_window.inputPage()->controls().gammaAnnex;
     {
         const QSignalBlocker block(annex);
         annex->clear();
@@ -319,9 +320,9 @@ void VerificationSession::fillAnnexList() {
 }
 
 void VerificationSession::annexChosen(int index) {
-    auto* annex = m_window.inputPage()->control<QComboBox>("CB_gamma_NAD");
-    auto* m0 = m_window.inputPage()->control<NumberBox>("NB_gamma_M0");
-    auto* m1 = m_window.inputPage()->control<NumberBox>("NB_gamma_M1");
+    auto* annex = m_window.inputPage()->controls().gammaAnnex;
+    auto* m0 = m_window.inputPage()->controls().gammaM0;
+    auto* m1 = m_window.inputPage()->controls().gammaM1;
     const int n = annex->count();
     const auto& db = m_frame.app.Database;
     if (index >= 0 && index < n - 1 && index < int(db.GammaM0.size())) {
@@ -362,7 +363,7 @@ void VerificationSession::betaChanged(bool) {
 void VerificationSession::refreshSectionType() {
     if (m_currentIsUType) {
         for (const bool d : {false, true}) {
-            auto* box = m_window.inputPage()->control<NumberBox>(d ? "NB_betaD" : "NB_betaB");
+            auto* box = d ? m_window.inputPage()->controls().betaD : m_window.inputPage()->controls().betaB;
             double value = kBetaFallback;
             if (!noNumber(box->text())) value = box->number();
             value = value > 0 ? value : kBetaFallback;

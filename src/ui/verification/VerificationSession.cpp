@@ -12,6 +12,7 @@
 #include "windows/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,11 +65,11 @@ VerificationSession::VerificationSession(AppController& controller, MainWindow& 
     for (const char* name : {"Lbl_Result_SF_Ini_2", "Lbl_Result_SF_Red_2"})
         if (auto* sign = window.findChild<QLabel*>(QLatin1String(name))) sign->clear();
     InputPage* input = window.inputPage();
-    m_family = input->control<QComboBox>("CB_SSPType");
-    m_sort = input->control<QComboBox>("CB_SSPSort");
-    m_sections = input->control<QListWidget>("LB_SSP");
-    m_gradeBox = input->control<QComboBox>("CB_SteelGrades");
-    m_grid = input->control<QTableWidget>("StGr_RedProp");
+    m_family = input->controls().family;
+    m_sort = input->controls().sort;
+    m_sections = input->controls().sections;
+    m_gradeBox = input->controls().grades;
+    m_grid = input->controls().propertyGrid;
 
     connectCatalogue();
     connectParameters();
@@ -119,8 +120,7 @@ CandidateInputs VerificationSession::candidateInputs() const {
 }
 
 void VerificationSession::recompute() {
-    if (m_frame.databaseLoaded && m_window.inputPage()->control<QAbstractButton>("SW_SSP")->isChecked())
-        familyChanged();
+    if (m_frame.databaseLoaded && m_window.inputPage()->controls().filterSwitch->isChecked()) familyChanged();
     verifyWithDisplay();
 }
 
