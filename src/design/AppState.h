@@ -1,7 +1,8 @@
 #pragma once
-// The one process-wide state of the program, owned by the program (or the command-line tool) and passed
-// by reference where a routine needs the whole state. Each group is written by one owner and read by the
-// others. To add a group: include its header below and add one member in the marked place.
+// The window's process-wide state: the disclaimer's choices, scale, units, display, files, the language
+// texts and the section database, and the complete inputs of the design on screen (DesignInputs). The
+// design's results are not kept here: the window's design controller holds the last evaluation. Each group
+// is written by one owner and read by the others.
 
 #include "base/LanguageTexts.h"
 #include "base/NumberFormat.h"

@@ -1,6 +1,6 @@
 #pragma once
-// What the window keeps between events: the program's state (AppState) and the values the window
-// frame's own fields hold until their owners' groups join AppState.
+// What the window keeps between events: the program's state (AppState, with the design inputs) and the
+// program folder in the window's string type.
 
 #include "design/AppState.h"
 
