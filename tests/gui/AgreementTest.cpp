@@ -7,7 +7,7 @@
 
 #include "GuiHelpers.h"
 
-#include "base/Units.h"
+#include "base/DisplayUnits.h"
 #include "frame/DesignController.h"
 #include "verification/VerificationSession.h"
 #include "widgets/NumberBox.h"
@@ -120,11 +120,7 @@ struct ShippedWindow {
         QFile::remove(folder.file(QStringLiteral("idioma/TarnelloLangEN.txt")));
         QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/idioma/TarnelloLangEN.txt"),
                     folder.file(QStringLiteral("idioma/TarnelloLangEN.txt")));
-        folder.writeSettings(SettingsText({{"AideDesignEC3_5", ec3 ? "1" : "0"},
-                                           {"Metric", metric ? "1" : "0"},
-                                           {"MPa", "1"},
-                                           {"gamma_M0Sel", "1.00"},
-                                           {"gamma_M1Sel", "1.15"}}));
+        folder.writeSettings(StartSettings(ec3, metric));
         app = &folder.start();
         EXPECT_TRUE(app->acceptDisclaimer());
         window = app->mainWindow();
@@ -177,22 +173,6 @@ QString simplified(QString text) {
     return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
 }
 
-enum class Kind { Ratio, Moment, Force, Stress };
-
-double imperialFactor(Kind kind) {
-    switch (kind) {
-    case Kind::Moment:
-        return kKNmPerKipFtPerFt;
-    case Kind::Force:
-        return kKNPerKipPerFt;
-    case Kind::Stress:
-        return kMPaPerKsi;
-    case Kind::Ratio:
-        break;
-    }
-    return 1;
-}
-
 QJsonObject checkOf(const QJsonObject& cli, const char* id) {
     for (const QJsonValue& check : cli.value(QStringLiteral("checks")).toArray())
         if (check.toObject().value(QStringLiteral("id")).toString() == QLatin1String(id))
@@ -210,30 +190,30 @@ bool computed(const QJsonObject& check) {
 // computation makes the label show a number.
 struct ValueLabel {
     const char* label;
-    const char* check; // its resistance is the value; nullptr: `value` of "values"
-    const char* value; // key in "values" (when check is nullptr)
-    Kind kind;
+    const char* check;                // its resistance is the value; nullptr: `value` of "values"
+    const char* value;                // key in "values" (when check is nullptr)
+    std::optional<Quantity> quantity; // none: a plain number
     int metricDecimals, imperialDecimals;
 };
 
 const ValueLabel kEc3Labels[] = {
-    {"Lbl_McRd", "bending", nullptr, Kind::Moment, 0, 1},
-    {"Lbl_McRdRedWater", "water_pressure", nullptr, Kind::Moment, 1, 1},
-    {"Lbl_VbRd", "shear_buckling", nullptr, Kind::Force, 0, 1},
-    {"Lbl_VplRd", "shear", nullptr, Kind::Force, 0, 1},
-    {"Lbl_MVRd", "bending_shear", nullptr, Kind::Moment, 1, 1},
-    {"Lbl_NplRd", "axial", "NplRd", Kind::Force, 0, 1},
-    {"Lbl_MNRd", "bending_axial", nullptr, Kind::Moment, 1, 1},
-    {"Lbl_MNRdRed", "bending_axial_shear", nullptr, Kind::Moment, 0, 1},
-    {"Lbl_rho_p", nullptr, "RhoP", Kind::Ratio, 3, 3},
-    {"Lbl_fyredWater", nullptr, "FyWater", Kind::Stress, 1, 1},
-    {"Lbl_lambda_w", nullptr, "LambdaW", Kind::Ratio, 3, 3},
-    {"Lbl_fbv", nullptr, "Fbv", Kind::Stress, 1, 1},
-    {"Lbl_rho", nullptr, "RhoShear", Kind::Ratio, 3, 3},
-    {"Lbl_Ncr", nullptr, "Ncr", Kind::Force, 0, 1},
-    {"Lbl_lambda", nullptr, "LambdaBar", Kind::Ratio, 3, 3},
-    {"Lbl_khi", nullptr, "Chi", Kind::Ratio, 3, 3},
-    {"LbL_Psi", nullptr, "Phi", Kind::Ratio, 3, 3},
+    {"Lbl_McRd", "bending", nullptr, Quantity::Moment, 0, 1},
+    {"Lbl_McRdRedWater", "water_pressure", nullptr, Quantity::Moment, 1, 1},
+    {"Lbl_VbRd", "shear_buckling", nullptr, Quantity::Axial, 0, 1},
+    {"Lbl_VplRd", "shear", nullptr, Quantity::Axial, 0, 1},
+    {"Lbl_MVRd", "bending_shear", nullptr, Quantity::Moment, 1, 1},
+    {"Lbl_NplRd", "axial", "NplRd", Quantity::Axial, 0, 1},
+    {"Lbl_MNRd", "bending_axial", nullptr, Quantity::Moment, 1, 1},
+    {"Lbl_MNRdRed", "bending_axial_shear", nullptr, Quantity::Moment, 0, 1},
+    {"Lbl_rho_p", nullptr, "RhoP", std::nullopt, 3, 3},
+    {"Lbl_fyredWater", nullptr, "FyWater", Quantity::Stress, 1, 1},
+    {"Lbl_lambda_w", nullptr, "LambdaW", std::nullopt, 3, 3},
+    {"Lbl_fbv", nullptr, "Fbv", Quantity::Stress, 1, 1},
+    {"Lbl_rho", nullptr, "RhoShear", std::nullopt, 3, 3},
+    {"Lbl_Ncr", nullptr, "Ncr", Quantity::Axial, 0, 1},
+    {"Lbl_lambda", nullptr, "LambdaBar", std::nullopt, 3, 3},
+    {"Lbl_khi", nullptr, "Chi", std::nullopt, 3, 3},
+    {"LbL_Psi", nullptr, "Phi", std::nullopt, 3, 3},
 };
 
 const std::pair<const char*, const char*> kEc3Sentences[] = {
@@ -300,7 +280,8 @@ void expectAgreement(const Design& d) {
         }
         ASSERT_TRUE(source.isDouble()) << v.label << " shows a number the CLI does not give";
         const int decimals = d.metric ? v.metricDecimals : v.imperialDecimals;
-        const double expected = source.toDouble() / (d.metric ? 1.0 : imperialFactor(v.kind));
+        const DisplayUnits units(d.metric ? UnitChoice::Metric : UnitChoice::Imperial);
+        const double expected = v.quantity ? units.shown(source.toDouble(), *v.quantity) : source.toDouble();
         EXPECT_NEAR(*number, expected, 0.5 * std::pow(10.0, -decimals) + 1e-9)
             << v.label << " = " << w.label(v.label).toStdString();
         ++numbersCompared;

@@ -51,4 +51,14 @@ inline QString SettingsText(const QList<std::pair<QString, QString>>& keys) {
     return QString::fromStdString(tarnello::test::SettingsText(entries));
 }
 
+// The settings of a start in one design method and unit system, with the partial factors of a first start
+// (without them the main window's settings fall back to metric units).
+inline QString StartSettings(bool ec3, bool metric) {
+    return SettingsText({{"AideDesignEC3_5", ec3 ? "1" : "0"},
+                         {"Metric", metric ? "1" : "0"},
+                         {"MPa", "1"},
+                         {"gamma_M0Sel", "1.00"},
+                         {"gamma_M1Sel", "1.15"}});
+}
+
 } // namespace tarnello::ui::test

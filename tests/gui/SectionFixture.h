@@ -31,11 +31,7 @@ struct SectionWindow {
                            bool metric = true) {
         tarnello::test::WriteDatabaseFile(folder.file(QStringLiteral("SSP Tarnello.daa")).toStdString(),
                                           tarnello::test::MakeFixtureDatabase(change));
-        folder.writeSettings(SettingsText({{"AideDesignEC3_5", ec3 ? "1" : "0"},
-                                           {"Metric", metric ? "1" : "0"},
-                                           {"MPa", "1"},
-                                           {"gamma_M0Sel", "1.00"},
-                                           {"gamma_M1Sel", "1.15"}}));
+        folder.writeSettings(StartSettings(ec3, metric));
         app = &folder.start();
         EXPECT_TRUE(app->acceptDisclaimer());
         window = app->mainWindow();
