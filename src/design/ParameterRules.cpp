@@ -1,4 +1,5 @@
 #include "design/ParameterRules.h"
+#include "base/TextIds.h"
 
 #include "base/Units.h"
 
@@ -23,10 +24,10 @@ ParameterEntry GammaEntry(std::string_view text, bool gammaM1, const DisplayForm
         return entry;
     }
     entry.Refused = true;
-    entry.Message = Format(format,
-                           gammaM1 ? " %s: 1.0 \u2264 gamma_M1 \u2264 %2.1f. %s"
-                                   : " %s: 1.0 \u2264 gamma_M0 \u2264 %2.1f. %s",
-                           {texts.Text(169), kGammaMax, texts.Text(174)});
+    entry.Message = Format(
+        format,
+        gammaM1 ? " %s: 1.0 \u2264 gamma_M1 \u2264 %2.1f. %s" : " %s: 1.0 \u2264 gamma_M0 \u2264 %2.1f. %s",
+        {texts.Text(kTextOutOfRange), kGammaMax, texts.Text(kTextDefaultValueUsedUntilValid)});
     return entry;
 }
 
@@ -45,7 +46,7 @@ ParameterEntry BetaEntry(std::string_view text, bool betaD, const DisplayFormat&
     entry.Refused = true;
     entry.Message = Format(
         format, betaD ? " %s: 0.1 \u2264 beta_D \u2264 1.0 . %s " : " %s: 0.1 \u2264 beta_B \u2264 1.0 . %s",
-        {texts.Text(169), texts.Text(170)});
+        {texts.Text(kTextOutOfRange), texts.Text(kTextBetaUsesMinimumUntilValid)});
     return entry;
 }
 
@@ -62,8 +63,8 @@ ParameterEntry WaterPressureEntry(std::string_view text, bool metricUnits, const
     }
     // Emptying the refused field is a change of its own, which leaves w at 0; both messages stay.
     entry.Refused = true;
-    entry.Message = texts.Text(129);
-    entry.Note = texts.Text(130) + (metricUnits ? "> 20 m." : "> 65.6 ft.");
+    entry.Message = texts.Text(kTextWaterLevelDifferenceRefused);
+    entry.Note = texts.Text(kTextWaterLevelDifferenceNote) + (metricUnits ? "> 20 m." : "> 65.6 ft.");
     return entry;
 }
 
@@ -80,18 +81,18 @@ ParameterEntry BucklingLengthEntry(std::string_view text, bool metricUnits, cons
         return entry;
     }
     entry.Refused = true;
-    entry.Message = " " + texts.Text(172);
+    entry.Message = " " + texts.Text(kTextBucklingLengthRefused);
     return entry;
 }
 
 std::string PartialFactorsCaption(double gammaM0, double gammaM1, const DisplayFormat& format,
                                   const LanguageTexts& texts) {
-    return texts.Text(173) + Format(format, ": %1.2f | %1.2f", {gammaM0, gammaM1});
+    return texts.Text(kTextPartialFactors) + Format(format, ": %1.2f | %1.2f", {gammaM0, gammaM1});
 }
 
 std::string ReductionFactorsCaption(double betaB, double betaD, const DisplayFormat& format,
                                     const LanguageTexts& texts) {
-    return texts.Text(171) + Format(format, ": %1.2f | %1.2f", {betaB, betaD});
+    return texts.Text(kTextReductionFactors) + Format(format, ": %1.2f | %1.2f", {betaB, betaD});
 }
 
 } // namespace tarnello

@@ -1,4 +1,5 @@
 #include "design/SummaryTableLimits.h"
+#include "base/TextIds.h"
 
 #include "base/Rounding.h"
 #include "design/InputBounds.h"
@@ -16,15 +17,16 @@ bool isEmptyEntry(std::string_view typed, const DisplayFormat& format) {
 }
 
 void captions(SfLimitChange& out, const LanguageTexts& texts, const DisplayFormat& format) {
-    out.ExpanderCaption = texts.Text(333) + Format(format, ": %1.2f", {out.SfMin});
+    out.ExpanderCaption = texts.Text(kTextMinimumSafetyFactor) + Format(format, ": %1.2f", {out.SfMin});
     out.SfMaxLowerBound = SfMaxLowerBound(out.SfMin);
     out.SfMaxLowerBoundLabel = Format(format, " %2.2f ", {out.SfMaxLowerBound}) + kLessOrEqual + " ";
 }
 
 std::string rangeMessage(const LanguageTexts& texts, const DisplayFormat& format, const char* name,
                          double low, double high) {
-    return Format(format, " %s: %2.2f ", {texts.Text(169), low}) + kLessOrEqual + " " + name + " " +
-           kLessOrEqual + Format(format, " %2.2f. %s", {high, texts.Text(174)});
+    return Format(format, " %s: %2.2f ", {texts.Text(kTextOutOfRange), low}) + kLessOrEqual + " " + name +
+           " " + kLessOrEqual +
+           Format(format, " %2.2f. %s", {high, texts.Text(kTextDefaultValueUsedUntilValid)});
 }
 
 } // namespace
@@ -79,12 +81,12 @@ SfLimitChange ChangeSfMax(std::string_view typed, double sfMin, const LanguageTe
 
 std::string SfMinEnterText(const LanguageTexts& texts, const DisplayFormat& format) {
     return Format(format, " %2.2f ", {kSfMinLowest}) + kLessOrEqual + " SfMin " + kLessOrEqual +
-           Format(format, " %2.2f. %s ", {kSfMinHighest, texts.Text(175)});
+           Format(format, " %2.2f. %s ", {kSfMinHighest, texts.Text(kTextPermittedRange)});
 }
 
 std::string SfMaxEnterText(double sfMin, const LanguageTexts& texts, const DisplayFormat& format) {
     return Format(format, " %2.2f ", {SfMaxLowerBound(sfMin)}) + kLessOrEqual + " SfMax " + kLessOrEqual +
-           Format(format, " %2.2f. %s ", {kSfMaxHighest, texts.Text(175)});
+           Format(format, " %2.2f. %s ", {kSfMaxHighest, texts.Text(kTextPermittedRange)});
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "verification/Ec3ResultDisplay.h"
+#include "base/TextIds.h"
 
 #include "base/Rounding.h"
 #include "base/Units.h"
@@ -130,7 +131,7 @@ void writeBending(const Ec3DisplayInputs& in, Writer& w) {
             w.set("Lbl_Wx", w.eqUnit(modulus, 0, kCm3PerIn3PerFt, 1));
             w.set("Lbl_Wx_2", r.ModulusClass == 2 ? QStringLiteral("pl") : QStringLiteral("el"));
         } else {
-            w.set("Lbl_Wx", QStringLiteral("= ") + w.text(17));
+            w.set("Lbl_Wx", QStringLiteral("= ") + w.text(kTextClass4));
             w.set("Lbl_Wx_2", QString());
         }
         // M_c,Rd in force after the run: the water-pressure reduction replaces it with M_c,Rd,red, so the
@@ -250,7 +251,7 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
 
     // Bending with axial force.
     const CheckOutcome on = outcomeOf(r, Ec3Check::BendingAxial);
-    const QString kText = w.text(28);
+    const QString kText = w.text(kTextWith);
     if (on == CheckOutcome::NotApplicable) {
         w.set("Lbl_NplRd_a", kNone);
         w.set("Lbl_Result_k", kText + QStringLiteral(" k = ..."));
@@ -319,14 +320,14 @@ void writeGroups(const Ec3DisplayInputs& in, Writer& w, Ec3Display& out) {
     if (out.waterGroupVisible) {
         if (in.Parameters.WaterPressure > 5)
             out.waterGroupCaption = QStringLiteral(" %1: w = %2 %3. %4 ")
-                                        .arg(w.text(46), in.WaterPressureText, in.LengthUnit,
-                                             w.text(in.Parameters.InterlocksWelded ? 44 : 45));
+                                        .arg(w.text(kTextWaterPressureOnZPiles), in.WaterPressureText,
+                                             in.LengthUnit, w.text(in.Parameters.InterlocksWelded ? 44 : 45));
         else
             out.waterGroupCaption =
                 QStringLiteral(" %1: w = %2 %3 %4 %5. Ok.")
-                    .arg(w.text(46), in.WaterPressureText, kLe,
+                    .arg(w.text(kTextWaterPressureOnZPiles), in.WaterPressureText, kLe,
                          in.MetricUnits ? QStringLiteral("5") : QStringLiteral("16.4"), in.LengthUnit);
-        out.betaBHint = w.text(43);
+        out.betaBHint = w.text(kTextZTypeLocalWaterPressure);
     }
 }
 

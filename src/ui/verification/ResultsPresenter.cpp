@@ -1,4 +1,5 @@
 #include "verification/ResultsPresenter.h"
+#include "base/TextIds.h"
 
 #include "verification/ResultsLayout.h"
 
@@ -137,7 +138,7 @@ void ResultsPresenter::showFormulaHints() {
     set({"Lbl_Result_k"}, r.AxialLimitHintText);
     set({"Lbl_Buckling", "Lbl_Buckling_1"}, r.InteractionFormulaText);
     // The water group has its own hint slot on Lbl_betaB_a while it is shown; beta_B's hint otherwise.
-    const QString beta = m_betaBHint.isEmpty() ? m_controller.text(200) : m_betaBHint;
+    const QString beta = m_betaBHint.isEmpty() ? m_controller.text(kTextBetaBHint) : m_betaBHint;
     for (const char* control : {"Lbl_betaB_a", "Lbl_betaB_a1", "Lbl_betaB_a2"})
         hints->setHint(QLatin1String(control), beta);
 }
@@ -207,37 +208,38 @@ void ResultsPresenter::showInputSummary() {
     if (s.WelIni > 0) {
         const double loss = result().lossTotal;
         auto text = [this](int n) { return m_controller.text(n); };
-        lines << summaryLine(text(177), qs(s.CurrentSectionName).trimmed());
-        lines << summaryLine(text(12), qs(m_selection().gradeText).trimmed());
+        lines << summaryLine(text(kTextSection), qs(s.CurrentSectionName).trimmed());
+        lines << summaryLine(text(kTextSteelGrade), qs(m_selection().gradeText).trimmed());
         lines << summaryLine(QStringLiteral("fy"), (metric ? FormatFixed(result().gradeFy, 0)
                                                            : FormatFixed(result().gradeFy / kMPaPerKsi, 1)) +
                                                        QLatin1Char(' ') + Q(u.StressUnit));
         lines << summaryLine(QStringLiteral("epsilon"), FormatFixed(result().gradeEpsilon, 3));
         const QString classIni = QString::number(c.ClassInfoIni);
         if (loss <= 0) {
-            lines << summaryLine(text(178), classIni);
+            lines << summaryLine(text(kTextClass), classIni);
         } else {
-            lines << summaryLine(text(67), classIni);
+            lines << summaryLine(text(kTextClassInitial), classIni);
             const QString life = m_window.inputPage()->controls().serviceLife->currentText().trimmed();
-            lines << summaryLine(text(59), life + QLatin1Char(' ') + text(60));
-            lines << summaryLine(text(103),
+            lines << summaryLine(text(kTextServiceLife), life + QLatin1Char(' ') + text(kTextYears));
+            lines << summaryLine(text(kTextLossOfThickness),
                                  (metric ? FormatFixed(loss, 3) : FormatFixed(loss / kMmPerMil, 0)) +
                                      QLatin1Char(' ') + Q(u.ThicknessUnit));
-            if (s.WelRed > 0) lines << summaryLine(text(68), QString::number(c.ClassInfoRed));
+            if (s.WelRed > 0) lines << summaryLine(text(kTextClassReduced), QString::number(c.ClassInfoRed));
         }
         if (c.FyClass3 > 0) {
             const double fy = metric ? c.FyClass3 : c.FyClass3 / kMPaPerKsi;
             lines << QStringLiteral(" %1: fy,red%2 %3 %4")
-                         .arg(text(69), QStringLiteral("\t"), FormatFixed(fy, 1), Q(u.StressUnit));
+                         .arg(text(kTextClass3), QStringLiteral("\t"), FormatFixed(fy, 1), Q(u.StressUnit));
             lines << QStringLiteral(" %1 epsilon%2 %3")
-                         .arg(text(179), QStringLiteral("\t"), FormatFixed(c.EpsInForce, 3));
+                         .arg(text(kTextReduced), QStringLiteral("\t"), FormatFixed(c.EpsInForce, 3));
         }
         lines << summaryLine(QStringLiteral("gamma_M0"), FormatFixed(params.GammaM0Used, 2));
         if (actions.NEd > 0 && actions.MEd > 0 && params.BucklingLength > 0 && params.VerifyBuckling) {
             lines << summaryLine(QStringLiteral("gamma_M1"), FormatFixed(params.GammaM1Used, 2));
             const double l = metric ? params.BucklingLength : params.BucklingLength / kMetresPerFoot;
             lines << QStringLiteral(" %1%2 %3 %4")
-                         .arg(text(249), QStringLiteral("\t"), FormatFixed(l, 1), Q(u.LengthUnit));
+                         .arg(text(kTextBucklingLength), QStringLiteral("\t"), FormatFixed(l, 1),
+                              Q(u.LengthUnit));
         }
     }
     if (auto* memo = m_window.findChild<QPlainTextEdit*>(QStringLiteral("Memo_Summary"))) {
@@ -253,7 +255,7 @@ void ResultsPresenter::showInputSummary() {
           << summaryLine(QStringLiteral("N"), Q(u.AxialUnit))
           << summaryLine(QStringLiteral("Wel, Wpl"), Q(u.ModulusUnit))
           << summaryLine(QStringLiteral("fy, fbv"), Q(u.StressUnit))
-          << summaryLine(m_controller.text(180), m_controller.text(181));
+          << summaryLine(m_controller.text(kTextAllValues), m_controller.text(kTextPerUnitLengthOfWall));
     // The units memo of the results tab (the summary tab has a notes memo of its own).
     QWidget* results = m_window.resultsPage();
     QPlainTextEdit* units = results->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Notes"));

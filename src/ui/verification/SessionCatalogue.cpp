@@ -1,6 +1,7 @@
 // The section choice of the data-input tab: family and sort lists, the filter switch, the section list with
 // its explanatory lines, the grade list, the sketch, the properties grid and the steel quantities.
 
+#include "base/TextIds.h"
 #include "verification/VerificationSession.h"
 
 #include "frame/AppController.h"
@@ -73,7 +74,7 @@ void VerificationSession::connectCatalogue() {
         else if (row <= 13)
             text = QLatin1String(symbols[row - 1]) + m_controller.text(138 + row);
         else if (row == 14)
-            text = QStringLiteral(" ") + m_controller.text(152);
+            text = QStringLiteral(" ") + m_controller.text(kTextMassPerSquareMetreOfWall);
         m_window.statusLine()->setMessage(text);
     });
 
@@ -88,12 +89,12 @@ void VerificationSession::connectCatalogue() {
                 m_current >= 0 ? m_frame.app.Database.MaxPileLength[std::size_t(m_current)] : 0;
             switch (CheckPileLength(p, sectionMax)) {
             case PileLengthCheck::AboveSectionMaximum:
-                m_window.statusLine()->setMessage(m_controller.text(132));
-                note->setText(QStringLiteral("> ") + m_controller.text(133));
+                m_window.statusLine()->setMessage(m_controller.text(kTextPileLengthExceedsSectionMaximum));
+                note->setText(QStringLiteral("> ") + m_controller.text(kTextMaxLengthOfSection));
                 return QString();
             case PileLengthCheck::AboveLimit:
-                note->setText(QStringLiteral("> ") + m_controller.text(135));
-                return m_controller.text(134);
+                note->setText(QStringLiteral("> ") + m_controller.text(kTextPileLengthLimit));
+                return m_controller.text(kTextPileLengthRefused);
             default:
                 note->setText(QString());
                 return QString();
@@ -111,7 +112,7 @@ void VerificationSession::connectCatalogue() {
                 m_current >= 0 ? m_frame.app.Database.MaxPileLength[std::size_t(m_current)] : 0;
             if (CheckPileLength(m_frame.app.Design.quantities.PileLength, sectionMax) ==
                 PileLengthCheck::AboveSectionMaximum)
-                m_window.statusLine()->setMessage(m_controller.text(132));
+                m_window.statusLine()->setMessage(m_controller.text(kTextPileLengthExceedsSectionMaximum));
             return hint ? hint() : QString();
         };
         pile->setRule(std::move(rule));
@@ -142,7 +143,7 @@ void VerificationSession::fillFamilyList() {
     const QSignalBlocker block(m_family);
     const int selected = std::max(0, m_family->currentIndex());
     m_family->clear();
-    m_family->addItem(m_controller.text(2));
+    m_family->addItem(m_controller.text(kTextAllFamilies));
     for (const std::string& name : m_frame.app.Database.FamilyNames)
         m_family->addItem(qs(name));
     m_family->setCurrentIndex(std::min(selected, m_family->count() - 1));
@@ -159,9 +160,9 @@ void VerificationSession::familyChanged() {
 
 void VerificationSession::filterSwitched() {
     const bool on = m_window.inputPage()->controls().filterSwitch->isChecked();
-    m_writer.setText(QStringLiteral("Lbl_SW_SSP"),
-                     on ? m_controller.text(185) + QLatin1Char(' ') + m_controller.text(186)
-                        : m_controller.text(187));
+    m_writer.setText(QStringLiteral("Lbl_SW_SSP"), on ? m_controller.text(kTextPassingSectionsOnly) +
+                                                            QLatin1Char(' ') + m_controller.text(kTextOn)
+                                                      : m_controller.text(kTextOff));
     familyChanged();
 }
 
@@ -250,7 +251,8 @@ void VerificationSession::makeCurrent(int entry) {
         const double maximum =
             m_frame.metricUnits() ? db.MaxPileLength[std::size_t(s)] : MaxPileLengthFeet(db, s);
         m_window.statusLine()->setBounds(QStringLiteral("%1 = %2 %3")
-                                             .arg(m_controller.text(119), FormatFixed(maximum, 1),
+                                             .arg(m_controller.text(kTextMaximumPileLengthOfSection),
+                                                  FormatFixed(maximum, 1),
                                                   Q(m_frame.app.Units.Labels.LengthUnit)));
     }
 

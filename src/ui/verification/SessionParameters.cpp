@@ -1,6 +1,7 @@
 // The verification parameters of the data-input tab (partial factors, reduction factors, water pressure,
 // buckling length, the three check boxes) and what the action fields add to the common field protocol.
 
+#include "base/TextIds.h"
 #include "verification/VerificationSession.h"
 
 #include "design/ParameterRules.h"
@@ -67,7 +68,8 @@ void VerificationSession::connectParameters() {
         FieldRule rule;
         rule.boundsHint = [this, symbol] {
             return QStringLiteral(" %1 \u2264 %2 \u2264 %3 (%4)")
-                .arg(FormatFixed(kGammaMin, 1), symbol, FormatFixed(kGammaMax, 1), m_controller.text(175));
+                .arg(FormatFixed(kGammaMin, 1), symbol, FormatFixed(kGammaMax, 1),
+                     m_controller.text(kTextPermittedRange));
         };
         rule.store = [this, m1, entry](double, bool) {
             const double used = entry().Value;
@@ -87,7 +89,8 @@ void VerificationSession::connectParameters() {
         new FieldProtocol(box, status, std::move(rule));
         connect(box, &NumberBox::left, this, [this, box] {
             if (box->text().trimmed().isEmpty())
-                m_window.statusLine()->setMessage(QStringLiteral(" ") + m_controller.text(176));
+                m_window.statusLine()->setMessage(QStringLiteral(" ") +
+                                                  m_controller.text(kTextEmptyFieldDefaultValue));
         });
     }
 
@@ -127,7 +130,8 @@ void VerificationSession::connectParameters() {
             setFontColour(box, kRefusedFontColour);
             m_window.inputPage()
                 ->expander("E_RedBeta")
-                ->setHeaderText(m_controller.text(171) + QStringLiteral(". ") + m_controller.text(13));
+                ->setHeaderText(m_controller.text(kTextReductionFactors) + QStringLiteral(". ") +
+                                m_controller.text(kTextInputNotValid));
         });
     }
 
@@ -146,10 +150,10 @@ void VerificationSession::connectParameters() {
         rule.refusal = [this, refusal](double typed) {
             const QString refused = refusal(typed);
             if (!refused.isEmpty())
-                m_writer.setText(QStringLiteral("Lbl_WaterComments"),
-                                 m_controller.text(130) + (m_frame.metricUnits()
-                                                               ? QStringLiteral("> 20 m.")
-                                                               : QStringLiteral("> 65.6 ft.")));
+                m_writer.setText(
+                    QStringLiteral("Lbl_WaterComments"),
+                    m_controller.text(kTextWaterLevelDifferenceNote) +
+                        (m_frame.metricUnits() ? QStringLiteral("> 20 m.") : QStringLiteral("> 65.6 ft.")));
             return refused;
         };
         rule.afterChange = [this, after] {
@@ -311,7 +315,7 @@ void VerificationSession::fillAnnexList() {
         annex->clear();
         for (const std::string& name : m_frame.app.Database.GammaAnnexNames)
             annex->addItem(QString::fromStdString(name));
-        annex->addItem(m_controller.text(7));
+        annex->addItem(m_controller.text(kTextUserDefined));
         annex->setCurrentIndex(annex->count() - 1);
     }
     // Every start begins with the free entry: the factor fields are unlocked and take the stored factors.

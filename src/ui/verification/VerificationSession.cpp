@@ -1,4 +1,5 @@
 #include "verification/VerificationSession.h"
+#include "base/TextIds.h"
 
 #include "base/Rounding.h"
 #include "base/Units.h"
@@ -146,12 +147,12 @@ void VerificationSession::showLossNotes() {
     if (result().record.Reduced == ReducedState::BeyondSteps && !db.LossSteps.empty()) {
         const double last = db.LossSteps.back();
         const double shown = m_frame.metricUnits() ? last : RoundHalfEven(last / kMmPerMil);
-        m_window.statusLine()->setBounds(
-            QStringLiteral(" %1 = %2 ")
-                .arg(m_controller.text(105), QString::number(qint64(shown)) + QLatin1Char(' ') +
-                                                 Q(m_frame.app.Units.Labels.ThicknessUnit)));
+        m_window.statusLine()->setBounds(QStringLiteral(" %1 = %2 ")
+                                             .arg(m_controller.text(kTextMaximumLossOfThickness),
+                                                  QString::number(qint64(shown)) + QLatin1Char(' ') +
+                                                      Q(m_frame.app.Units.Labels.ThicknessUnit)));
     } else if (result().record.Reduced == ReducedState::NoDataAtStep) {
-        m_window.statusLine()->setBounds(m_controller.text(191));
+        m_window.statusLine()->setBounds(m_controller.text(kTextNoSectionDataForLoss));
     }
 }
 
