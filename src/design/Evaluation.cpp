@@ -87,6 +87,29 @@ void Evaluate(const DesignContext& context, const DesignInputs& inputs, int sect
     RunMethod(context, inputs, out, withTexts);
 }
 
+CandidateInputs CandidateInputsFor(const DesignContext& context, const DesignInputs& inputs, int grade) {
+    const bool gradeKnown = grade >= 0 && grade < static_cast<int>(context.database.GradeNames.size());
+    CorrosionInputs corrosion = inputs.corrosion;
+    const std::string gradeName =
+        gradeKnown ? context.database.GradeNames[static_cast<std::size_t>(grade)] : "";
+    try {
+        ComputeDesignLosses(context, corrosion, gradeName);
+    } catch (const DesignInputError&) {
+        corrosion.reductionFactor.reset(); // a divisor this grade does not offer: the grade's own default
+        ComputeDesignLosses(context, corrosion, gradeName);
+    }
+    CandidateInputs in;
+    in.DesignMethodEC3 = inputs.method == DesignMethod::Ec3;
+    in.LossTotal = corrosion.state.LossTotal;
+    in.GradeFy = GradeFyOf(context, gradeKnown ? grade : -1);
+    in.GradeEpsilon = EpsilonOf(in.GradeFy);
+    in.Ec3Params = &inputs.ec3;
+    in.Ec3Act = &inputs.ec3Actions;
+    in.AsdAct = &inputs.asdActions;
+    in.AsdOpt = &inputs.asd.options;
+    return in;
+}
+
 void Reverify(const DesignContext& context, const DesignInputs& inputs, DesignEvaluation& out) {
     RunMethod(context, inputs, out, false);
 }

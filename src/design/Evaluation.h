@@ -9,6 +9,7 @@
 #include "design/DesignInputs.h"
 #include "sections/SectionDatabase.h"
 #include "sections/SectionProperties.h"
+#include "verification/SilentVerification.h"
 #include "verification/asd/VerifyASD.h"
 #include "verification/ec3/Ec3Types.h"
 
@@ -56,6 +57,11 @@ struct DesignEvaluation {
 // `withTexts`). A language text missing from the file throws LanguageTextError.
 void Evaluate(const DesignContext& context, const DesignInputs& inputs, int section, int grade,
               DesignEvaluation& out, bool withTexts);
+
+// The inputs of a silent run of any section in grade `grade` with the design's method, actions, parameters
+// and the losses of its corrosion inputs for that grade (the section-list filter). The pointers refer to
+// `inputs`, which must outlive the result.
+CandidateInputs CandidateInputsFor(const DesignContext& context, const DesignInputs& inputs, int grade);
 
 // Runs only the verification again, for other actions on the same section, grade and loss (the properties
 // and classes of `out` are kept). Silent: no texts, no allocation.

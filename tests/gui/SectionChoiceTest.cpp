@@ -212,3 +212,49 @@ TEST(SteelGrades, AFamilyRolledInOneGradeSelectsItInImperialUnits) {
 }
 
 } // namespace tarnello::ui::test
+
+namespace tarnello::ui::test {
+
+// With the filter on, a grade that divides the front loss is filtered with its own losses: the list holds
+// exactly the sections whose evaluation in that grade passes.
+TEST(SectionList, TheFilterUsesTheLossesOfTheSelectedGrade) {
+    SectionWindow w([](SectionDatabase& db) { db.GradeNames[1] = "A 690"; });
+    w.family(0);
+    w.grade(0);
+    w.setLosses(1.5, 0.3); // A 690 divides the front loss by 3: 0.5 + 0.3 mm instead of 1.8 mm
+    const DesignContext context = w.app->design().context();
+    // A moment between the resistances of the worn and the less worn sections in grade A 690.
+    double low = 1e9, high = 0;
+    for (int s = 0; s < int(w.db().SectionNames.size()); ++s) {
+        DesignInputs probe = w.app->design().inputs();
+        probe.ec3Actions.MEd = 1;
+        DesignEvaluation e;
+        ComputeDesignLosses(context, probe.corrosion, "A 690");
+        Evaluate(context, probe, s, 1, e, false);
+        if (e.ec3.McRd > 0) low = std::min(low, e.ec3.McRd), high = std::max(high, e.ec3.McRd);
+    }
+    ASSERT_LT(low, high);
+    w.box("NB_MEd")->setText(QString::number(std::round((low + high) / 2)));
+    w.find<QAbstractButton>("SW_SSP")->setChecked(true);
+    w.grade(1);
+
+    QStringList passing;
+    for (int s = 0; s < int(w.db().SectionNames.size()); ++s) {
+        DesignInputs inputs = w.app->design().inputs();
+        ComputeDesignLosses(context, inputs.corrosion, "A 690");
+        DesignEvaluation e;
+        Evaluate(context, inputs, s, 1, e, false);
+        if (e.ec3.VerificationPassed && w.db().GradeAvailability[std::size_t(s)][1] > 0)
+            passing << QString::fromStdString(w.db().SectionNames[std::size_t(s)]);
+    }
+    QStringList listed;
+    if (w.list()->isEnabled())
+        for (const QString& entry : w.entries())
+            listed << entry.section(QLatin1Char('\t'), 1).trimmed();
+    listed.sort();
+    passing.sort();
+    EXPECT_EQ(listed, passing);
+    EXPECT_NEAR(w.session->result().lossTotal, 0.8, 1e-9);
+}
+
+} // namespace tarnello::ui::test

@@ -107,17 +107,10 @@ double VerificationSession::lossTotal() const {
     return m_design.result().lossTotal;
 }
 
-CandidateInputs VerificationSession::candidateInputs() const {
-    CandidateInputs in;
-    in.DesignMethodEC3 = m_frame.designMethodEC3();
-    in.LossTotal = lossTotal();
-    in.GradeFy = m_grades.GradeFy;
-    in.GradeEpsilon = m_grades.GradeEpsilon;
-    in.Ec3Params = &inputs().ec3;
-    in.Ec3Act = &inputs().ec3Actions;
-    in.AsdAct = &inputs().asdActions;
-    in.AsdOpt = &inputs().asd.options;
-    return in;
+CandidateInputs VerificationSession::candidateInputs() {
+    // The filter's losses are those of the grade selected now, which the last evaluation may not have seen.
+    m_design.setMethod(m_frame.designMethodEC3() ? DesignMethod::Ec3 : DesignMethod::Asd);
+    return CandidateInputsFor(m_design.context(), inputs(), SelectedGrade(m_grades));
 }
 
 void VerificationSession::recompute() {

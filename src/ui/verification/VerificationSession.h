@@ -65,7 +65,7 @@ public:
     double coveredLength() const { return m_coveredLength; }
     double totalMass() const { return m_totalMass; }
     // The inputs of a silent run of one candidate with the inputs in force (filter, summary table, charts).
-    CandidateInputs candidateInputs() const;
+    CandidateInputs candidateInputs();
 
     // The picture file shown in TI_SketchSsp.
     QString sketchFile() const { return m_sketchFile; }
