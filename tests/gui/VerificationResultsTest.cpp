@@ -266,3 +266,29 @@ TEST(Summary, TheInputSummaryFollowsTheActions) {
 }
 
 } // namespace tarnello::ui::test
+
+namespace tarnello::ui::test {
+
+// One event, one evaluation: a keystroke in an action field evaluates the design once, also when the
+// filtered section list is rebuilt for it, and a change of grade evaluates it once.
+TEST(Evaluation, EveryEventEvaluatesTheDesignOnce) {
+    SectionWindow w;
+    onSection(w, "Z 10");
+    int evaluations = 0;
+    QObject::connect(&w.app->design(), &DesignController::evaluated, [&evaluations] { ++evaluations; });
+    for (const bool filtered : {false, true}) {
+        w.find<QAbstractButton>("SW_SSP")->setChecked(filtered);
+        evaluations = 0;
+        w.box("NB_MEd")->setText(QStringLiteral("12"));
+        EXPECT_EQ(evaluations, 1) << filtered;
+        evaluations = 0;
+        w.box("NB_MEd")->setText(QStringLiteral("123"));
+        EXPECT_EQ(evaluations, 1) << filtered;
+    }
+    evaluations = 0;
+    w.grade(1);
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_DOUBLE_EQ(w.session->result().gradeFy, 355);
+}
+
+} // namespace tarnello::ui::test

@@ -150,6 +150,7 @@ void VerificationSession::fillFamilyList() {
 }
 
 void VerificationSession::familyChanged() {
+    const Batch batch(*this);
     if (!m_frame.databaseLoaded) return;
     const auto [first, last] = familyRange();
     if (first >= 0 && first < int(m_frame.app.Database.IsUType.size()))
@@ -159,6 +160,7 @@ void VerificationSession::familyChanged() {
 }
 
 void VerificationSession::filterSwitched() {
+    const Batch batch(*this);
     const bool on = m_window.inputPage()->controls().filterSwitch->isChecked();
     m_writer.setText(QStringLiteral("Lbl_SW_SSP"), on ? m_controller.text(kTextPassingSectionsOnly) +
                                                             QLatin1Char(' ') + m_controller.text(kTextOn)
@@ -167,6 +169,7 @@ void VerificationSession::filterSwitched() {
 }
 
 void VerificationSession::fillSectionList() {
+    const Batch batch(*this);
     if (!m_frame.databaseLoaded) return;
     const SectionDatabase& db = m_frame.app.Database;
     SectionListInputs in;
@@ -230,12 +233,14 @@ void VerificationSession::fillSectionList() {
 }
 
 void VerificationSession::sectionChosen() {
+    const Batch batch(*this);
     const int row = m_sections->currentRow();
     if (!m_list.Enabled || row < 0 || row >= int(m_list.ListedSections.size())) return;
     makeCurrent(row);
 }
 
 void VerificationSession::makeCurrent(int entry) {
+    const Batch batch(*this);
     const SectionDatabase& db = m_frame.app.Database;
     if (entry < 0 || entry >= int(m_list.ListedSections.size())) return;
     const int s = m_list.ListedSections[std::size_t(entry)];
@@ -261,11 +266,7 @@ void VerificationSession::makeCurrent(int entry) {
     updateSteelQuantities();
     showPropertyGrid();
 
-    if (db.TabWel[0][std::size_t(s)] > 0) {
-        showSketch();
-        if (auto* loss = m_window.chartsPage()->controls().lossBox)
-            loss->setMaximum(result().record.LastWelStep);
-    }
+    if (db.TabWel[0][std::size_t(s)] > 0) showSketch();
     refreshSectionType();
 }
 
@@ -357,6 +358,7 @@ void VerificationSession::showPropertyGrid() {
 }
 
 void VerificationSession::refreshGradeList(bool forceRefill) {
+    const Batch batch(*this);
     if (!m_frame.databaseLoaded) return;
     auto* showAll = m_window.inputPage()->controls().showAllGrades;
     GradeListInputs in;
@@ -393,6 +395,7 @@ void VerificationSession::refreshGradeList(bool forceRefill) {
 }
 
 void VerificationSession::gradeChosen(int entry) {
+    const Batch batch(*this);
     m_window.statusLine()->setBounds(QString());
     SelectGradeEntry(m_frame.app.Database, m_frame.metricUnits(), entry, m_grades);
     refreshGradeList(false);
@@ -421,12 +424,14 @@ void VerificationSession::updateSteelQuantities() {
 }
 
 void VerificationSession::unitsApplied() {
+    const Batch batch(*this);
     if (!m_frame.databaseLoaded) return;
     refreshGradeList(true);
     fillSectionList();
 }
 
 void VerificationSession::relabel() {
+    const Batch batch(*this);
     fillFamilyList();
     filterSwitched();
 }

@@ -196,11 +196,13 @@ void VerificationSession::connectParameters() {
     auto* class4 = input->controls().reduceClass4Fy;
     class4->setChecked(true);
     connect(class4, &QAbstractButton::toggled, this, [this](bool checked) {
+        const Batch batch(*this);
         m_design.setReduceClass4Fy(checked);
         refreshGradeList(false);
     });
     auto* exclude = input->controls().excludeClass4;
     connect(exclude, &QAbstractButton::toggled, this, [this](bool checked) {
+        const Batch batch(*this);
         m_design.setExcludeClass4(checked);
         verifyWithDisplay();
         if (m_window.inputPage()->controls().filterSwitch->isChecked()) {
@@ -324,6 +326,7 @@ void VerificationSession::fillAnnexList() {
 }
 
 void VerificationSession::annexChosen(int index) {
+    const Batch batch(*this);
     auto* annex = m_window.inputPage()->controls().gammaAnnex;
     auto* m0 = m_window.inputPage()->controls().gammaM0;
     auto* m1 = m_window.inputPage()->controls().gammaM1;
@@ -346,6 +349,7 @@ void VerificationSession::annexChosen(int index) {
 }
 
 void VerificationSession::gammaChanged(bool m1, NumberBox* box) {
+    const Batch batch(*this);
     if (box->isEnabled()) m_design.rememberTypedGamma(m1);
     const Ec3Parameters& p = inputs().ec3;
     m_window.inputPage()
@@ -356,6 +360,7 @@ void VerificationSession::gammaChanged(bool m1, NumberBox* box) {
 }
 
 void VerificationSession::betaChanged(bool) {
+    const Batch batch(*this);
     const Ec3Parameters& p = inputs().ec3;
     m_window.inputPage()
         ->expander("E_RedBeta")

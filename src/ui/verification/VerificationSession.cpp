@@ -9,6 +9,7 @@
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
 #include "verification/ResultsLayout.h"
+#include "widgets/NumberBox.h"
 #include "widgets/StatusLine.h"
 #include "windows/MainWindow.h"
 
@@ -114,6 +115,7 @@ CandidateInputs VerificationSession::candidateInputs() {
 }
 
 void VerificationSession::recompute() {
+    const Batch batch(*this);
     if (m_frame.databaseLoaded && m_window.inputPage()->controls().filterSwitch->isChecked()) familyChanged();
     verifyWithDisplay();
 }
@@ -126,11 +128,29 @@ void VerificationSession::evaluate() {
 }
 
 void VerificationSession::showCurrentSection() {
-    if (!m_frame.databaseLoaded) return;
+    const Batch batch(*this);
+    m_pending = Pending::Section;
+}
+
+void VerificationSession::verifyWithDisplay() {
+    const Batch batch(*this);
+    if (m_pending == Pending::Nothing) m_pending = Pending::Results;
+}
+
+void VerificationSession::flush() {
+    const Pending pending = m_pending;
+    m_pending = Pending::Nothing;
+    if (pending == Pending::Nothing || !m_frame.databaseLoaded) return;
     evaluate();
-    showLossNotes();
-    showPropertyGrid();
-    m_results->showClassLabels();
+    if (pending == Pending::Section) {
+        showLossNotes();
+        showPropertyGrid();
+        m_results->showClassLabels();
+        // The chart's loss box reaches as far as the section has data.
+        if (auto* loss = m_window.chartsPage()->controls().lossBox;
+            loss && m_current >= 0 && m_frame.app.Database.TabWel[0][std::size_t(m_current)] > 0)
+            loss->setMaximum(result().record.LastWelStep);
+    }
     showResults();
 }
 
@@ -147,12 +167,6 @@ void VerificationSession::showLossNotes() {
     } else if (result().record.Reduced == ReducedState::NoDataAtStep) {
         m_window.statusLine()->setBounds(m_controller.text(kTextNoSectionDataForLoss));
     }
-}
-
-void VerificationSession::verifyWithDisplay() {
-    if (!m_frame.databaseLoaded) return;
-    evaluate();
-    showResults();
 }
 
 void VerificationSession::showResults() {

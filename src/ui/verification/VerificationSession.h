@@ -39,10 +39,11 @@ public:
     // ---- Entry points -------------------------------------------------------------------------------
     // Recompute: the section list first when it is filtered by results, then the verification with display.
     void recompute();
-    // The evaluation of the selected section and grade with the inputs in force, the properties grid, the
-    // classes and the results.
+    // Asks for the evaluation of the selected section and grade with the inputs in force, then the
+    // properties grid, the classes and the results. Within an event (a batch) the request waits for the
+    // event's end, so that one event evaluates the design once.
     void showCurrentSection();
-    // The evaluation of the inputs in force and the results with display (after an action or parameter).
+    // Asks for the evaluation of the inputs in force and the results (after an action or parameter).
     void verifyWithDisplay();
     // Rebuilds the section list for the range of the selected family.
     void fillSectionList();
@@ -80,6 +81,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One event of the window: requests to evaluate wait until the outermost batch ends, then the design is
+    // evaluated once and every view refreshed from that evaluation.
+    class Batch {
+    public:
+        explicit Batch(VerificationSession& session) : m_session(session) { ++m_session.m_openBatches; }
+        ~Batch() {
+            if (--m_session.m_openBatches == 0) m_session.flush();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        VerificationSession& m_session;
+    };
+    enum class Pending { Nothing, Results, Section };
+    void flush();
     // Sets the section and grade in force on the design and evaluates it.
     void evaluate();
     void showResults();
@@ -131,6 +148,8 @@ private:
     SectionList m_list;
     GradeListState m_grades;
     VerificationState m_candidateRun; // scratch of the section-list filter's silent runs
+    int m_openBatches = 0;
+    Pending m_pending = Pending::Nothing;
     int m_current = -1;
     bool m_currentIsUType = false;
     int m_pairCount = 0;
