@@ -89,3 +89,33 @@ TEST(Evaluation, ReverifyForOtherActionsEqualsAFullEvaluation) {
 
 } // namespace
 } // namespace tarnello
+
+namespace tarnello {
+namespace {
+
+// The filter's candidates take the losses of their grade: the divisor of the front loss of an A 690 grade
+// applies, and a chosen divisor the grade does not offer falls back to the grade's own default instead of
+// stopping the list.
+TEST(Evaluation, CandidateInputsTakeTheLossesOfTheirGrade) {
+    SectionDatabase db = test::MakeFixtureDatabase();
+    db.GradeNames[1] = "A 690";
+    const LanguageTexts texts = test::NumberedTexts();
+    const DesignContext context{db, texts, true, DisplayFormat{}};
+    DesignInputs inputs;
+    inputs.corrosion.state.UseTables = false;
+    inputs.corrosion.state.ProjectKind = ProjectValueKind::Losses;
+    inputs.corrosion.state.ProjectLoss[kFront].mm = 1.5;
+    inputs.corrosion.state.ProjectLoss[kBack].mm = 0.3;
+
+    EXPECT_NEAR(CandidateInputsFor(context, inputs, 0).LossTotal, 1.8, 1e-9); // plain grade
+    EXPECT_NEAR(CandidateInputsFor(context, inputs, 1).LossTotal, 0.8, 1e-9); // 1.5 / 3 + 0.3
+    EXPECT_DOUBLE_EQ(CandidateInputsFor(context, inputs, 1).GradeFy, 355);
+
+    inputs.corrosion.reductionFactor = 5; // offered to no grade of this fixture
+    EXPECT_THROW(ComputeDesignLosses(context, inputs.corrosion, "A 690"), DesignInputError);
+    EXPECT_NEAR(CandidateInputsFor(context, inputs, 1).LossTotal, 0.8, 1e-9);
+    EXPECT_NEAR(CandidateInputsFor(context, inputs, 0).LossTotal, 1.8, 1e-9);
+}
+
+} // namespace
+} // namespace tarnello
