@@ -1,5 +1,7 @@
 #include "sections/SectionDatabaseReader.h"
 
+#include "sections/DatabaseValues.h"
+
 #include "base/TextEncoding.h"
 #include "base/TextIds.h"
 #include "base/Units.h"
@@ -327,6 +329,7 @@ DatabaseLoadResult LoadSectionDatabase(std::span<const std::uint8_t> bytes, cons
     } catch (const std::bad_alloc&) {
         return Failure(texts, "not enough memory for the tables of the file");
     }
+    if (const auto unsound = FindUnsoundValue(result.database)) return Failure(texts, *unsound);
     ComputeDerivedLimits(result.database);
     SetGradeRemarkTexts(result.database, texts);
     result.status = DatabaseLoadStatus::Ok;

@@ -96,3 +96,22 @@ TEST(CliShippedData, TheShippedCatalogueLoads) {
 
 } // namespace
 } // namespace tarnello::test
+
+namespace tarnello::test {
+namespace {
+
+// A database whose values would make the engine lie is a data file that cannot be read: status 3, one line
+// naming the field, and no verdict on standard output.
+TEST(CliData, ADatabaseWithAbsurdValuesIsRefused) {
+    SectionDatabase db = MakeCliFixture();
+    db.PairWidth[0] = 0;
+    const auto path = WriteDatabaseFile(TestFolder() / "zero-pair-width.daa", db);
+    const CliRun run = RunCli({"--db", path.string(), "verify", "--section", "Z 10", "--grade", "S355GP",
+                               "--med", "1", "--ved", "3000"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("the pair width of section 'Z 10' is 0"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+} // namespace
+} // namespace tarnello::test

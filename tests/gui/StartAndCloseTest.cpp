@@ -4,6 +4,8 @@
 
 #include "frame/LanguagePresenter.h"
 #include "frame/WindowScale.h"
+#include "support/Files.h"
+#include "support/FixtureDatabase.h"
 #include "windows/DisclaimerWindow.h"
 
 #include <QAction>
@@ -211,6 +213,27 @@ TEST(Start, MissingDatabaseIsTakenFromTheChosenFileOfItsName) {
     EXPECT_EQ(folder.dialogs().questions.size(), 2);
     EXPECT_EQ(folder.dialogs().fileFilters.value(0), TestText("EN", 1));
     EXPECT_GT(app.state().app.Database.SectionCount, 0);
+}
+
+} // namespace tarnello::ui::test
+
+namespace tarnello::ui::test {
+
+// A database whose values would make the engine lie ends the start with the unreadable-database message
+// (text 8) and the reason.
+TEST(Start, ADatabaseWithAbsurdValuesIsRefusedWithItsReason) {
+    ProgramFolder folder({"EN"}, false);
+    SectionDatabase db = tarnello::test::MakeFixtureDatabase();
+    db.GammaM0[0] = 0;
+    tarnello::test::WriteDatabaseFile(
+        std::filesystem::path(folder.file(QStringLiteral("SSP Tarnello.daa")).toStdString()), db);
+    AppController& app = folder.start();
+    EXPECT_FALSE(app.acceptDisclaimer());
+    EXPECT_TRUE(app.ended());
+    ASSERT_EQ(folder.dialogs().messages.size(), 1);
+    EXPECT_TRUE(folder.dialogs().messages[0].startsWith(TestText("EN", 8)))
+        << folder.dialogs().messages[0].toStdString();
+    EXPECT_TRUE(folder.dialogs().messages[0].contains(QStringLiteral("gamma_M0 of partial-factor set")));
 }
 
 } // namespace tarnello::ui::test
