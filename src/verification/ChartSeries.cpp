@@ -139,7 +139,9 @@ void McRdSeries(const SectionDatabase& db, const ChartInputs& in, const ClassCha
     for (const int range : {2, 3}) {
         const double limit = range == 2 ? limits.LossClass2Limit : limits.LossClass3Limit;
         if (!(limit > 0)) continue;
-        const int end = std::min(static_cast<int>(RoundHalfEven(kPointsPerMm * limit)), n - 1);
+        // Clamped in floating point first: a limit far beyond the chart cannot overflow the conversion.
+        const int end =
+            static_cast<int>(std::min(RoundHalfEven(kPointsPerMm * limit), static_cast<double>(n - 1)));
         for (int j = j0; j <= end; ++j) {
             const CurrentSectionRecord& r = computeAt(j);
             const double w = range == 2 ? r.WplRed : r.WelRed;

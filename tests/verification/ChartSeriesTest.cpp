@@ -120,6 +120,19 @@ TEST(ChartSeries, McRdSkipsStepsWithoutData) {
     EXPECT_EQ(v[1200], 0); // and a flange worn through never counts
 }
 
+// A class limit far beyond the chart (an absurd but finite flange thickness) fills the plastic range to the
+// last point; its conversion to a point index cannot overflow.
+TEST(ChartSeries, McRdWithAClassLimitFarBeyondTheChart) {
+    const auto db = OneZ();
+    Ec3Parameters params;
+    ChartInputs in{.Section = 0, .GradeFy = 235, .GradeEpsilon = 1, .Params = &params};
+    VerificationState scratch;
+    std::vector<double> v;
+    McRdSeries(db, in, ComputeClassChangeLosses(1e300, 300, 1, false), scratch, v);
+    ASSERT_EQ(v.size(), 1201U);
+    EXPECT_EQ(v[0], 270); // plastic: W_pl 1150 * 0.235
+}
+
 TEST(ChartSeries, MVRdFallsFromMcRdToTheFullShear) {
     const auto db = OneZ();
     Ec3Parameters params;
