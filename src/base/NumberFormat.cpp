@@ -1,5 +1,7 @@
 #include "base/NumberFormat.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <locale>
@@ -35,16 +37,22 @@ std::string ReplaceDecimalPoint(std::string text, const DisplayFormat& format) {
     return text;
 }
 
+constexpr int kMaxFixedDecimals = 1100;
+
 // Digits of a fixed-point value without sign; `negative` tells whether a minus sign belongs in front.
 std::string FixedDigits(double value, int decimals, bool& negative) {
     if (!std::isfinite(value)) {
         negative = std::signbit(value) && !std::isnan(value);
         return std::isnan(value) ? "NAN" : "INF";
     }
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, decimals);
-    std::string digits(buffer, result.ptr);
+    // A double has at most 309 integer digits and 1074 significant decimals: with the decimals capped there
+    // (more would only add zeros) the buffer always fits, so to_chars never fails and leaves no unwritten
+    // bytes in the text.
+    decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
+    std::string digits(static_cast<std::size_t>(decimals) + 320, '\0');
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
+                                      std::chars_format::fixed, decimals);
+    digits.resize(result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - digits.data()) : 0);
     // No minus sign in front of a value that is written as zero ("-0.00").
     negative = value < 0 && digits.find_first_not_of("0.") != std::string::npos;
     return digits;
@@ -254,8 +262,12 @@ bool ParseInteger(std::string_view text, long long& value) {
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return false;
+    // One sign at most: "+-3" and "-+3" are no numbers.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) return false;
+    }
+    if (text.empty()) return false;
     long long parsed = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;

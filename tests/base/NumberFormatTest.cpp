@@ -114,6 +114,11 @@ TEST(NumberFormat, ParsingAcceptsOnlyTheLocalesSeparator) {
     EXPECT_FALSE(ParseInteger("12.0", n));
     EXPECT_FALSE(ParseInteger("++1", n));
     EXPECT_FALSE(ParseInteger("", n));
+    // One sign at most (a check-number line "+-16939" or a settings boolean "+-1" is no number).
+    for (const char* twoSigns : {"+-3", "-+3", "--3", "+", "-"})
+        EXPECT_FALSE(ParseInteger(twoSigns, n)) << twoSigns;
+    EXPECT_TRUE(ParseInteger("+7", n));
+    EXPECT_EQ(n, 7);
 }
 
 TEST(NumberFormat, WrittenTextReadsBackToTheSameNumber) {
@@ -124,3 +129,20 @@ TEST(NumberFormat, WrittenTextReadsBackToTheSameNumber) {
             EXPECT_EQ(back, value);
         }
 }
+
+namespace tarnello {
+namespace {
+
+// Any precision gives the digits of the value and nothing else: no unwritten buffer bytes, however large.
+TEST(NumberFormat, LargePrecisionsWriteOnlyDigits) {
+    const DisplayFormat dot;
+    for (const int decimals : {0, 2, 400, 1074, 5000}) {
+        const std::string text = FormatFixed(1.5e300, decimals, dot);
+        EXPECT_EQ(text.find_first_not_of("0123456789."), std::string::npos) << decimals;
+        EXPECT_EQ(text.substr(0, 3), "150") << decimals;
+    }
+    EXPECT_EQ(FormatFixed(-0.125, 2, dot), "-0.12"); // to even, as before
+}
+
+} // namespace
+} // namespace tarnello
