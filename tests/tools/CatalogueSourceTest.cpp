@@ -176,6 +176,10 @@ TEST(CatalogueSource, BadLinesAreReportedWithFileLineAndProblem) {
          "small.txt:35: the water table of this annex is given twice"},
         {"family \"Z wide\" Z\n", "", "small.txt:22: section before any family"},
         {"\"Fills\"", "\"Fills \xff\"", "small.txt:33: the caption is not valid UTF-8"},
+        {"partial-factors \"EN 1993-5\" 1.00 1.10", "partial-factors \"EN 1993-5\" 0.90 1.10",
+         "small.txt:18: a partial factor must be at least 1, not 0.90"},
+        {"rho-p 20 1.00 0.98 0.96 0.92", "rho-p 20 1.00 1.20 0.96 0.92",
+         "small.txt:9: a rho-p factor reduces f_y: it may not exceed 1, not 1.20"},
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(c.to);

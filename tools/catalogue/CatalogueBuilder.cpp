@@ -1,5 +1,7 @@
 #include "CatalogueBuilder.h"
 
+#include "sections/DatabaseValues.h"
+
 #include "SectionDatabaseWriter.h"
 
 #include <fstream>
@@ -119,6 +121,9 @@ SectionDatabase BuildSectionDatabase(const CatalogueSource& source) {
         db.GammaM1.push_back(set.gammaM1);
     }
     db.GammaAnnexCount = static_cast<std::int16_t>(db.GammaAnnexNames.size());
+    // The builder never writes a database that the program's reader would refuse.
+    if (const auto unsound = FindUnsoundValue(db))
+        throw CatalogueError({"the built database would be refused: " + *unsound});
     return db;
 }
 

@@ -314,6 +314,10 @@ private:
         for (int i = 0; i < 4; ++i) {
             const auto v = PositiveNumber(t[i + 2], "rho-p factor");
             if (!v) return;
+            if (*v > 1) {
+                Problem("a rho-p factor reduces f_y: it may not exceed 1, not " + t[i + 2].text);
+                return;
+            }
             row.factors[i] = *v;
         }
         if (!m_out.rhoPRows.empty() && row.waterLevelM <= m_out.rhoPRows.back().waterLevelM) {
@@ -331,7 +335,13 @@ private:
         if (!Expect(t, 3, "\"NAME\" gamma_M0 gamma_M1") || !Name(t[1], "partial-factor set name")) return;
         const auto m0 = PositiveNumber(t[2], "gamma_M0");
         const auto m1 = PositiveNumber(t[3], "gamma_M1");
-        if (m0 && m1) m_out.partialFactors.push_back({t[1].text, *m0, *m1});
+        if (!m0 || !m1) return;
+        for (const auto& [value, token] : {std::pair{*m0, &t[2]}, std::pair{*m1, &t[3]}})
+            if (value < 1) {
+                Problem("a partial factor must be at least 1, not " + token->text);
+                return;
+            }
+        m_out.partialFactors.push_back({t[1].text, *m0, *m1});
     }
 
     void Grade(const std::vector<Token>& t) {
