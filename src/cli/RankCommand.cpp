@@ -87,7 +87,10 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
 
     // The table, and the numbers behind its cells by row and column for the JSON output.
     SummaryTable table;
-    const auto [first, last] = FamilyRange(db, family);
+    // Plain names rather than a structured binding: the lambda below captures them (clang 14 refuses that).
+    const std::pair<int, int> range = FamilyRange(db, family);
+    const int first = range.first;
+    const int last = range.second;
     std::vector<std::optional<double>> values;
     std::vector<int> columnOfGrade;
     auto keep = [&](const SummaryCellInput& cell, const SummaryCellResult& result) {

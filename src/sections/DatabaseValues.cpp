@@ -25,11 +25,24 @@ bool Positive(double value, bool zeroAllowed = false) {
     return std::isfinite(value) && (zeroAllowed ? value >= 0 : value > 0);
 }
 
-std::string Refused(const std::string& field, const std::string& owner, double value, const char* rule) {
+std::string Refused(const std::string& field, const std::string& owner, double value,
+                    const std::string& rule) {
     return field + " of " + owner + " is " + Shown(value) + ": it must be " + rule;
 }
 
+// The range a value of a sheet pile database can have. The bounds are wide (no rolled section comes near
+// them) and keep every quotient of the engine finite: a positive value too small to divide by is as
+// absurd as zero.
+struct Range {
+    double low, high;
+    bool holds(double value) const { return std::isfinite(value) && value >= low && value <= high; }
+    std::string rule() const { return "between " + Shown(low) + " and " + Shown(high); }
+};
+
 } // namespace
+
+// A, I, W_el and W_pl per metre of wall (cm2/m, cm4/m, cm3/m).
+constexpr Range kProperty{0.01, 1e9};
 
 std::optional<std::string> FindUnsoundValue(const SectionDatabase& db) {
     // Loss steps: ascending whole millimetres from 0, and not more than a catalogue needs.
@@ -49,20 +62,21 @@ std::optional<std::string> FindUnsoundValue(const SectionDatabase& db) {
     const struct {
         const std::vector<double>* values;
         const char* field;
-    } dimensions[] = {{&db.SectionHeight, "the height"},
-                      {&db.PairWidth, "the pair width"},
-                      {&db.PairMass, "the pair mass"},
-                      {&db.FlangeThickness, "the flange thickness"},
-                      {&db.WebThickness, "the web thickness"},
-                      {&db.FlangeWidth, "the flange width"},
-                      {&db.SectionR0, "the radius of gyration"},
-                      {&db.SectionSy, "the first moment S_y"},
-                      {&db.MaxPileLength, "the maximum pile length"}};
+        Range range;
+    } dimensions[] = {{&db.SectionHeight, "the height", {10, 5000}},                // mm
+                      {&db.PairWidth, "the pair width", {0.05, 10}},                // m
+                      {&db.PairMass, "the pair mass", {1, 1e5}},                    // kg/m
+                      {&db.FlangeThickness, "the flange thickness", {0.5, 500}},    // mm
+                      {&db.WebThickness, "the web thickness", {0.5, 500}},          // mm
+                      {&db.FlangeWidth, "the flange width", {1, 5000}},             // mm
+                      {&db.SectionR0, "the radius of gyration", {1, 5000}},         // mm
+                      {&db.SectionSy, "the first moment S_y", {0.1, 1e7}},          // cm3/m
+                      {&db.MaxPileLength, "the maximum pile length", {0.1, 1000}}}; // m
     for (std::size_t s = 0; s < sections; ++s) {
         const std::string owner = Named(db.SectionNames, s, "section");
         for (const auto& d : dimensions)
-            if (s < d.values->size() && !Positive((*d.values)[s]))
-                return Refused(d.field, owner, (*d.values)[s], "a finite number above 0");
+            if (s < d.values->size() && !d.range.holds((*d.values)[s]))
+                return Refused(d.field, owner, (*d.values)[s], d.range.rule());
         if (s < db.WebAngle.size()) {
             const double angle = db.WebAngle[s];
             if (!std::isfinite(angle) || angle <= 0 || angle > std::numbers::pi / 2 + 1e-12)
@@ -85,8 +99,11 @@ std::optional<std::string> FindUnsoundValue(const SectionDatabase& db) {
                 const double value = row[s];
                 const std::string where = t.field + std::string(" at loss step ") + std::to_string(k);
                 if (!std::isfinite(value)) return Refused(where, owner, value, "a finite number");
-                if (k == 0 && value <= 0)
-                    return Refused(where, owner, value, "above 0 for the rolled section");
+                if (k == 0 && !kProperty.holds(value))
+                    return Refused(where, owner, value, kProperty.rule() + " for the rolled section");
+                if (value > 0 && value < kProperty.low)
+                    return Refused(where, owner, value,
+                                   "at least " + Shown(kProperty.low) + ", or 0 for no data");
                 if (value <= 0) {
                     noData = true; // no data from this step on
                     continue;
@@ -102,10 +119,11 @@ std::optional<std::string> FindUnsoundValue(const SectionDatabase& db) {
     // Grades.
     for (std::size_t g = 0; g < db.GradeNames.size(); ++g) {
         const std::string owner = Named(db.GradeNames, g, "grade");
-        if (g < db.GradeFyMPa.size() && !Positive(db.GradeFyMPa[g]))
-            return Refused("f_y (MPa)", owner, db.GradeFyMPa[g], "a finite number above 0");
-        if (g < db.GradeFyKsi.size() && !Positive(db.GradeFyKsi[g]))
-            return Refused("f_y (ksi)", owner, db.GradeFyKsi[g], "a finite number above 0");
+        constexpr Range mpa{100, 2000}, ksi{14.5, 290};
+        if (g < db.GradeFyMPa.size() && !mpa.holds(db.GradeFyMPa[g]))
+            return Refused("f_y (MPa)", owner, db.GradeFyMPa[g], mpa.rule());
+        if (g < db.GradeFyKsi.size() && !ksi.holds(db.GradeFyKsi[g]))
+            return Refused("f_y (ksi)", owner, db.GradeFyKsi[g], ksi.rule());
     }
 
     // Corrosion annexes: ascending years and finite losses of at least 0.
@@ -122,24 +140,28 @@ std::optional<std::string> FindUnsoundValue(const SectionDatabase& db) {
                         return Refused("a loss of thickness", owner, loss, "finite and at least 0");
     }
 
-    // The rho_p table: grids finite, the factors in [0, 1].
-    for (std::size_t i = 0; i < db.Ec3Table.size(); ++i)
-        for (std::size_t j = 0; j < db.Ec3Table[i].size(); ++j) {
-            if (i == 0 && j == 0) continue;
-            const double value = db.Ec3Table[i][j];
-            const bool factor = i > 0 && j > 0;
-            if (!std::isfinite(value) || (factor && (value < 0 || value > 1)))
+    // The rho_p table: both grids ascending (w from 0, x above 0), the factors between 0.1 and 1.
+    const auto& t = db.Ec3Table;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        const std::string column = "rho_p table grid value [0][" + std::to_string(i) + "]";
+        const std::string row = "rho_p table grid value [" + std::to_string(i) + "][0]";
+        if (!(std::isfinite(t[0][i]) && t[0][i] > 0 && (i == 1 || t[0][i] > t[0][i - 1])))
+            return Refused(column, "the database", t[0][i], "finite, above 0 and above the value before it");
+        if (!(std::isfinite(t[i][0]) && t[i][0] >= 0 && (i == 1 || t[i][0] > t[i - 1][0])))
+            return Refused(row, "the database", t[i][0], "finite, at least 0 and above the value before it");
+        for (std::size_t j = 1; j < t[i].size(); ++j)
+            if (!Range{0.1, 1}.holds(t[i][j]))
                 return Refused("rho_p table entry [" + std::to_string(i) + "][" + std::to_string(j) + "]",
-                               "the database", value, factor ? "between 0 and 1" : "a finite number");
-        }
+                               "the database", t[i][j], Range{0.1, 1}.rule());
+    }
 
     // Partial factors: at least 1, as the window's fields accept them.
     for (std::size_t a = 0; a < db.GammaM0.size() || a < db.GammaM1.size(); ++a) {
         const std::string owner = Named(db.GammaAnnexNames, a, "partial-factor set");
         for (const auto& [values, field] :
              {std::pair{&db.GammaM0, "gamma_M0"}, std::pair{&db.GammaM1, "gamma_M1"}})
-            if (a < values->size() && !(std::isfinite((*values)[a]) && (*values)[a] >= 1))
-                return Refused(field, owner, (*values)[a], "a finite number of at least 1");
+            if (a < values->size() && !Range{1, 10}.holds((*values)[a]))
+                return Refused(field, owner, (*values)[a], Range{1, 10}.rule());
     }
 
     // Input maxima.
@@ -155,7 +177,8 @@ std::optional<std::string> FindUnsoundValue(const SectionDatabase& db) {
                   {db.MaxNAsd, "the maximum of N (ASD)"},
                   {db.MaxEccentricityAsd, "the maximum eccentricity (ASD)"}};
     for (const auto& m : maxima)
-        if (!Positive(m.value)) return Refused(m.field, "the database", m.value, "a finite number above 0");
+        if (!Range{1e-3, 1e7}.holds(m.value))
+            return Refused(m.field, "the database", m.value, Range{1e-3, 1e7}.rule());
     return std::nullopt;
 }
 

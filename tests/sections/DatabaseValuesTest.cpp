@@ -42,11 +42,15 @@ TEST(DatabaseValues, AbsurdValuesAreRefusedAtLoadWithTheirField) {
         {"f_y negative", [](SectionDatabase& db) { db.GradeFyKsi[0] = -34; },
          "f_y (ksi) of grade 'S235' is -34"},
         {"web angle 0", [](SectionDatabase& db) { db.WebAngle[2] = 0; }, "the web angle of section 'U 10'"},
-        {"flange thickness 1e300 is fine, infinity is not",
-         [](SectionDatabase& db) { db.FlangeThickness[1] = kInf; }, "the flange thickness of section 'Z 20'"},
+        {"flange thickness infinite", [](SectionDatabase& db) { db.FlangeThickness[1] = kInf; },
+         "the flange thickness of section 'Z 20'"},
         {"partial factors 0 / 0", [](SectionDatabase& db) { db.GammaM0[0] = 0, db.GammaM1[0] = 0; },
          "gamma_M0 of partial-factor set 'EN 1993-5' is 0"},
         {"rho_p above 1", [](SectionDatabase& db) { db.Ec3Table[2][3] = 1.5; }, "rho_p table entry [2][3]"},
+        {"rho_p nearly 0", [](SectionDatabase& db) { db.Ec3Table[2][3] = 3.6e-304; },
+         "rho_p table entry [2][3]"},
+        {"rho_p water grid not ascending", [](SectionDatabase& db) { db.Ec3Table[3][0] = 0; },
+         "rho_p table grid value [3][0]"},
         {"annex loss negative", [](SectionDatabase& db) { db.Annexes[0].tables[1].values[0][0] = -0.1; },
          "a loss of thickness of annex"},
         {"loss steps not ascending", [](SectionDatabase& db) { db.LossSteps[2] = 1; }, "loss step 2 is 1 mm"},
@@ -68,8 +72,18 @@ TEST(DatabaseValues, AbsurdValuesAreRefusedAtLoadWithTheirField) {
 TEST(DatabaseValues, SoundDatabasesAndTheNoDataMarkerLoad) {
     SectionDatabase db = test::MakeFixtureDatabase(); // Z 10 has no data at the last step (-1)
     EXPECT_FALSE(FindUnsoundValue(db).has_value());
-    db.FlangeThickness[0] = 1e300; // absurd but finite: the engine's arithmetic copes with it
-    EXPECT_FALSE(FindUnsoundValue(db).has_value());
+    // Positive but absurdly small or large values would make quotients overflow: refused like zero.
+    db.GradeFyMPa[0] = 1e-300;
+    ASSERT_TRUE(FindUnsoundValue(db).has_value());
+    EXPECT_NE(FindUnsoundValue(db)->find("f_y (MPa) of grade 'S235' is 1e-300"), std::string::npos);
+    db = test::MakeFixtureDatabase();
+    db.FlangeThickness[0] = 1e300;
+    ASSERT_TRUE(FindUnsoundValue(db).has_value());
+    db = test::MakeFixtureDatabase();
+    db.TabWel[1][1] = 1e-310; // neither data nor the no-data marker
+    ASSERT_TRUE(FindUnsoundValue(db).has_value());
+    EXPECT_NE(FindUnsoundValue(db)->find("or 0 for no data"), std::string::npos) << *FindUnsoundValue(db);
+    db = test::MakeFixtureDatabase();
     db.LossSteps.resize(kMaxLossSteps + 1);
     ASSERT_TRUE(FindUnsoundValue(db).has_value());
     EXPECT_NE(FindUnsoundValue(db)->find("at most 100"), std::string::npos);

@@ -1,0 +1,19 @@
+#pragma once
+// The entry points of the fuzz harnesses: each feeds arbitrary bytes to one reader of untrusted input and
+// to what the program does next with what was read, and returns 0. A harness traps (a crash the fuzzer
+// keeps) when a promise of the reader is broken, for example when a database that loads makes the engine
+// print an infinite or NaN resistance. The libFuzzer build (scripts/fuzz) gives each its own executable;
+// the test command replays the corpora and every kept crash input through the same functions.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tarnello::fuzz {
+
+int Database(const std::uint8_t* data, std::size_t size);
+int Language(const std::uint8_t* data, std::size_t size);
+int Settings(const std::uint8_t* data, std::size_t size);
+int Numbers(const std::uint8_t* data, std::size_t size);
+int CatalogueSourceText(const std::uint8_t* data, std::size_t size);
+
+} // namespace tarnello::fuzz
