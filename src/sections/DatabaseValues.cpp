@@ -1,5 +1,6 @@
 #include "sections/DatabaseValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -109,6 +110,15 @@ std::optional<std::string> FindUnsoundValue(const SectionDatabase& db) {
                     continue;
                 }
                 if (noData) return Refused(where, owner, value, "without data like the step before it");
+                // A loss as thick as the thinnest plate leaves no section to verify: the moduli, which mark
+                // the steps with data, must say so.
+                const double thinnest = std::min(s < db.FlangeThickness.size() ? db.FlangeThickness[s] : 0.0,
+                                                 s < db.WebThickness.size() ? db.WebThickness[s] : 0.0);
+                const bool modulus = t.table == &db.TabWel || t.table == &db.TabWpl; // the data markers
+                if (modulus && k < db.LossSteps.size() && db.LossSteps[k] >= thinnest)
+                    return Refused(where, owner, value,
+                                   "0 (no data): the loss of " + std::to_string(db.LossSteps[k]) +
+                                       " mm wears through the " + Shown(thinnest) + " mm plate");
                 if (value > previous * (1 + 1e-9) && k > 0)
                     return Refused(where, owner, value, "no more than at the smaller loss");
                 previous = value;

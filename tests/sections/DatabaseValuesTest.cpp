@@ -54,6 +54,8 @@ TEST(DatabaseValues, AbsurdValuesAreRefusedAtLoadWithTheirField) {
         {"annex loss negative", [](SectionDatabase& db) { db.Annexes[0].tables[1].values[0][0] = -0.1; },
          "a loss of thickness of annex"},
         {"loss steps not ascending", [](SectionDatabase& db) { db.LossSteps[2] = 1; }, "loss step 2 is 1 mm"},
+        {"moduli at a loss that wears through the flange",
+         [](SectionDatabase& db) { db.FlangeThickness[0] = 2; }, "wears through the 2 mm plate"},
         {"input maximum 0", [](SectionDatabase& db) { db.MaxVEd = 0; }, "the maximum of V_Ed"},
     };
     for (const Spoiled& c : cases) {
