@@ -180,7 +180,7 @@ int RunLife(const CliContext& context, const CommandOptions& options) {
             table.row({std::to_string(*year), Fixed(r.verdict.value, ec3 ? 3 : 2), front,
                        shown(r.loss.LossBack),
                        units.imperial() ? Fixed(TotalLossMils(r.loss), 0) : shown(r.loss.LossTotal),
-                       r.verdict.passed ? "passes" : "fails"});
+                       r.verdict.passed ? "passes" : "fails (" + VerdictCheckId(r.verdict) + ")"});
         }
         table.print(out);
         out << "At the service life of " << askedLife << (askedLife == 1 ? " year" : " years") << ": "
