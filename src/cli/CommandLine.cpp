@@ -207,8 +207,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
     if (line.command.empty() && !line.help)
         throw UsageError("no command given: use catalogue, grades, annexes, dump, losses, verify, rank, "
-                         "batch, select or life "
-                         "(--help for the usage)");
+                         "batch, select or life (--help for the usage)");
     return line;
 }
 
