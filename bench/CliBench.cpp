@@ -1,5 +1,6 @@
 // The command-line tool as a user runs it, a whole process each time: the start-up (loading the shipped
-// database and one language file, then a small command) and batch over 100,000 load cases. The program
+// database and one language file, then a small command), batch over 100,000 load cases, select over every
+// section in every grade and life over 150 years of project rates. The program
 // is found beside this benchmark program, in the program folder.
 
 #include "support/Files.h"
@@ -89,5 +90,32 @@ void BM_CliBatch100k(benchmark::State& state) {
             state.SkipWithError("tarnello-cli batch failed");
 }
 BENCHMARK(BM_CliBatch100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Every section of the shipped database in every grade it is rolled in, with the losses of each grade.
+void BM_CliSelectAllPairs(benchmark::State& state) {
+    if (!ShippedDataPresent()) {
+        state.SkipWithError("tarnello-cli or the shipped database is not in the program folder");
+        return;
+    }
+    for (auto _ : state)
+        if (RunCli({"select", "--family", "0", "--med", "350", "--ved", "160", "--ned", "150",
+                    "--buckling-length", "12", "--service-life", "50", "--front", "water:2", "--back",
+                    "soil:0"}) != 0)
+            state.SkipWithError("tarnello-cli select failed");
+}
+BENCHMARK(BM_CliSelectAllPairs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One section verified at each of the 151 years (0 to 150) of project rates.
+void BM_CliLifeRates(benchmark::State& state) {
+    if (!ShippedDataPresent()) {
+        state.SkipWithError("tarnello-cli or the shipped database is not in the program folder");
+        return;
+    }
+    for (auto _ : state)
+        if (RunCli({"life", "--section", "Z700-420-12.0", "--grade", "S355GP", "--med", "350", "--ved", "160",
+                    "--front-rate", "0.02", "--back-rate", "0.01", "--protection-front", "10"}) > 1)
+            state.SkipWithError("tarnello-cli life failed");
+}
+BENCHMARK(BM_CliLifeRates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -52,6 +52,12 @@ const std::map<std::string_view, Specs>& CommandTable() {
               {{"family", true}, {"reduced", false}, {"a690-factor", true}, {"tessivar-factor", true}})},
         {"batch", Join({&kMethodOptions, &kEc3ParameterOptions, &kAsdParameterOptions, &kCorrosionOptions},
                        {{"section", true}, {"grade", true}, {"cases", true}})},
+        {"select", Join({&kMethodOptions, &kEc3ParameterOptions, &kEc3ActionOptions, &kAsdParameterOptions,
+                         &kAsdActionOptions, &kCorrosionOptions},
+                        {{"family", true}, {"grade", true, true}, {"top", true}})},
+        {"life", Join({&kMethodOptions, &kEc3ParameterOptions, &kEc3ActionOptions, &kAsdParameterOptions,
+                       &kAsdActionOptions, &kCorrosionOptions},
+                      {{"section", true}, {"grade", true}})},
     };
     return table;
 }
@@ -107,12 +113,30 @@ const std::string& CommandOptions::required(const std::string& name) const {
     return found->second;
 }
 
+void CommandOptions::addValue(const std::string& name, std::string value) {
+    m_values.try_emplace(name, value);
+    m_repeated[name].push_back(std::move(value));
+}
+
+void CommandOptions::remove(const std::string& name) {
+    m_values.erase(name);
+    m_repeated.erase(name);
+    m_flags.erase(name);
+}
+
+std::vector<std::string> CommandOptions::values(const std::string& name) const {
+    if (auto found = m_repeated.find(name); found != m_repeated.end()) return found->second;
+    if (auto found = m_values.find(name); found != m_values.end()) return {found->second};
+    return {};
+}
+
 const std::vector<OptionSpec>& OptionsOfCommand(std::string_view command) {
     const auto& table = CommandTable();
     auto found = table.find(command);
     if (found == table.end())
-        throw UsageError("unknown command '" + std::string(command) +
-                         "': use catalogue, grades, annexes, dump, losses, verify, rank or batch");
+        throw UsageError(
+            "unknown command '" + std::string(command) +
+            "': use catalogue, grades, annexes, dump, losses, verify, rank, batch, select or life");
     return found->second;
 }
 
@@ -146,6 +170,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
         bool isGlobal = std::find(kGlobalOptions.begin(), kGlobalOptions.end(), name) != kGlobalOptions.end();
         bool takesValue = true;
+        bool repeatable = false;
         if (!isGlobal) {
             if (commandSpecs == nullptr)
                 throw UsageError("unknown option '--" + name + "' before the command");
@@ -154,8 +179,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (option == commandSpecs->end())
                 throw UsageError("unknown option '--" + name + "' for the command " + line.command);
             takesValue = option->takesValue;
+            repeatable = option->repeatable;
         }
-        if (!seen.insert(name).second) throw UsageError("option --" + name + " is given twice");
+        if (!seen.insert(name).second && !repeatable)
+            throw UsageError("option --" + name + " is given twice");
 
         if (!takesValue) {
             if (inlineValue) throw UsageError("option --" + name + " takes no value");
@@ -172,14 +199,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (isGlobal)
             SetGlobal(line.global, name, value);
+        else if (repeatable)
+            line.options.addValue(name, value);
         else
             line.options.setValue(name, value);
     }
 
     if (line.command.empty() && !line.help)
-        throw UsageError(
-            "no command given: use catalogue, grades, annexes, dump, losses, verify, rank or batch "
-            "(--help for the usage)");
+        throw UsageError("no command given: use catalogue, grades, annexes, dump, losses, verify, rank, "
+                         "batch, select or life (--help for the usage)");
     return line;
 }
 
@@ -196,6 +224,10 @@ Commands:
   verify --section NAME --grade NAME [method, action, parameter and corrosion options]
   rank --family NAME|INDEX [--reduced] [--a690-factor 3|2|1] [--tessivar-factor 5|3|1] [options as verify]
   batch --section NAME --grade NAME --cases FILE [method, parameter and corrosion options]
+  select [--family NAME|INDEX] [--grade NAME]... [--top N] [options as verify]
+                                                   the lightest passing sections and grades
+  life --section NAME --grade NAME [options as verify, corrosion by exposures or rates]
+                                                   the longest service life the section passes
 
 Method:      --method ec3|asd (default ec3)
 EN 1993-5:   --med --ved --ned --buckling-length --no-buckling-check --water-pressure --welded-interlocks
@@ -209,7 +241,8 @@ Corrosion:   --service-life YEARS [--annex NAME|INDEX] --front GROUP:INDEX --bac
 Families: INDEX 0 is all families, 1 onwards the families in catalogue order. Environments: GROUP:INDEX
 as the command annexes lists them, from 0. Numbers use "." as decimal separator and are read in the
 units of --units.
-Exit status: 0 done (verify: the section passes), 1 verify: the section fails, 2 bad usage or input,
+Exit status: 0 done (verify: the section passes), 1 verify: the section fails, select: no pair passes,
+life: the section fails at --service-life (0 without it), 2 bad usage or input,
 3 a data file could not be read.
 )";
 }

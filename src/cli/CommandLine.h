@@ -31,16 +31,22 @@ struct GlobalOptions {
 class CommandOptions {
 public:
     void setValue(const std::string& name, std::string value) { m_values[name] = std::move(value); }
+    // A value of an option that may be given more than once; value() gives the first.
+    void addValue(const std::string& name, std::string value);
+    void remove(const std::string& name);
     void setFlag(const std::string& name) { m_flags.insert(name); }
 
     bool has(const std::string& name) const { return m_values.count(name) != 0 || m_flags.count(name) != 0; }
     bool flag(const std::string& name) const { return m_flags.count(name) != 0; }
     std::optional<std::string> value(const std::string& name) const;
+    // Every value of an option in the order given (one at most for an option that cannot repeat).
+    std::vector<std::string> values(const std::string& name) const;
     // The value of an option the command cannot do without; a UsageError names it when missing.
     const std::string& required(const std::string& name) const;
 
 private:
     std::map<std::string, std::string> m_values;
+    std::map<std::string, std::vector<std::string>> m_repeated;
     std::set<std::string> m_flags;
 };
 
@@ -55,6 +61,7 @@ struct CommandLine {
 struct OptionSpec {
     std::string_view name; // without dashes
     bool takesValue;
+    bool repeatable = false; // may be given more than once (select --grade)
 };
 
 // The options accepted by `command`; a UsageError for an unknown command.

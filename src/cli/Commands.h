@@ -16,5 +16,7 @@ int RunLosses(const CliContext& context, const CommandOptions& options);
 int RunVerify(const CliContext& context, const CommandOptions& options);
 int RunRank(const CliContext& context, const CommandOptions& options);
 int RunBatch(const CliContext& context, const CommandOptions& options);
+int RunSelect(const CliContext& context, const CommandOptions& options);
+int RunLife(const CliContext& context, const CommandOptions& options);
 
 } // namespace tarnello::cli

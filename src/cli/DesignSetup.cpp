@@ -1,6 +1,7 @@
 #include "cli/DesignSetup.h"
 
 #include "cli/CliErrors.h"
+#include "design/ResultRows.h"
 
 namespace tarnello::cli {
 
@@ -43,6 +44,33 @@ void ComputeCorrosion(const CliContext& context, CorrosionInputs& corrosion, con
     } catch (const DesignInputError& error) {
         throw UsageError(error.what());
     }
+}
+
+RunVerdict VerdictOf(DesignMethod method, const Ec3Results& ec3, const AsdResults& asd, double lossTotal) {
+    RunVerdict verdict;
+    verdict.method = method;
+    if (method == DesignMethod::Ec3) {
+        verdict.passed = ec3.VerificationPassed && ec3.ResultsAvailable;
+        verdict.value = ec3.UtilisationRatio;
+        verdict.governing = ec3.GoverningCheck;
+        for (int check = 0; check < kEc3CheckCount && verdict.failing == Ec3Check::None; ++check) {
+            const CheckOutcome outcome = ec3.Outcome[static_cast<std::size_t>(check)];
+            if (outcome == CheckOutcome::Failed || outcome == CheckOutcome::MissingInput)
+                verdict.failing = static_cast<Ec3Check>(check);
+        }
+    } else {
+        // VerifyASD decides on the initial section without loss and on the reduced one with a loss.
+        verdict.passed = asd.VerificationPassed;
+        verdict.asdReduced = lossTotal > 0;
+        verdict.value = verdict.asdReduced ? asd.SfRed : asd.SfIni;
+    }
+    return verdict;
+}
+
+std::string VerdictCheckId(const RunVerdict& verdict) {
+    if (verdict.method == DesignMethod::Asd) return verdict.asdReduced ? "sf_reduced" : "sf_initial";
+    if (!verdict.passed && verdict.failing != Ec3Check::None) return Ec3CheckId(verdict.failing);
+    return Ec3CheckId(verdict.governing);
 }
 
 } // namespace tarnello::cli
