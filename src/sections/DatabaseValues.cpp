@@ -106,6 +106,13 @@ std::optional<std::string> FindUnsoundValue(const SectionDatabase& db) {
                     return Refused(where, owner, value,
                                    "at least " + Shown(kProperty.low) + ", or 0 for no data");
                 if (value <= 0) {
+                    // Only the moduli mark a step without data; A and I are needed wherever they have data.
+                    const auto modulusAt = [&](const std::vector<std::vector<double>>& table) {
+                        return k < table.size() && s < table[k].size() ? table[k][s] : 0.0;
+                    };
+                    if ((t.table == &db.TabA || t.table == &db.TabI) &&
+                        (modulusAt(db.TabWel) > 0 || modulusAt(db.TabWpl) > 0))
+                        return Refused(where, owner, value, "above 0 where the moduli have data");
                     noData = true; // no data from this step on
                     continue;
                 }

@@ -56,6 +56,8 @@ TEST(DatabaseValues, AbsurdValuesAreRefusedAtLoadWithTheirField) {
         {"loss steps not ascending", [](SectionDatabase& db) { db.LossSteps[2] = 1; }, "loss step 2 is 1 mm"},
         {"moduli at a loss that wears through the flange",
          [](SectionDatabase& db) { db.FlangeThickness[0] = 2; }, "wears through the 2 mm plate"},
+        {"I without data where the moduli have data", [](SectionDatabase& db) { db.TabI[1][2] = -0.0004; },
+         "above 0 where the moduli have data"},
         {"input maximum 0", [](SectionDatabase& db) { db.MaxVEd = 0; }, "the maximum of V_Ed"},
     };
     for (const Spoiled& c : cases) {
