@@ -43,7 +43,7 @@ struct Range {
 } // namespace
 
 // A, I, W_el and W_pl per metre of wall (cm2/m, cm4/m, cm3/m).
-constexpr Range kProperty{0.01, 1e9};
+constexpr Range kProperty{10, 1e9}; // I is kept in tens of cm4/m: below 10 it would read as 0
 
 std::optional<std::string> FindUnsoundValue(const SectionDatabase& db) {
     // Loss steps: ascending whole millimetres from 0, and not more than a catalogue needs.
@@ -102,17 +102,16 @@ std::optional<std::string> FindUnsoundValue(const SectionDatabase& db) {
                 if (!std::isfinite(value)) return Refused(where, owner, value, "a finite number");
                 if (k == 0 && !kProperty.holds(value))
                     return Refused(where, owner, value, kProperty.rule() + " for the rolled section");
-                if (value > 0 && value < kProperty.low)
+                // Only the moduli mark a step without data; where they have data, every property is needed
+                // and large enough to survive the rounding of the reduced properties.
+                const auto modulusAt = [&](const std::vector<std::vector<double>>& table) {
+                    return k < table.size() && s < table[k].size() ? table[k][s] : 0.0;
+                };
+                const bool stepHasData = modulusAt(db.TabWel) > 0 || modulusAt(db.TabWpl) > 0;
+                if (stepHasData && value < kProperty.low)
                     return Refused(where, owner, value,
-                                   "at least " + Shown(kProperty.low) + ", or 0 for no data");
+                                   "at least " + Shown(kProperty.low) + " where the moduli have data");
                 if (value <= 0) {
-                    // Only the moduli mark a step without data; A and I are needed wherever they have data.
-                    const auto modulusAt = [&](const std::vector<std::vector<double>>& table) {
-                        return k < table.size() && s < table[k].size() ? table[k][s] : 0.0;
-                    };
-                    if ((t.table == &db.TabA || t.table == &db.TabI) &&
-                        (modulusAt(db.TabWel) > 0 || modulusAt(db.TabWpl) > 0))
-                        return Refused(where, owner, value, "above 0 where the moduli have data");
                     noData = true; // no data from this step on
                     continue;
                 }

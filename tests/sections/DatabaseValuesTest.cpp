@@ -36,7 +36,8 @@ TEST(DatabaseValues, AbsurdValuesAreRefusedAtLoadWithTheirField) {
         {"W_el NaN at a step", [](SectionDatabase& db) { db.TabWel[1][0] = kNaN; }, "W_el at loss step 1"},
         {"property growing with the loss", [](SectionDatabase& db) { db.TabA[1][0] = db.TabA[0][0] * 2; },
          "no more than at the smaller loss"},
-        {"data after a step without data", [](SectionDatabase& db) { db.TabWel[1][0] = -1; },
+        {"data after a step without data",
+         [](SectionDatabase& db) { db.TabWel[1][0] = db.TabWpl[1][0] = -1; },
          "without data like the step before it"},
         {"f_y NaN", [](SectionDatabase& db) { db.GradeFyMPa[1] = kNaN; }, "f_y (MPa) of grade 'S355'"},
         {"f_y negative", [](SectionDatabase& db) { db.GradeFyKsi[0] = -34; },
@@ -57,7 +58,7 @@ TEST(DatabaseValues, AbsurdValuesAreRefusedAtLoadWithTheirField) {
         {"moduli at a loss that wears through the flange",
          [](SectionDatabase& db) { db.FlangeThickness[0] = 2; }, "wears through the 2 mm plate"},
         {"I without data where the moduli have data", [](SectionDatabase& db) { db.TabI[1][2] = -0.0004; },
-         "above 0 where the moduli have data"},
+         "where the moduli have data"},
         {"input maximum 0", [](SectionDatabase& db) { db.MaxVEd = 0; }, "the maximum of V_Ed"},
     };
     for (const Spoiled& c : cases) {
@@ -84,9 +85,10 @@ TEST(DatabaseValues, SoundDatabasesAndTheNoDataMarkerLoad) {
     db.FlangeThickness[0] = 1e300;
     ASSERT_TRUE(FindUnsoundValue(db).has_value());
     db = test::MakeFixtureDatabase();
-    db.TabWel[1][1] = 1e-310; // neither data nor the no-data marker
+    db.TabWel[1][1] = 4; // neither data (kept in steps of 5 cm3/m it reads as 0) nor the no-data marker
     ASSERT_TRUE(FindUnsoundValue(db).has_value());
-    EXPECT_NE(FindUnsoundValue(db)->find("or 0 for no data"), std::string::npos) << *FindUnsoundValue(db);
+    EXPECT_NE(FindUnsoundValue(db)->find("at least 10 where the moduli have data"), std::string::npos)
+        << *FindUnsoundValue(db);
     db = test::MakeFixtureDatabase();
     db.LossSteps.resize(kMaxLossSteps + 1);
     ASSERT_TRUE(FindUnsoundValue(db).has_value());
