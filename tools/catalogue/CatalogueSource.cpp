@@ -178,9 +178,18 @@ private:
     }
 
     // Annex names and captions are stored as UTF-16: refuse text that is not valid UTF-8.
+    // Valid UTF-8 of at most kMaxStoredText characters (UTF-16 units, as the database stores texts): the
+    // window shows these texts on one line, and the file's counts could not hold much longer ones.
+    static constexpr std::size_t kMaxStoredText = 200;
     bool Utf8Text(const Token& token, const std::string& what) {
-        if (Utf16ToUtf8(Utf8ToUtf16(token.text)) != token.text) {
+        const std::u16string units = Utf8ToUtf16(token.text);
+        if (Utf16ToUtf8(units) != token.text) {
             Problem(what + " is not valid UTF-8");
+            return false;
+        }
+        if (units.size() > kMaxStoredText) {
+            Problem(what + " has " + std::to_string(units.size()) + " characters; at most " +
+                    std::to_string(kMaxStoredText) + " are stored");
             return false;
         }
         return true;
