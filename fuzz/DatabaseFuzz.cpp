@@ -9,6 +9,8 @@
 #include "sections/SectionDatabaseReader.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +34,16 @@ const LanguageTexts& Texts() {
 }
 
 } // namespace
+
+const SectionDatabase& FuzzDatabase() {
+    static const SectionDatabase db = [] {
+        std::ifstream file(std::string(TARNELLO_FUZZ_DIR) + "/corpus/database/small.daa", std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                              std::istreambuf_iterator<char>());
+        return LoadSectionDatabase(std::span<const std::uint8_t>(bytes), Texts()).database;
+    }();
+    return db;
+}
 
 int Database(const std::uint8_t* data, std::size_t size) {
     const DatabaseLoadResult loaded = LoadSectionDatabase(std::span<const std::uint8_t>(data, size), Texts());

@@ -8,12 +8,22 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tarnello {
+struct SectionDatabase;
+}
+
 namespace tarnello::fuzz {
+
+// The seed database of the harnesses (fuzz/corpus/database/small.daa), for the readers that check values
+// against its bounds.
+const SectionDatabase& FuzzDatabase();
 
 int Database(const std::uint8_t* data, std::size_t size);
 int Language(const std::uint8_t* data, std::size_t size);
 int Settings(const std::uint8_t* data, std::size_t size);
 int Numbers(const std::uint8_t* data, std::size_t size);
 int CatalogueSourceText(const std::uint8_t* data, std::size_t size);
+int CommandLine(const std::uint8_t* data, std::size_t size);
+int CasesCsv(const std::uint8_t* data, std::size_t size);
 
 } // namespace tarnello::fuzz

@@ -42,7 +42,9 @@ TEST(FuzzReplay, EveryHarnessOverItsSeedsAndKeptCrashes) {
                      {"language", Language},
                      {"settings", Settings},
                      {"numbers", Numbers},
-                     {"catalogue_source", CatalogueSourceText}};
+                     {"catalogue_source", CatalogueSourceText},
+                     {"command_line", CommandLine},
+                     {"cases_csv", CasesCsv}};
     for (const auto& h : harnesses) {
         SCOPED_TRACE(h.name);
         EXPECT_GT(Replay(h.name, h.harness), 0) << "no seed for " << h.name;
