@@ -1,5 +1,6 @@
 // Screenshots of the data-input and results tabs for one section and set of actions (run under Xvfb):
 //   tarnello_verification_shots OUT PROGRAM_DIR STYLE m|imp SCALE ec3|asd SECTION M V N [L] [W]
+// The language is EN unless TARNELLO_SHOTS_LANGUAGE names another code (RU, DE, ...).
 #include "frame/AppController.h"
 #include "frame/StyleManager.h"
 #include "widgets/NumberBox.h"
@@ -38,6 +39,9 @@ int main(int argc, char* argv[]) {
     if (argc < 11) return 2;
     const QString out = argv[1], source = argv[2], style = argv[3], scale = argv[5], section = argv[7];
     const bool metric = QString(argv[4]) == "m";
+    const QString language = qEnvironmentVariableIsSet("TARNELLO_SHOTS_LANGUAGE")
+                                 ? qEnvironmentVariable("TARNELLO_SHOTS_LANGUAGE")
+                                 : QStringLiteral("EN");
     const bool ec3 = QString(argv[6]) == "ec3";
     QDir().mkpath(out);
     QTemporaryDir folder;
@@ -46,11 +50,11 @@ int main(int argc, char* argv[]) {
                    QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".INI");
     settings.open(QIODevice::WriteOnly);
     settings.write(
-        QStringLiteral("[Idioma]\r\nIdioma=EN\r\n[AideScreenSize]\r\nAideScreenSize=%1\r\n"
+        QStringLiteral("[Idioma]\r\nIdioma=%5\r\n[AideScreenSize]\r\nAideScreenSize=%1\r\n"
                        "[AideDesignEC3_5]\r\nAideDesignEC3_5=%2\r\n[gamma_M0Sel]\r\ngamma_M0Sel=1.00\r\n"
                        "[gamma_M1Sel]\r\ngamma_M1Sel=1.10\r\n[Style]\r\nStyle=%3\r\n[Units]\r\nMetric=%4\r\n"
                        "[Units_fy_Metric]\r\nMPa=1\r\n")
-            .arg(scale, ec3 ? "1" : "0", style, metric ? "1" : "0")
+            .arg(scale, ec3 ? "1" : "0", style, metric ? "1" : "0", language)
             .toUtf8());
     settings.close();
     AppController controller(folder.path() + "/");
