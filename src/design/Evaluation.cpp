@@ -1,6 +1,7 @@
 #include "design/Evaluation.h"
 
 #include "corrosion/LossModel.h"
+#include "sections/CatalogueText.h"
 #include "sections/SteelGrades.h"
 #include "verification/ec3/VerifyEC3.h"
 
@@ -9,10 +10,7 @@ namespace tarnello {
 namespace {
 
 std::string DisplayedGradeName(const std::string& name) {
-    const auto end = name.find_last_not_of(' ');
-    if (end == std::string::npos) return {};
-    const auto begin = name.find_first_not_of(' ');
-    return name.substr(begin, end - begin + 1);
+    return std::string(cattext::TrimView(name));
 }
 
 void RunMethod(const DesignContext& context, const DesignInputs& inputs, DesignEvaluation& out,
@@ -63,6 +61,17 @@ void ComputeDesignLosses(const DesignContext& context, CorrosionInputs& corrosio
     ComputeLosses(state, context.database, context.metricUnits, gradeName);
 }
 
+void ComputeGradeLosses(const DesignContext& context, CorrosionInputs& corrosion, int grade) {
+    const bool known = grade >= 0 && grade < static_cast<int>(context.database.GradeNames.size());
+    const std::string gradeName = known ? context.database.GradeNames[static_cast<std::size_t>(grade)] : "";
+    try {
+        ComputeDesignLosses(context, corrosion, gradeName);
+    } catch (const DesignInputError&) {
+        corrosion.reductionFactor.reset();
+        ComputeDesignLosses(context, corrosion, gradeName);
+    }
+}
+
 double GradeFyOf(const DesignContext& context, int grade) {
     return grade >= 0 ? GradeYieldStrength(context.database, grade, context.metricUnits) : 0.0;
 }
@@ -90,14 +99,7 @@ void Evaluate(const DesignContext& context, const DesignInputs& inputs, int sect
 CandidateInputs CandidateInputsFor(const DesignContext& context, const DesignInputs& inputs, int grade) {
     const bool gradeKnown = grade >= 0 && grade < static_cast<int>(context.database.GradeNames.size());
     CorrosionInputs corrosion = inputs.corrosion;
-    const std::string gradeName =
-        gradeKnown ? context.database.GradeNames[static_cast<std::size_t>(grade)] : "";
-    try {
-        ComputeDesignLosses(context, corrosion, gradeName);
-    } catch (const DesignInputError&) {
-        corrosion.reductionFactor.reset(); // a divisor this grade does not offer: the grade's own default
-        ComputeDesignLosses(context, corrosion, gradeName);
-    }
+    ComputeGradeLosses(context, corrosion, grade);
     CandidateInputs in;
     in.DesignMethodEC3 = inputs.method == DesignMethod::Ec3;
     in.LossTotal = corrosion.state.LossTotal;

@@ -31,6 +31,11 @@ struct DesignContext {
 void ComputeDesignLosses(const DesignContext& context, CorrosionInputs& corrosion,
                          const std::string& gradeName);
 
+// The losses for grade `grade` (database index; -1 or unknown: no grade divisor) as the window and the
+// section-list filter take them: a chosen divisor that this grade and exposure do not offer is dropped
+// for the grade's own default instead of refusing the design.
+void ComputeGradeLosses(const DesignContext& context, CorrosionInputs& corrosion, int grade);
+
 // The yield strength in force (MPa) of grade `grade` in the unit system of the context.
 double GradeFyOf(const DesignContext& context, int grade);
 

@@ -117,14 +117,7 @@ const DesignEvaluation& DesignController::evaluate() {
     DesignInputs& d = edit();
     const int grade = d.choice.grade;
     const bool gradeKnown = grade >= 0 && grade < int(ctx.database.GradeNames.size());
-    const std::string gradeName = gradeKnown ? ctx.database.GradeNames[std::size_t(grade)] : std::string();
-    try {
-        ComputeDesignLosses(ctx, d.corrosion, gradeName);
-    } catch (const DesignInputError&) {
-        // A divisor of the front loss that this grade and exposure do not offer: the grade's own default.
-        d.corrosion.reductionFactor.reset();
-        ComputeDesignLosses(ctx, d.corrosion, gradeName);
-    }
+    ComputeGradeLosses(ctx, d.corrosion, grade);
     // The window's texts show a missing number as a placeholder (LanguageTexts::ShowMissingTexts), so the
     // result sentences never stay blank.
     Evaluate(ctx, d, d.choice.section, gradeKnown ? grade : -1, m_result, true);
