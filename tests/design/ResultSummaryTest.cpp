@@ -47,7 +47,9 @@ TEST(ResultSummary, Ec3SummaryLineFollowsTheVerdict) {
             Ec3ResultSummary(texts, context.format, e, inputs.ec3Actions, c.selected);
         EXPECT_EQ(summary.head, c.head);
         EXPECT_EQ(summary.detail.rfind(c.detailStart, 0), 0U) << summary.detail;
-        if (*c.detailStart == '\0') EXPECT_EQ(summary.detail, "");
+        if (*c.detailStart == '\0') {
+            EXPECT_EQ(summary.detail, "");
+        }
         EXPECT_EQ(summary.passed, c.passed);
         // The window joins head and detail on two lines, the command-line tool on one.
         EXPECT_EQ(summary.Joined(" \n"),
