@@ -10,7 +10,9 @@
 #include "sections/SectionDatabaseReader.h"
 #include "sections/SteelGrades.h"
 #include "support/Files.h"
+#include "support/FixtureDatabase.h"
 #include "support/LanguageTextsFixture.h"
+#include "verification/ChartSeries.h"
 #include "verification/SilentVerification.h"
 
 #include <benchmark/benchmark.h>
@@ -119,6 +121,29 @@ void BM_McRdSeries16Steps(benchmark::State& state) {
                                     static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_McRdSeries16Steps)->Unit(benchmark::kMicrosecond);
+
+// "M c,Rd" of one Z section with data at every step, for step counts up to the database's cap: the cost per
+// point stays flat because the series walks the step table once.
+void BM_McRdSeriesPerStepCount(benchmark::State& state) {
+    const int steps = static_cast<int>(state.range(0));
+    const SectionDatabase db = test::MakeCatalogueDatabase({{.name = "Z", .codes = {1}, .tf = 60, .b = 300}},
+                                                           {{"S 235", 235, 34.1}}, {}, steps);
+    Ec3Parameters params;
+    const ChartInputs in{.Section = 0, .GradeFy = 235, .GradeEpsilon = 1, .Params = &params};
+    const ClassChangeLosses limits = ComputeClassChangeLosses(60, 300, 1, false);
+    VerificationState scratch;
+    std::vector<double> values;
+    for (auto _ : state) {
+        McRdSeries(db, in, limits, scratch, values);
+        benchmark::DoNotOptimize(values.data());
+    }
+    const double points = static_cast<double>(values.size());
+    state.counters["points"] = points;
+    state.counters["ns/point"] =
+        benchmark::Counter(points * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_McRdSeriesPerStepCount)->Arg(16)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // The section-list filter over all families: one silent verification per candidate, as the window runs it.
 void BM_SectionListFilterAllFamilies(benchmark::State& state) {

@@ -116,19 +116,35 @@ int ClassifySection(double r, const ClassificationInputs& in, const CurrentSecti
     return used;
 }
 
-void ComputeSectionProperties(const SectionDatabase& db, int s, double lossTotal,
-                              const ClassificationInputs& in, CurrentSectionRecord& r,
-                              ClassificationState& state) {
+namespace {
+
+int LastWelStepOf(const SectionDatabase& db, int s) {
+    int last = 0;
+    if (!SectionDataComplete(db, s)) return last;
+    const auto i = static_cast<std::size_t>(s);
+    for (std::size_t k = 1; k < db.LossSteps.size(); ++k)
+        if (db.TabWel[k][i] > 0) last = static_cast<int>(k);
+    return last;
+}
+
+// The interval [k, k + 1] of a loss: k is the last interior step strictly below it, or 0.
+std::size_t IntervalOf(const SectionDatabase& db, double loss) {
+    std::size_t k = 0;
+    for (std::size_t j = 1; j + 1 < db.LossSteps.size(); ++j)
+        if (db.LossSteps[j] < loss) k = j;
+    return k;
+}
+
+void ComputeWithSteps(const SectionDatabase& db, int s, double lossTotal, int lastWelStep,
+                      std::size_t interval, const ClassificationInputs& in, CurrentSectionRecord& r,
+                      ClassificationState& state) {
     const double L = lossTotal;
     const bool given = SectionDataComplete(db, s);
     const std::size_t n = db.LossSteps.size();
     const auto i = static_cast<std::size_t>(given ? s : 0);
 
     r.SectionIndex = given ? s : -1;
-    r.LastWelStep = 0;
-    if (given)
-        for (std::size_t k = 1; k < n; ++k)
-            if (db.TabWel[k][i] > 0) r.LastWelStep = static_cast<int>(k);
+    r.LastWelStep = given ? lastWelStep : 0;
 
     const bool isU = in.IsUType;
     if (given) {
@@ -176,10 +192,7 @@ void ComputeSectionProperties(const SectionDatabase& db, int s, double lossTotal
         return;
     }
 
-    // Interval [k, k + 1]: k is the last interior step strictly below the loss, or 0.
-    std::size_t k = 0;
-    for (std::size_t j = 1; j + 1 < n; ++j)
-        if (db.LossSteps[j] < L) k = j;
+    const std::size_t k = interval;
     if (k + 1 >= n || db.TabWel[k + 1][i] <= 0) {
         r.Reduced = ReducedState::NoDataAtStep;
         ClearReduced(r, true);
@@ -202,6 +215,26 @@ void ComputeSectionProperties(const SectionDatabase& db, int s, double lossTotal
     r.WplRed = db.TabWpl[k + 1][i] > 0 && r.ClassRed == 2 ? RoundToMultipleOf5(interp(db.TabWpl)) : 0;
     r.CRed = WebLength(r.HRed, r.TfRed, r.Alpha, isU);
     r.AvRed = (r.HRed - r.TfRed) * r.TwRed;
+}
+
+} // namespace
+
+void ComputeSectionProperties(const SectionDatabase& db, int s, double lossTotal,
+                              const ClassificationInputs& in, CurrentSectionRecord& r,
+                              ClassificationState& state) {
+    ComputeWithSteps(db, s, lossTotal, LastWelStepOf(db, s), IntervalOf(db, lossTotal), in, r, state);
+}
+
+AscendingLossWalk::AscendingLossWalk(const SectionDatabase& db, int s)
+    : m_db(db), m_section(s), m_lastWelStep(LastWelStepOf(db, s)) {}
+
+void AscendingLossWalk::computeAt(double lossTotal, const ClassificationInputs& in, CurrentSectionRecord& r,
+                                  ClassificationState& state) {
+    // The steps ascend strictly (checked at load), so the interval only moves forward with the loss.
+    const std::size_t n = m_db.LossSteps.size();
+    while (m_interval + 2 < n && m_db.LossSteps[m_interval + 1] < lossTotal)
+        ++m_interval;
+    ComputeWithSteps(m_db, m_section, lossTotal, m_lastWelStep, m_interval, in, r, state);
 }
 
 } // namespace tarnello

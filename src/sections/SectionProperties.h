@@ -91,6 +91,22 @@ void ComputeSectionProperties(const SectionDatabase& db, int s, double lossTotal
                               const ClassificationInputs& in, CurrentSectionRecord& record,
                               ClassificationState& state);
 
+// ComputeSectionProperties for one section at losses that never decrease from call to call: the step
+// table is walked once over all the calls instead of searched at each (the "M c,Rd" chart computes a
+// point per 1/50 mm of loss).
+class AscendingLossWalk {
+public:
+    AscendingLossWalk(const SectionDatabase& db, int s);
+    void computeAt(double lossTotal, const ClassificationInputs& in, CurrentSectionRecord& record,
+                   ClassificationState& state);
+
+private:
+    const SectionDatabase& m_db;
+    int m_section;
+    int m_lastWelStep;
+    std::size_t m_interval = 0;
+};
+
 // The texts of the properties grid StGr_RedProp: rows 0..14, columns 0 (label), 1 ("ini.") and 2 ("red.").
 // Column 2 is filled only when lossTotal > 0 and a reduced section exists; otherwise it holds " ... "
 // where the reduced values are not available. The unit column is the window's.

@@ -128,9 +128,10 @@ void McRdSeries(const SectionDatabase& db, const ChartInputs& in, const ClassCha
     if (n <= 0) return;
     const ClassificationInputs classes = classificationOf(db, in);
     const double gamma = gammaM0(in);
+    // The points ascend in loss: one walk over the step table serves them all.
+    AscendingLossWalk walk(db, in.Section);
     const auto computeAt = [&](int j) -> const CurrentSectionRecord& {
-        ComputeSectionProperties(db, in.Section, static_cast<double>(j) / kPointsPerMm, classes,
-                                 scratch.Section, scratch.Strength);
+        walk.computeAt(static_cast<double>(j) / kPointsPerMm, classes, scratch.Section, scratch.Strength);
         return scratch.Section;
     };
 

@@ -150,6 +150,32 @@ TEST(ComputeSectionProperties, WithoutAReducedSection) {
     }
 }
 
+// The chart's walk over ascending losses gives, at every loss, exactly the record of the search: uneven
+// steps, a loss on a step, between steps and beyond the last, and a section whose data stop early.
+TEST(AscendingLossWalk, AgreesWithTheSearchAtEveryLoss) {
+    SectionDatabase db = test::MakeCatalogueDatabase(
+        {{.name = "Z", .codes = {1}, .tf = 12, .b = 300}, {.name = "U", .codes = {1}, .tf = 12, .b = 300}},
+        {{"S 235", 235, 34.1}}, {}, 8);
+    db.LossSteps = {0, 1, 2, 4, 5, 7, 9, 12};
+    for (std::size_t k = 5; k < db.LossSteps.size(); ++k)
+        db.TabWel[k][1] = 0; // no data for the second section from 5 mm on
+    for (const int s : {0, 1}) {
+        AscendingLossWalk walk(db, s);
+        for (int j = 0; j <= 650; ++j) { // 0 to 13 mm by 1/50 mm
+            const double loss = j / 50.0;
+            Computed walked;
+            walk.computeAt(loss, Grade235(), walked.record, walked.state);
+            const Computed searched = Compute(db, s, loss, Grade235());
+            ASSERT_EQ(walked.record.Reduced, searched.record.Reduced) << s << " at " << loss;
+            ASSERT_EQ(walked.record.LastWelStep, searched.record.LastWelStep) << s << " at " << loss;
+            ASSERT_EQ(walked.record.WelRed, searched.record.WelRed) << s << " at " << loss;
+            ASSERT_EQ(walked.record.WplRed, searched.record.WplRed) << s << " at " << loss;
+            ASSERT_EQ(walked.record.IRed, searched.record.IRed) << s << " at " << loss;
+            ASSERT_EQ(walked.record.ARed, searched.record.ARed) << s << " at " << loss;
+        }
+    }
+}
+
 TEST(PropertyGrid, ColumnsOfInitialAndReducedValues) {
     const SectionDatabase db = test::MakeFixtureDatabase();
     std::vector<std::string> lines(139, "t");
