@@ -27,8 +27,8 @@ TEST(DatabaseDump, PrintsEveryKindOfField) {
         "Service lives (years): 25 50\n",
         "Protection durations (years): 0 10\n",
         "  5 1 0.95 0.9 0.85\n",
-        "Limits: MaxMEd 1000 kNm/m, MaxVEd 500 kN/m, MaxNEd 2000 kN/m, MaxWallLength 1000 m, "
-        "MaxProjectRate 0.1 mm/year\n",
+        ("Limits: MaxMEd 1000 kNm/m, MaxVEd 500 kN/m, MaxNEd 2000 kN/m, MaxWallLength 1000 m, "
+         "MaxProjectRate 0.1 mm/year\n"),
         "ASD limits: MaxMAsd 1000 kNm/m, MaxNAsd 2000 kN/m, MaxEccentricityAsd 500 mm\n",
         "  \"Annex B\": gamma_M0 1.05, gamma_M1 1.15\n",
     };
