@@ -83,9 +83,11 @@ QString captionOf(QWidget* widget) {
     return {};
 }
 
-// A caption that the window shortened on purpose keeps the full text as its hover hint.
+// A caption that the window shortens on purpose offers the full text as its hover hint: a label holds the
+// elided text, an expander header is cut by the style when painted.
 bool elidedWithHint(QWidget* widget, const QString& caption) {
-    return caption.contains(QChar(0x2026)) && !widget->toolTip().isEmpty();
+    const QString hint = widget->toolTip();
+    return !hint.isEmpty() && (caption.contains(QChar(0x2026)) || hint == caption);
 }
 
 struct Clipped {
@@ -124,7 +126,7 @@ public:
             const int room = bar->tabRect(i).width() - frame;
             m_measured.insert(QStringLiteral("tab ") + text);
             if (needed > room && bar->tabToolTip(i).isEmpty())
-                m_clipped.append({QStringLiteral("tab %1").arg(i), text, needed, room});
+                clip({QStringLiteral("tab %1").arg(i), text, needed, room});
         }
     }
 
@@ -145,6 +147,13 @@ public:
     int measuredCount() const { return static_cast<int>(m_measured.size()); }
 
 private:
+    // The same control is met again on each tab and with each expander open; it is reported once.
+    void clip(const Clipped& clipped) {
+        for (const Clipped& known : m_clipped)
+            if (known.control == clipped.control && known.text == clipped.text) return;
+        m_clipped.append(clipped);
+    }
+
     void measure(QWidget* widget, const QString& name) {
         const QString text = captionOf(widget);
         const int room = roomForText(widget);
@@ -153,12 +162,12 @@ private:
             // A wrapping label needs the height of its wrapped text.
             m_measured.insert(name);
             if (label->heightForWidth(label->width()) > label->height())
-                m_clipped.append({name, text, label->heightForWidth(label->width()), label->height()});
+                clip({name, text, label->heightForWidth(label->width()), label->height()});
             return;
         }
         const int needed = widget->fontMetrics().horizontalAdvance(text);
         m_measured.insert(name);
-        if (needed > room && !elidedWithHint(widget, text)) m_clipped.append({name, text, needed, room});
+        if (needed > room && !elidedWithHint(widget, text)) clip({name, text, needed, room});
     }
 
     MainWindow* m_window;
