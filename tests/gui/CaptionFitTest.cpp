@@ -7,6 +7,7 @@
 
 #include "frame/CaptionTable.h"
 #include "widgets/Expander.h"
+#include "widgets/NumberBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -198,6 +199,9 @@ struct ShippedLanguageWindow {
         app = &folder.start();
         EXPECT_TRUE(app->acceptDisclaimer());
         window = app->mainWindow();
+        // A moment to verify, so that the results and summary tabs open.
+        if (auto* moment = window->findChild<NumberBox*>(ec3 ? "NB_MEd" : "NB_M_asd")) moment->setText("150");
+        settle();
     }
 };
 
@@ -227,7 +231,7 @@ TEST_P(CaptionFit, EveryRelabelledCaptionFitsItsControlInBothDesignMethods) {
             if (tab == window->tabIndex("TabSheetInput")) check.measureEachExpander();
         }
         // The walk reached the controls of every tab shown (a broken walk would measure next to nothing).
-        EXPECT_GT(check.measuredCount(), ec3 ? 40 : 30) << (ec3 ? "EN 1993-5" : "ASD");
+        EXPECT_GT(check.measuredCount(), ec3 ? 70 : 60) << (ec3 ? "EN 1993-5" : "ASD");
         EXPECT_TRUE(check.clipped().isEmpty()) << GetParam() << (ec3 ? " EN 1993-5" : " ASD")
                                                << ", clipped captions:" << report(check.clipped());
     }
