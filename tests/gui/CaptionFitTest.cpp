@@ -1,7 +1,7 @@
 // Every caption that a language relabels fits its control at scale 1.0, in each of the shipped languages:
-// the text of a button, check box, radio button, label, group title and tab measured with the control's
-// own font against the room the style leaves for it. A text that the window elides on purpose is allowed
-// when the full text is offered as a hover hint.
+// the text of a button, check box, radio button, label, group title, expander header and tab, measured
+// with the control's own font against the room the style leaves for it. A text that the window cuts on
+// purpose is allowed when the full text is offered as a hover hint.
 
 #include "GuiHelpers.h"
 
