@@ -237,6 +237,22 @@ TEST_P(CaptionFit, EveryRelabelledCaptionFitsItsControlInBothDesignMethods) {
     }
 }
 
+// The header's hover hint follows its width: the full text while cut, none once it fits again.
+TEST(ExpanderHeader, OffersItsTextAsHoverHintOnlyWhileCut) {
+    Expander expander(QStringLiteral("E_Probe"));
+    const QString text = QStringLiteral("Partial factors gamma_M0 | gamma_M1: 1.00 | 1.15");
+    expander.setHeaderText(text);
+    expander.resize(120, 40);
+    expander.show();
+    settle();
+    EXPECT_EQ(expander.header()->toolTip(), text);
+    expander.resize(expander.header()->fontMetrics().horizontalAdvance(text) + 80, 40);
+    settle();
+    EXPECT_TRUE(expander.header()->toolTip().isEmpty());
+    expander.setHeaderText(text + text);
+    EXPECT_EQ(expander.header()->toolTip(), text + text);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, CaptionFit, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param); });
 
