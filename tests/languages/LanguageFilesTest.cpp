@@ -2,6 +2,7 @@
 // tool that keeps them loadable.
 
 #include "base/LanguageTexts.h"
+#include "corrosion/DivisorChoiceCaptions.h"
 #include "sections/LanguageCheck.h"
 #include "sections/SectionDatabase.h"
 #include "sections/SectionDatabaseReader.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 using namespace tarnello;
@@ -105,6 +107,52 @@ TEST_P(LanguageFile, EveryUsedTextIsWrittenAndFramedLikeTheEnglishOne) {
         EXPECT_NE(text, kPlaceholder) << "text " << n << " is still the placeholder";
         EXPECT_EQ(StartsWithBlank(text), StartsWithBlank(english.Text(n))) << "leading blank of text " << n;
         EXPECT_EQ(EndsWithBlank(text), EndsWithBlank(english.Text(n))) << "trailing blank of text " << n;
+    }
+}
+
+// The hint of the Tessivar divisor choices explains the two zone abbreviations that the choices show, and
+// the hint of a Class 4 section quotes the check box caption exactly, in the quotation marks of its language.
+TEST_P(LanguageFile, HintsQuoteTheCaptionsTheyExplain) {
+    struct Quotes {
+        const char* code;
+        const char* open;
+        const char* close;
+    };
+    static const Quotes kQuotes[] = {{"EN", "\u201C", "\u201D"}, {"FR", "\u00AB\u00A0", "\u00A0\u00BB"},
+                                     {"DE", "\u201E", "\u201C"}, {"ES", "\u00AB", "\u00BB"},
+                                     {"PL", "\u201E", "\u201D"}, {"IT", "\u00AB", "\u00BB"},
+                                     {"PT", "\u00AB", "\u00BB"}, {"RU", "\u00AB", "\u00BB"}};
+    const LanguageTexts texts = LanguageTexts::LoadFile(ProgramFile(GetParam()));
+    const std::string& divisorHint = texts.Text(95);
+    EXPECT_NE(divisorHint.find(kLowWaterZoneAbbreviation), std::string::npos) << divisorHint;
+    EXPECT_NE(divisorHint.find(kIntertidalZoneAbbreviation), std::string::npos) << divisorHint;
+    EXPECT_LT(divisorHint.find(kLowWaterZoneAbbreviation), divisorHint.find(kIntertidalZoneAbbreviation))
+        << "the divisor 5 and its zone come first: " << divisorHint;
+
+    int languagesMatched = 0;
+    for (const Quotes& quotes : kQuotes) {
+        if (std::string(quotes.code) != GetParam()) continue;
+        ++languagesMatched;
+        const std::string quoted = std::string(quotes.open) + texts.Text(73) + quotes.close;
+        EXPECT_NE(texts.Text(16).find(quoted), std::string::npos)
+            << texts.Text(16) << " should hold " << quoted;
+        EXPECT_NE(texts.Text(0).find(std::string(quotes.open) + "SSP Tarnello.daa" + quotes.close),
+                  std::string::npos)
+            << texts.Text(0);
+    }
+    EXPECT_EQ(languagesMatched, 1) << "quotation marks of " << GetParam();
+}
+
+// French sets a non-breaking space before a colon, semicolon, exclamation or question mark, so that a
+// wrapped message never starts a line with the sign.
+TEST(FrenchLanguageFile, NoPlainSpaceBeforeTwoPartPunctuation) {
+    const LanguageTexts texts = LanguageTexts::LoadFile(ProgramFile("FR"));
+    for (int n = 0; n <= kLastText; ++n) {
+        const std::string& text = texts.Text(n);
+        for (std::size_t i = 1; i < text.size(); ++i)
+            EXPECT_FALSE(text[i - 1] == ' ' &&
+                         std::string_view(":;!?").find(text[i]) != std::string_view::npos)
+                << "text " << n << ": " << text;
     }
 }
 

@@ -335,6 +335,8 @@ QWidget* InputPage::buildSideColumn() {
     quantityGrid->addWidget(Label("Lbl_TotalResult", QString(), quantity), 2, 1);
     quantityGrid->addWidget(Label("Lbl_TotalUnit", QString(), quantity), 2, 2);
     quantityGrid->setColumnStretch(1, 1);
+    // Close spacing leaves the captions of the narrow group room for the longer languages.
+    quantityGrid->setHorizontalSpacing(4);
     grid->addWidget(quantity, 0, 2);
 
     auto* properties = Group("GB_Red_Properties", QStringLiteral(" Section properties "), side);

@@ -1,5 +1,6 @@
 #include "widgets/Expander.h"
 
+#include <QEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,7 +18,9 @@ Expander::Expander(const QString& objectName, QWidget* parent) : QFrame(parent) 
     m_header->setArrowType(Qt::DownArrow);
     m_header->setAutoRaise(true);
     // A long header (an actions summary) is cut at the panel's edge rather than widening the panel.
+    // The full text is then the header's hover hint.
     m_header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_header->installEventFilter(this);
     layout->addWidget(m_header);
     m_content = new QWidget(this);
     m_contentLayout = new QVBoxLayout(m_content);
@@ -33,6 +36,20 @@ QString Expander::headerText() const {
 }
 void Expander::setHeaderText(const QString& text) {
     m_header->setText(text);
+    updateHeaderHint();
+}
+
+bool Expander::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_header && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        updateHeaderHint();
+    return QFrame::eventFilter(watched, event);
+}
+
+void Expander::updateHeaderHint() {
+    // Room beside the arrow, with the button's own padding.
+    const int room = m_header->width() - m_header->iconSize().width() - 12;
+    const bool cut = m_header->fontMetrics().horizontalAdvance(m_header->text()) > room;
+    m_header->setToolTip(cut ? m_header->text() : QString());
 }
 
 void Expander::setExpanded(bool expanded) {

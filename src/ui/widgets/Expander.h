@@ -22,11 +22,16 @@ public:
     QVBoxLayout* contentLayout() const { return m_contentLayout; }
     QToolButton* header() const { return m_header; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void headerClicked();
     void expandedChanged(bool expanded);
 
 private:
+    void updateHeaderHint();
+
     QToolButton* m_header;
     QWidget* m_content;
     QVBoxLayout* m_contentLayout;

@@ -1,4 +1,5 @@
-// Screenshots of the data-input and results tabs for one section and set of actions (run under Xvfb):
+// Screenshots of the data-input, corrosion-rates and results tabs for one section and set of actions (run
+// under Xvfb):
 //   tarnello_verification_shots OUT PROGRAM_DIR STYLE m|imp SCALE ec3|asd SECTION M V N [L] [W]
 // The language is EN unless TARNELLO_SHOTS_LANGUAGE names another code (RU, DE, ...).
 #include "frame/AppController.h"
@@ -90,6 +91,9 @@ int main(int argc, char* argv[]) {
     w->tabs()->setCurrentIndex(w->tabIndex("TabSheetInput"));
     settle();
     w->grab().save(tag + "-input.png");
+    w->tabs()->setCurrentIndex(w->tabIndex("TabSheetRates"));
+    settle();
+    w->grab().save(tag + "-rates.png");
     if (w->tabs()->isTabEnabled(w->tabIndex("TabSheetResults"))) {
         w->tabs()->setCurrentIndex(w->tabIndex("TabSheetResults"));
         settle();
