@@ -47,7 +47,7 @@ struct Design {
         if (section < 0) return;
         source.database = &database;
         source.texts = &texts;
-        source.inputs.ec3Actions = {300, 250, 500};
+        source.inputs.ec3Actions = {300, 400, 500};
         source.inputs.ec3.GammaM0Used = 1.0;
         source.inputs.ec3.GammaM1Used = 1.1;
         source.inputs.ec3.BucklingLength = 15;
@@ -81,6 +81,11 @@ void BM_WriteLongestReportPdf(benchmark::State& state) {
         }
     }
     state.counters["bytes"] = double(QFile(path).size());
+    // TARNELLO_REPORT_BENCH_PDF=file keeps the report for looking at its pages.
+    if (const char* keep = std::getenv("TARNELLO_REPORT_BENCH_PDF")) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(path, QString::fromLocal8Bit(keep));
+    }
 }
 BENCHMARK(BM_WriteLongestReportPdf)
     ->Unit(benchmark::kMillisecond)

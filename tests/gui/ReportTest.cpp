@@ -15,6 +15,7 @@
 #include "report/ReportOutput.h"
 #include "report/ReportPresenter.h"
 #include "sections/SectionDatabaseReader.h"
+#include "support/LanguageTextsFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -383,6 +384,40 @@ TEST(ReportPdf, TheShippedCatalogueInRussianAndInImperialUnits) {
         EXPECT_TRUE(error.contains(QStringLiteral("none/")));
         EXPECT_FALSE(QFile::exists(path));
     }
+}
+
+// The comparison of a printed result uses the rounded values (100.4 and 100.5 both round to 100: "≥"), and a
+// report without a listed section is one empty page with its frame.
+TEST(ReportPdf, TheComparisonRoundsAndAnEmptyListPrintsAnEmptyPage) {
+    const SectionDatabase db = tarnello::test::MakeFixtureDatabase();
+    const LanguageTexts texts = tarnello::test::NumberedTexts(400);
+    ReportSource source;
+    source.database = &db;
+    source.texts = &texts;
+    source.inputs.ec3Actions.MEd = 100.5;
+    const DesignContext context{db, texts, true, source.format};
+    ComputeGradeLosses(context, source.inputs.corrosion, 0);
+    Evaluate(context, source.inputs, 0, 0, source.evaluation, true);
+    auto bendingComparison = [&](double mcRd) {
+        source.evaluation.ec3.McRd = mcRd;
+        for (const ReportBlock& block : BuildReportModel(source).blocks)
+            for (const ReportLine& line : block.lines)
+                if (line.symbol == QLatin1String("M") && line.subscript == QLatin1String("c,Rd"))
+                    return line.comparison;
+        return QStringLiteral("none");
+    };
+    EXPECT_EQ(bendingComparison(100.4), QStringLiteral(" \u2265 M"));
+    EXPECT_EQ(bendingComparison(99.4), QStringLiteral(" < M"));
+
+    source.sectionListed = false;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("empty.pdf"));
+    QString error;
+    ASSERT_TRUE(WriteReportPdf(source, path, &error)) << error.toStdString();
+    const QString text = PdfText(path);
+    EXPECT_EQ(PageCount(text), 1);
+    EXPECT_TRUE(text.contains(QString::fromStdString(texts.Text(kTextPage)) + QStringLiteral(" - 1 -")));
+    EXPECT_FALSE(text.contains(QStringLiteral("TARNELLO")));
 }
 
 // The clipboard picture of the data-input tab: tidied for the picture, put back afterwards, also when

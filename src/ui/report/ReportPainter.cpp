@@ -98,7 +98,8 @@ private:
     void nextPage() {
         if (!pages.newPage || !pages.newPage()) throw ReportError("The printer could not start a new page.");
         frame(++page);
-        y = T + Round(2.0 * P);
+        // Half a pitch more than the frame's two: a first line that touched the header rule read badly.
+        y = T + Round(2.5 * P);
     }
 
     const ReportModel& m;
@@ -265,7 +266,7 @@ void Layout::formula(const QString& formulaText, double endX) {
         return;
     }
     y += P;
-    if (y + P > B) nextPage();
+    if (y + Round(1.4 * P) > B) nextPage(); // the line with its lowered subscripts
     if (w <= R - L) {
         text(R - w, y, bracketed, font);
         return;
@@ -304,7 +305,7 @@ void Layout::fraction(const ReportLine& ln, double x) {
 void Layout::line(const ReportLine& ln) {
     y += Round(ln.gapBefore * P);
     if (ln.reserve > 0) reserve(ln.reserve);
-    if (y + P > B) nextPage();
+    if (y + Round(1.4 * P) > B) nextPage(); // the line with its lowered subscripts
     const QFont font = ReportFont(12, ln.bold, ln.italic);
     const double indent[] = {double(L), 1.1 * L, 1.2 * L};
     double x = indent[std::clamp(ln.indent, 0, 2)];

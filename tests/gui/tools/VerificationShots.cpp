@@ -91,7 +91,10 @@ int main(int argc, char* argv[]) {
         type("NB_N_asd", argv[10]);
     }
     if (argc > 13) {
-        if (auto* life = w->findChild<QComboBox*>("CE_ServiceLife")) life->setCurrentText(argv[13]);
+        if (auto* life = w->findChild<QComboBox*>("CE_ServiceLife")) {
+            const int entry = life->findText(QString::fromLocal8Bit(argv[13]).trimmed(), Qt::MatchContains);
+            if (entry >= 0) life->setCurrentIndex(entry);
+        }
         type("NB_WallLength", "100");
         type("NB_SSPLength", "15");
     }
