@@ -266,7 +266,7 @@ void Layout::formula(const QString& formulaText, double endX) {
         return;
     }
     y += P;
-    if (y + Round(1.4 * P) > B) nextPage(); // the line with its lowered subscripts
+    if (y + Round(1.15 * P) > B) nextPage(); // the line with its lowered subscripts
     if (w <= R - L) {
         text(R - w, y, bracketed, font);
         return;
@@ -303,9 +303,13 @@ void Layout::fraction(const ReportLine& ln, double x) {
 }
 
 void Layout::line(const ReportLine& ln) {
-    y += Round(ln.gapBefore * P);
-    if (ln.reserve > 0) reserve(ln.reserve);
-    if (y + Round(1.4 * P) > B) nextPage(); // the line with its lowered subscripts
+    if (ln.reserve > 0) reserve(ln.reserve + ln.gapBefore);
+    // The line with its lowered subscripts must end above the footer rule; a gap before a line that
+    // starts a new page is dropped.
+    if (y + Round((ln.gapBefore + 1.15) * P) > B)
+        nextPage();
+    else
+        y += Round(ln.gapBefore * P);
     const QFont font = ReportFont(12, ln.bold, ln.italic);
     const double indent[] = {double(L), 1.1 * L, 1.2 * L};
     double x = indent[std::clamp(ln.indent, 0, 2)];
