@@ -379,7 +379,8 @@ void Builder::safetyFactors(ReportModel& m) {
     ReportLine ini = item(QStringLiteral("S"), QStringLiteral("f,ini"), valueOf(qs(r.SfIniText)));
     ini.gapBefore = 0.5;
     block.lines.push_back(ini);
-    if (e.lossTotal > 0)
+    // The reduced section when it has a result (or was excluded as Class 4).
+    if (e.lossTotal > 0 && (r.SfRed > 0 || r.RedExcludedClass4))
         block.lines.push_back(item(QStringLiteral("S"), QStringLiteral("f,red"), valueOf(qs(r.SfRedText))));
     const ResultSummary summary = AsdResultSummary(t, e, in.asdActions);
     ReportLine verdict;
