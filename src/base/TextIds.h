@@ -232,6 +232,7 @@ inline constexpr int kTextSurfaceProtectionHint = 208;    // "Years during which
 inline constexpr int kTextInitialClassHint = 209;         // "Class of the initial section, EN 1993-5..."
 inline constexpr int kTextReducedClassHint = 210;         // "Class of the section reduced by corrosion..."
 inline constexpr int kTextFyClass3Hint = 211;             // "Reduced yield strength at which the Class 4..."
+inline constexpr int kTextExportReportPdf = 212;          // "Export report to PDF…"
 
 // Hints of the results and the charts.
 inline constexpr int kTextMcRdHint = 214;                        // "Bending resistance M_c,Rd = beta_B *..."

@@ -1,6 +1,7 @@
 #include "frame/TabPresenter.h"
 
 #include "frame/AppController.h"
+#include "frame/DesignController.h"
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
 #include "widgets/Expander.h"
@@ -62,6 +63,13 @@ void TabPresenter::tabChanged() {
     for (const char* name : {"MenuBarMetricMPa", "MenuBarMetricNmm2", "MenuBarImperial"})
         m_window.action(name)->setEnabled(!summary);
     if (ec3 && page != m_window.resultsPage()) m_window.action("MenuBarPrint")->setEnabled(false);
+    if (ec3 && page == m_window.resultsPage()) {
+        // On the results tab the report can be printed while a result exists and sections are listed.
+        auto* sections = m_window.inputPage()->controls().sections;
+        m_window.action("MenuBarPrint")
+            ->setEnabled(m_controller.design().result().ec3.ResultsAvailable && sections->isEnabled() &&
+                         sections->count() > 0);
+    }
 
     auto* showAll = m_window.inputPage()->controls().showAllGrades;
     auto* gradesGraph = m_window.chartsPage()->controls().chartGrades;

@@ -1,17 +1,23 @@
 // Screenshots of the data-input, corrosion-rates and results tabs for one section and set of actions (run
 // under Xvfb):
-//   tarnello_verification_shots OUT PROGRAM_DIR STYLE m|imp SCALE ec3|asd SECTION M V N [L] [W]
-// The language is EN unless TARNELLO_SHOTS_LANGUAGE names another code (RU, DE, ...).
+//   tarnello_verification_shots OUT PROGRAM_DIR STYLE m|imp SCALE ec3|asd SECTION M V N [L] [W] [LIFE]
+// The language is EN unless TARNELLO_SHOTS_LANGUAGE names another code (RU, DE, ...). Besides the tabs it
+// writes the PDF report of the design (look at its pages with pdftoppm -png) and the clipboard picture of
+// the data-input tab.
 #include "frame/AppController.h"
 #include "frame/StyleManager.h"
+#include "report/ReportPresenter.h"
 #include "widgets/NumberBox.h"
 #include "windows/MainWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -81,8 +87,17 @@ int main(int argc, char* argv[]) {
         if (argc > 11) type("NB_BucklingLength", argv[11]);
         if (argc > 12) type("NB_WaterPressure", argv[12]);
     } else {
+        if (argc > 11) type("NB_e_asd", argv[11]);
         type("NB_M_asd", argv[8]);
         type("NB_N_asd", argv[10]);
+    }
+    if (argc > 13) {
+        if (auto* life = w->findChild<QComboBox*>("CE_ServiceLife")) {
+            const int entry = life->findText(QString::fromLocal8Bit(argv[13]).trimmed(), Qt::MatchContains);
+            if (entry >= 0) life->setCurrentIndex(entry);
+        }
+        type("NB_WallLength", "100");
+        type("NB_SSPLength", "15");
     }
     settle();
     const QString tag = QString("%1/%2-%3-%4-%5-%6")
@@ -98,6 +113,13 @@ int main(int argc, char* argv[]) {
         w->tabs()->setCurrentIndex(w->tabIndex("TabSheetResults"));
         settle();
         w->grab().save(tag + "-results.png");
+    }
+    if (auto* report = w->findChild<ReportPresenter*>()) {
+        report->exportPdfTo(tag + "-report.pdf");
+        w->tabs()->setCurrentIndex(w->tabIndex("TabSheetInput"));
+        settle();
+        w->action("MenuBarCopy")->trigger();
+        QApplication::clipboard()->image().save(tag + "-clipboard.png");
     }
     std::printf("%s\n", qPrintable(tag));
     return 0;
