@@ -12,8 +12,8 @@
 #include "base/Units.h"
 #include "corrosion/CorrosionTablesWindow.h"
 #include "frame/DesignController.h"
-#include "pages/FramePages.h"
 #include "frame/HintPresenter.h"
+#include "pages/FramePages.h"
 #include "sections/SectionDatabaseReader.h"
 #include "support/FixtureDatabase.h"
 #include "support/LanguageTextsFixture.h"
@@ -426,7 +426,7 @@ TEST(CorrosionInputs, AnA690GradeIsReducedInProjectModeButNotInTheAtmosphere) {
     EXPECT_EQ(w.title("GB_A690"), QStringLiteral(" EN text 96 "));
     EXPECT_EQ(w.find<QRadioButton>("RB_A690_0")->text(), QStringLiteral(" NA"));
     EXPECT_FALSE(w.find<QRadioButton>("RB_A690_0")->isChecked());
-    EXPECT_FALSE(w.find<QRadioButton>("RB_A690_1")->isVisibleTo(w.window));
+    EXPECT_TRUE(w.find<QRadioButton>("RB_A690_1")->isHidden());
     EXPECT_EQ(w.label("Lbl_Loss_Note"), QString());
     EXPECT_FALSE(w.state().ReductionActive);
 }
@@ -439,7 +439,7 @@ TEST(CorrosionInputs, ATessivarGradeOffersTheDivisorsOfItsWaterEntry) {
     w.pick("CE_ServiceLife", 3); // 50: front 3.75 mm / 5
     EXPECT_EQ(w.title("GB_A690"), QStringLiteral(" EN text 87 "));
     EXPECT_TRUE(w.find<QRadioButton>("RB_A690_0")->isChecked());
-    EXPECT_FALSE(w.find<QRadioButton>("RB_A690_1")->isVisibleTo(w.window));
+    EXPECT_TRUE(w.find<QRadioButton>("RB_A690_1")->isHidden());
     EXPECT_DOUBLE_EQ(w.state().LossFrontReduced, 0.75);
     EXPECT_EQ(w.label("Lbl_Loss_Note"), QStringLiteral("EN text 94: 5"));
 
@@ -450,7 +450,7 @@ TEST(CorrosionInputs, ATessivarGradeOffersTheDivisorsOfItsWaterEntry) {
     // The next water entry offers 3 and 1, and starts from its default 3: 1.75 / 3 = 0.58.
     w.pick("CB_Front_Detail", 3);
     EXPECT_EQ(w.title("GB_A690"), QStringLiteral(" EN text 88 "));
-    EXPECT_FALSE(w.find<QRadioButton>("RB_A690_0")->isVisibleTo(w.window));
+    EXPECT_TRUE(w.find<QRadioButton>("RB_A690_0")->isHidden());
     EXPECT_TRUE(w.find<QRadioButton>("RB_A690_1")->isChecked());
     EXPECT_EQ(w.state().ReductionFactor, 3);
     EXPECT_DOUBLE_EQ(w.state().LossFrontReduced, 0.58);
