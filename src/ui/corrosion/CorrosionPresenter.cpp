@@ -7,6 +7,7 @@
 #include "frame/AppController.h"
 #include "frame/DesignController.h"
 #include "frame/HintPresenter.h"
+#include "frame/InputFieldsPresenter.h"
 #include "frame/NumberText.h"
 #include "frame/TextFormat.h"
 #include "pages/FramePages.h"
@@ -64,6 +65,8 @@ bool IsListItem(const QComboBox* box, const QString& text) {
 CorrosionPresenter::Scope::~Scope() {
     if (--m_p.m_scopes == 0 && m_p.m_pending) {
         m_p.m_pending = false;
+        // While the window is torn down (a focused box loses its focus) the frame's presenters are gone.
+        if (!m_p.m_controller.inputFields()) return;
         if (VerificationSession* s = m_p.session()) s->recomputeLosses();
     }
 }
