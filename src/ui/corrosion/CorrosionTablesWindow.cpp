@@ -24,6 +24,8 @@ namespace {
 
 // The caption column is never narrower than this, at scale 1 (pixels).
 constexpr double kCaptionColumnMinimum = 400;
+// The margins a cell keeps around its text, at scale 1 (pixels).
+constexpr double kCellPadding = 10;
 
 QString GroupHeading(const QString& group) {
     return QStringLiteral("  ****  %1  **** ").arg(group.toUpper());
@@ -122,7 +124,9 @@ void CorrosionTablesWindow::build() {
 
 void CorrosionTablesWindow::fitToContent() {
     const QFontMetricsF metrics(m_grid->font());
-    const int columnWidth = int(std::lround(metrics.horizontalAdvance(QStringLiteral("XXXXXX")))) + 2;
+    const int padding = int(std::lround(kCellPadding * m_scale));
+    const int columnWidth =
+        int(std::lround(metrics.horizontalAdvance(QStringLiteral("XXXXXX")))) + 2 + padding;
     double widest = 0;
     for (int row = 2; row < m_grid->rowCount(); ++row)
         if (const QTableWidgetItem* item = m_grid->item(row, 0))
@@ -130,7 +134,8 @@ void CorrosionTablesWindow::fitToContent() {
     widest = std::max(widest, metrics.horizontalAdvance(m_grid->horizontalHeaderItem(0)
                                                             ? m_grid->horizontalHeaderItem(0)->text()
                                                             : QString()));
-    const int captionWidth = int(std::lround(std::max(kCaptionColumnMinimum * m_scale, widest))) + 5;
+    const int captionWidth =
+        int(std::lround(std::max(kCaptionColumnMinimum * m_scale, widest + padding))) + 5;
     int width = 0;
     for (int column = 0; column < m_grid->columnCount(); ++column) {
         const int w = column == 0 ? captionWidth : columnWidth;

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace tarnello::ui {
 
@@ -144,6 +145,7 @@ void CorrosionPresenter::showServiceLifeCaption() {
                                    m ? s.LossTotal : s.LossTotalMils, unit});
     }
     m_serviceLifeExpander->setHeaderText(caption);
+    m_serviceLifeExpander->header()->setToolTip(caption); // the header may be too narrow for all of it
 }
 
 void CorrosionPresenter::showReductionGroup(bool force) {

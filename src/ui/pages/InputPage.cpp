@@ -322,10 +322,13 @@ QWidget* InputPage::buildSideColumn() {
 
     auto* loss = Group("GB_Loss_Summary", QStringLiteral(" Loss of thickness "), side);
     auto* lossLayout = new QVBoxLayout(loss);
+    lossLayout->setSpacing(2);
     for (auto [group, label] :
          {std::pair{"GB_Loss_Front", "Lbl_Summary_Front4"}, std::pair{"GB_Loss_Back", "Lbl_Summary_Back4"}}) {
         auto* face = Group(group, QString(), loss);
+        face->setFlat(true);
         auto* faceLayout = new QVBoxLayout(face);
+        faceLayout->setContentsMargins(6, 2, 2, 2);
         auto* environment = Label(label, QString(), face);
         environment->setWordWrap(true);
         faceLayout->addWidget(environment);

@@ -31,7 +31,7 @@ QGroupBox* faceGroup(const char* group, const QString& title, const char* radio0
     auto* list = Combo(detail, details);
     // Long environment captions are shown in full below the list, not by widening the page.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(24);
+    list->setMinimumContentsLength(20);
     detailsLayout->addWidget(list);
     auto* caption = Label(longCaption, QString(), details);
     caption->setWordWrap(true);
@@ -54,23 +54,25 @@ RatesPage::RatesPage(QWidget* parent) : Page(parent) {
     layout->addLayout(source);
 
     auto* ec3 = Group("GB_EC3", QStringLiteral(" EN 1993-5 "), this);
-    auto* ec3Layout = new QGridLayout(ec3);
+    auto* ec3Layout = new QVBoxLayout(ec3);
+    auto* annexRow = new QHBoxLayout;
     auto* annexes = Combo("CB_EC3NAD", ec3);
     annexes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ec3Layout->addWidget(annexes, 0, 0);
-    ec3Layout->addWidget(Button("B_EC3Tables", QStringLiteral("Show table"), ec3), 0, 1);
+    annexRow->addWidget(annexes);
+    annexRow->addWidget(Button("B_EC3Tables", QStringLiteral("Show table"), ec3));
     auto* note = Label("Lbl_NAD", QString(), ec3);
     note->setWordWrap(true);
-    ec3Layout->addWidget(note, 0, 2, 1, 2);
-    ec3Layout->addWidget(faceGroup("GB_Front", QStringLiteral(" Front "), "RB_Front_0", "RB_Front_1",
-                                   "RB_Front_2", "GB_Front_Detail", "CB_Front_Detail", "Lbl_EC3Front", ec3),
-                         1, 0, 1, 2);
-    ec3Layout->addWidget(faceGroup("GB_Back", QStringLiteral(" Back "), "RB_Back_0", "RB_Back_1", "RB_Back_2",
-                                   "GB_Back_Detail", "CB_Back_Detail", "Lbl_EC3Back", ec3),
-                         1, 2, 1, 2);
-    ec3Layout->setColumnStretch(0, 1);
-    ec3Layout->setColumnStretch(2, 1);
-    ec3Layout->setColumnStretch(3, 1);
+    annexRow->addWidget(note, 1);
+    ec3Layout->addLayout(annexRow);
+    // The two faces side by side, equally wide.
+    auto* faces = new QHBoxLayout;
+    faces->addWidget(faceGroup("GB_Front", QStringLiteral(" Front "), "RB_Front_0", "RB_Front_1",
+                               "RB_Front_2", "GB_Front_Detail", "CB_Front_Detail", "Lbl_EC3Front", ec3),
+                     1);
+    faces->addWidget(faceGroup("GB_Back", QStringLiteral(" Back "), "RB_Back_0", "RB_Back_1", "RB_Back_2",
+                               "GB_Back_Detail", "CB_Back_Detail", "Lbl_EC3Back", ec3),
+                     1);
+    ec3Layout->addLayout(faces);
     layout->addWidget(ec3);
 
     auto* project = Group("GB_Project_Rates", QStringLiteral(" Project-specific "), this);
