@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QScreen>
 #include <QSlider>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -106,8 +107,11 @@ void CorrosionTablesWindow::build() {
         m_grid->setItem(row++, 0, new QTableWidgetItem(GroupHeading(m_controller.text(headings[t]))));
         const ExposureTable& table = annex.tables[t];
         for (std::size_t c = 0; c < table.captions.size(); ++c, ++row) {
-            m_grid->setItem(
-                row, 0, new QTableWidgetItem(QLatin1Char(' ') + QString::fromStdString(table.captions[c])));
+            auto* caption =
+                new QTableWidgetItem(QLatin1Char(' ') + QString::fromStdString(table.captions[c]));
+            caption->setToolTip(
+                QString::fromStdString(table.captions[c])); // whole, when the column is narrow
+            m_grid->setItem(row, 0, caption);
             for (int k = 1; k <= years; ++k) {
                 const auto r = std::size_t(k - 1);
                 if (r >= table.values.size() || c >= table.values[r].size()) continue;
@@ -136,9 +140,18 @@ void CorrosionTablesWindow::fitToContent() {
                                                             : QString()));
     const int captionWidth =
         int(std::lround(std::max(kCaptionColumnMinimum * m_scale, widest + padding))) + 5;
+    // Never wider than the screen: the caption column gives way (its texts are elided, their tooltips
+    // hold them whole).
+    int captionShown = captionWidth;
+    if (const QScreen* shown = screen()) {
+        const int room = shown->availableGeometry().width() - 24;
+        const int total = captionWidth + (m_grid->columnCount() - 1) * columnWidth + 5 + 4;
+        if (total > room)
+            captionShown = std::max(int(std::lround(200 * m_scale)), captionWidth - (total - room));
+    }
     int width = 0;
     for (int column = 0; column < m_grid->columnCount(); ++column) {
-        const int w = column == 0 ? captionWidth : columnWidth;
+        const int w = column == 0 ? captionShown : columnWidth;
         m_grid->setColumnWidth(column, w);
         width += w;
     }

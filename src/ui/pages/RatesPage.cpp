@@ -57,7 +57,8 @@ RatesPage::RatesPage(QWidget* parent) : Page(parent) {
     auto* ec3Layout = new QVBoxLayout(ec3);
     auto* annexRow = new QHBoxLayout;
     auto* annexes = Combo("CB_EC3NAD", ec3);
-    annexes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    annexes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    annexes->setMinimumContentsLength(14);
     annexRow->addWidget(annexes);
     annexRow->addWidget(Button("B_EC3Tables", QStringLiteral("Show table"), ec3));
     auto* note = Label("Lbl_NAD", QString(), ec3);
