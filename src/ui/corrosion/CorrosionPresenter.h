@@ -132,9 +132,9 @@ private:
     std::array<QGroupBox*, 2> m_lossFace;
     std::array<QLabel*, 2> m_faceSummary;
 
-    std::array<QString, 2> m_fullCaption;     // the whole caption of each face's environment (hover hint)
+    std::array<QString, 2> m_fullCaption; // the whole caption of each face's environment (hover hint)
     std::array<bool, 2> m_protectionPicked{true, true}; // picked from the list (" 0" at start), not typed
-    std::array<bool, 2> m_unsetValue{};       // the project value of the face is not a number
+    std::array<bool, 2> m_unsetValue{};                 // the project value of the face is not a number
     bool m_serviceLifePicked = true;
     ReductionCase m_shownCase = ReductionCase::None;
     bool m_reductionConfigured = false;
