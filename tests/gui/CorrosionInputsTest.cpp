@@ -366,6 +366,7 @@ TEST(CorrosionInputs, ImperialProjectLossesAreBoundedInMmAfterRounding) {
     EXPECT_EQ(front->text(), QString());
     EXPECT_EQ(w.bounds(), QStringLiteral("EN text 169: EN text 105 =  393.7 mils"));
     EXPECT_DOUBLE_EQ(w.state().ProjectLoss[kFront].mm, 0);
+    EXPECT_EQ(w.title("GB_Loss_Front"), QStringLiteral(" EN text 98: ... mils "));
     w.typeValue("NB_Front", "393.9"); // 10.005 mm
     EXPECT_EQ(front->text(), QString());
     w.typeValue("NB_Front", "393.7"); // 10.000 mm

@@ -556,6 +556,7 @@ void CorrosionPresenter::projectValueChanged(int face) {
         box->setValue(0);
         storeProjectValue(face, 0);
         m_unsetValue[face] = true;
+        m_lossLineDue = true;
         recompute();
         return;
     }
@@ -589,6 +590,8 @@ void CorrosionPresenter::projectValueChanged(int face) {
         box->setValue(0);
         box->setTag(QString());
         storeProjectValue(face, 0);
+        m_unsetValue[face] = true; // emptied: no number until a valid one is typed
+        m_lossLineDue = true;
         recompute();
         m_status->setBounds(refused);
         return;

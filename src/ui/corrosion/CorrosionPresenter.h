@@ -135,6 +135,7 @@ private:
     std::array<QString, 2> m_fullCaption; // the whole caption of each face's environment (hover hint)
     std::array<bool, 2> m_protectionPicked{true, true}; // picked from the list (" 0" at start), not typed
     std::array<bool, 2> m_unsetValue{};                 // the project value of the face is not a number
+    bool m_lossLineDue = false; // a project value that is not a number shows the loss line once
     bool m_serviceLifePicked = true;
     ReductionCase m_shownCase = ReductionCase::None;
     bool m_reductionConfigured = false;

@@ -68,7 +68,8 @@ void CorrosionPresenter::refresh() {
     showFaceSummaries();
     showServiceLifeCaption();
     const bool ratesShown = m_window.tabs()->currentWidget() == m_window.ratesPage();
-    if (ratesShown || m_unsetValue[kFront] || m_unsetValue[kBack]) showLossLine();
+    if (ratesShown || m_lossLineDue) showLossLine();
+    m_lossLineDue = false;
 }
 
 void CorrosionPresenter::showLossLine() {
