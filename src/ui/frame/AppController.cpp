@@ -4,6 +4,7 @@
 #include "verification/VerificationSession.h"
 
 #include "base/TextIds.h"
+#include "corrosion/CorrosionPresenter.h"
 #include "frame/AccordionPresenter.h"
 #include "frame/DesignController.h"
 #include "frame/HintPresenter.h"
@@ -186,6 +187,7 @@ bool AppController::createMainWindow() {
     m_tabsPresenter = std::make_unique<TabPresenter>(*this, *m_main);
     new VerificationSession(*this, *m_main); // owned by the main window
     new ReportPresenter(*this, *m_main);     // owned by the main window
+    new CorrosionPresenter(*this, *m_main);  // owned by the main window
     connect(m_main, &MainWindow::closing, this, &AppController::closeMainWindow);
     connect(m_main->action("MenuBarClose"), &QAction::triggered, m_main, &QWidget::close);
     connect(m_main->action("MenuBarAbout"), &QAction::triggered, this, [this] { showAbout(); });

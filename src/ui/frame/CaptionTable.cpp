@@ -35,7 +35,6 @@ const QList<CaptionEntry>& FixedCaptions() {
         {"Lbl_Epsilon_c_2", kTextClass3Subscript, "%s"},
         {"Lbl_f_ymaxClass3_2", kTextClass3Subscript, "y%s"},
         {"GB_Red_Properties", kTextSectionProperties, " %s "},
-        {"GB_Loss_Summary", kTextLossOfThickness, " %s "},
         {"GB_SteelQuantity_a", kTextSteelQuantities, " %s "},
         {"Lbl_Total", kTextTotal, "%s"},
         {"Lbl_SSP_Pairs", kTextDoublePiles, "%s"},

@@ -43,6 +43,18 @@ public:
     void setSfMin(double sfMin);
     void setSfMax(double sfMax);
     void setCorrosion(const CorrosionInputs& corrosion);
+    // The corrosion inputs one at a time (DesignControllerCorrosion.cpp). The service life also bounds
+    // both protections; a project value is kept in mm and in mils, as the command-line tool keeps it.
+    void setServiceLife(int years);
+    void setProtection(int face, int years);
+    void setRateSource(bool useTables, int maxServiceLife);
+    void setAnnex(int annex, int maxServiceLife);
+    void setExposure(int face, Exposure exposure, int detail);
+    void setProjectKind(ProjectValueKind kind);
+    void setProjectValue(int face, ProjectValueKind kind, double mm);
+    void setReductionFactor(int factor);
+    // The divisor the summary table applies to the A690 or the Tessivar grades.
+    void setSummaryReductionChoice(bool tessivar, int factor);
     // The section (database index, -1 for none) and grade (database index, -1 for none) to evaluate.
     void setSection(int section);
     void setGrade(int grade);

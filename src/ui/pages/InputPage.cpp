@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace tarnello::ui {
 
@@ -224,11 +225,13 @@ void InputPage::buildGrades() {
     class4Grid->setColumnStretch(2, 1);
     e->contentLayout()->addWidget(class4);
 
-    auto* a690 = Group("GB_A690", QStringLiteral(" Loss reduction "), c);
+    auto* a690 = Group("GB_A690", QStringLiteral(" Front loss divisor "), c);
     auto* a690Layout = new QHBoxLayout(a690);
-    a690Layout->addWidget(Radio("RB_A690_0", QStringLiteral("1/3"), a690));
-    a690Layout->addWidget(Radio("RB_A690_1", QStringLiteral("1/2"), a690));
-    a690Layout->addWidget(Radio("RB_A690_2", QStringLiteral("1"), a690));
+    a690Layout->addWidget(Radio("RB_A690_0", QStringLiteral(" NA"), a690));
+    a690Layout->addWidget(Radio("RB_A690_1", QString(), a690));
+    a690Layout->addWidget(Radio("RB_A690_2", QString(), a690));
+    a690Layout->addStretch(1);
+    a690->setEnabled(false);
     e->contentLayout()->addWidget(a690);
 }
 
@@ -319,9 +322,22 @@ QWidget* InputPage::buildSideColumn() {
 
     auto* loss = Group("GB_Loss_Summary", QStringLiteral(" Loss of thickness "), side);
     auto* lossLayout = new QVBoxLayout(loss);
-    lossLayout->addWidget(Label("Lbl_Summary_Front4", QString(), loss));
-    lossLayout->addWidget(Label("Lbl_Summary_Back4", QString(), loss));
-    lossLayout->addWidget(Label("Lbl_Loss_Note", QString(), loss));
+    lossLayout->setSpacing(2);
+    for (auto [group, label] :
+         {std::pair{"GB_Loss_Front", "Lbl_Summary_Front4"}, std::pair{"GB_Loss_Back", "Lbl_Summary_Back4"}}) {
+        auto* face = Group(group, QString(), loss);
+        face->setFlat(true);
+        auto* faceLayout = new QVBoxLayout(face);
+        faceLayout->setContentsMargins(6, 2, 2, 2);
+        auto* environment = Label(label, QString(), face);
+        environment->setWordWrap(true);
+        faceLayout->addWidget(environment);
+        lossLayout->addWidget(face);
+    }
+    auto* lossNote = Label("Lbl_Loss_Note", QString(), loss);
+    lossNote->setWordWrap(true);
+    lossLayout->addWidget(lossNote);
+    lossLayout->addStretch(1);
     grid->addWidget(loss, 0, 1);
 
     auto* quantity = Group("GB_SteelQuantity_a", QStringLiteral(" Steel quantity "), side);

@@ -3,6 +3,7 @@
 #include "pages/PageBuild.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -12,8 +13,10 @@ using namespace build;
 
 namespace {
 
+// The exposure of one face: the group buttons, the environment list and the label for a caption too long
+// for the list.
 QGroupBox* faceGroup(const char* group, const QString& title, const char* radio0, const char* radio1,
-                     const char* radio2, const char* detailGroup, const char* detail, const char* description,
+                     const char* radio2, const char* detailGroup, const char* detail, const char* longCaption,
                      QWidget* parent) {
     auto* box = Group(group, title, parent);
     auto* layout = new QVBoxLayout(box);
@@ -21,13 +24,20 @@ QGroupBox* faceGroup(const char* group, const QString& title, const char* radio0
     radios->addWidget(Radio(radio0, QStringLiteral("Atmosphere"), box));
     radios->addWidget(Radio(radio1, QStringLiteral("Soil"), box));
     radios->addWidget(Radio(radio2, QStringLiteral("Water"), box));
+    radios->addStretch(1);
     layout->addLayout(radios);
     auto* details = Group(detailGroup, QString(), box);
     auto* detailsLayout = new QVBoxLayout(details);
-    detailsLayout->addWidget(Combo(detail, details));
+    auto* list = Combo(detail, details);
+    // Long environment captions are shown in full below the list, not by widening the page.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(20);
+    detailsLayout->addWidget(list);
+    auto* caption = Label(longCaption, QString(), details);
+    caption->setWordWrap(true);
+    detailsLayout->addWidget(caption);
     layout->addWidget(details);
-    auto* edit = Named<QLineEdit>(description, box);
-    layout->addWidget(edit);
+    layout->addStretch(1);
     return box;
 }
 
@@ -36,38 +46,59 @@ QGroupBox* faceGroup(const char* group, const QString& title, const char* radio0
 RatesPage::RatesPage(QWidget* parent) : Page(parent) {
     auto* layout = new QVBoxLayout(this);
 
-    auto* project = Group("GB_Project_Rates", QStringLiteral(" Project-specific "), this);
-    auto* projectGrid = new QGridLayout(project);
-    projectGrid->addWidget(Radio("RB_ProjectRates_0", QStringLiteral(" Rates"), project), 0, 0, 1, 2);
-    projectGrid->addWidget(Radio("RB_ProjectRates_1", QStringLiteral(" Losses"), project), 0, 2, 1, 2);
-    projectGrid->addWidget(Label("Lbl_Front1", QStringLiteral("Front"), project), 1, 0);
-    projectGrid->addWidget(Number("NB_Front", project), 1, 1);
-    projectGrid->addWidget(Label("Lbl_Front3", QString(), project), 1, 2);
-    projectGrid->addWidget(Label("Lbl_Back1", QStringLiteral("Back"), project), 2, 0);
-    projectGrid->addWidget(Number("NB_Back", project), 2, 1);
-    projectGrid->addWidget(Label("Lbl_Back3", QString(), project), 2, 2);
-    projectGrid->setColumnStretch(3, 1);
-    layout->addWidget(project);
+    // The rate source: the annex tables (on) or project-specific values (off).
+    auto* source = new QHBoxLayout;
+    source->addWidget(Check("SW_EC3_5", QString(), this));
+    source->addWidget(Label("Lbl_SW_EC3_5", QString(), this));
+    source->addStretch(1);
+    layout->addLayout(source);
 
     auto* ec3 = Group("GB_EC3", QStringLiteral(" EN 1993-5 "), this);
-    auto* ec3Layout = new QGridLayout(ec3);
-    ec3Layout->addWidget(Check("SW_EC3_5", QString(), ec3), 0, 0);
-    ec3Layout->addWidget(Label("Lbl_SW_EC3_5", QString(), ec3), 0, 1);
-    ec3Layout->addWidget(Combo("CB_EC3NAD", ec3), 1, 0, 1, 2);
-    ec3Layout->addWidget(Label("Lbl_NAD", QString(), ec3), 1, 2);
-    ec3Layout->addWidget(Button("B_EC3Tables", QStringLiteral("Tables"), ec3), 1, 3);
-    ec3Layout->addWidget(faceGroup("GB_Front", QStringLiteral(" Front "), "RB_Front_0", "RB_Front_1",
-                                   "RB_Front_2", "GB_Front_Detail", "CB_Front_Detail", "Edit_Front_Descr",
-                                   ec3),
-                         2, 0, 1, 2);
-    ec3Layout->addWidget(faceGroup("GB_Back", QStringLiteral(" Back "), "RB_Back_0", "RB_Back_1", "RB_Back_2",
-                                   "GB_Back_Detail", "CB_Back_Detail", "Edit_Back_Descr", ec3),
-                         2, 2, 1, 2);
-    ec3Layout->addWidget(Label("Lbl_EC3Front", QString(), ec3), 3, 0, 1, 2);
-    ec3Layout->addWidget(Label("Lbl_EC3Back", QString(), ec3), 3, 2, 1, 2);
-    ec3Layout->setRowStretch(4, 1);
-    ec3Layout->setColumnStretch(1, 1);
-    layout->addWidget(ec3, 1);
+    auto* ec3Layout = new QVBoxLayout(ec3);
+    auto* annexRow = new QHBoxLayout;
+    auto* annexes = Combo("CB_EC3NAD", ec3);
+    annexes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    annexes->setMinimumContentsLength(14);
+    annexRow->addWidget(annexes);
+    annexRow->addWidget(Button("B_EC3Tables", QStringLiteral("Show table"), ec3));
+    auto* note = Label("Lbl_NAD", QString(), ec3);
+    note->setWordWrap(true);
+    annexRow->addWidget(note, 1);
+    ec3Layout->addLayout(annexRow);
+    // The two faces side by side, equally wide.
+    auto* faces = new QHBoxLayout;
+    faces->addWidget(faceGroup("GB_Front", QStringLiteral(" Front "), "RB_Front_0", "RB_Front_1",
+                               "RB_Front_2", "GB_Front_Detail", "CB_Front_Detail", "Lbl_EC3Front", ec3),
+                     1);
+    faces->addWidget(faceGroup("GB_Back", QStringLiteral(" Back "), "RB_Back_0", "RB_Back_1", "RB_Back_2",
+                               "GB_Back_Detail", "CB_Back_Detail", "Lbl_EC3Back", ec3),
+                     1);
+    ec3Layout->addLayout(faces);
+    layout->addWidget(ec3);
+
+    auto* project = Group("GB_Project_Rates", QStringLiteral(" Project-specific "), this);
+    auto* projectLayout = new QVBoxLayout(project);
+    auto* kind = Group("GB_Project_Rates_a", QString(), project);
+    auto* kindLayout = new QHBoxLayout(kind);
+    kindLayout->addWidget(Radio("RB_ProjectRates_0", QStringLiteral(" Rates"), kind));
+    kindLayout->addWidget(Radio("RB_ProjectRates_1", QStringLiteral(" Losses"), kind));
+    kindLayout->addStretch(1);
+    projectLayout->addWidget(kind);
+    auto* values = Group("GB_Project_Rates_b", QString(), project);
+    auto* valuesGrid = new QGridLayout(values);
+    valuesGrid->addWidget(Label("Lbl_Front1", QStringLiteral("Front"), values), 0, 0);
+    valuesGrid->addWidget(Number("NB_Front", values), 0, 1);
+    valuesGrid->addWidget(Label("Lbl_Front3", QString(), values), 0, 2);
+    valuesGrid->addWidget(Named<QLineEdit>("Edit_Front_Descr", values), 0, 3);
+    valuesGrid->addWidget(Label("Lbl_Back1", QStringLiteral("Back"), values), 1, 0);
+    valuesGrid->addWidget(Number("NB_Back", values), 1, 1);
+    valuesGrid->addWidget(Label("Lbl_Back3", QString(), values), 1, 2);
+    valuesGrid->addWidget(Named<QLineEdit>("Edit_Back_Descr", values), 1, 3);
+    valuesGrid->setColumnStretch(3, 1);
+    projectLayout->addWidget(values);
+    layout->addWidget(project);
+    layout->addStretch(1);
+
     m_controls.rateSwitch = control<QAbstractButton>("SW_EC3_5");
     m_controls.projectRates = control<QRadioButton>("RB_ProjectRates_0");
     m_controls.projectLosses = control<QRadioButton>("RB_ProjectRates_1");

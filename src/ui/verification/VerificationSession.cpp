@@ -120,6 +120,12 @@ void VerificationSession::recompute() {
     verifyWithDisplay();
 }
 
+void VerificationSession::recomputeLosses() {
+    const Batch batch(*this);
+    if (m_frame.databaseLoaded && m_window.inputPage()->controls().filterSwitch->isChecked()) familyChanged();
+    showCurrentSection();
+}
+
 void VerificationSession::evaluate() {
     m_design.setMethod(m_frame.designMethodEC3() ? DesignMethod::Ec3 : DesignMethod::Asd);
     m_design.setSection(m_list.Enabled ? m_current : -1);

@@ -39,6 +39,9 @@ public:
     // ---- Entry points -------------------------------------------------------------------------------
     // Recompute: the section list first when it is filtered by results, then the verification with display.
     void recompute();
+    // After a corrosion input: the section list first when it is filtered by results, then the reduced
+    // section with its properties, classes and results, evaluated once.
+    void recomputeLosses();
     // Asks for the evaluation of the selected section and grade with the inputs in force, then the
     // properties grid, the classes and the results. Within an event (a batch) the request waits for the
     // event's end, so that one event evaluates the design once.

@@ -10,6 +10,8 @@ IntegerComboBox::IntegerComboBox(const QString& objectName, QWidget* parent) : Q
     setObjectName(objectName);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // No inline completion: an emptied text would be completed to the first item at once.
+    setCompleter(nullptr);
     // Pasted text obeys the same rule as typed keys (blanks allowed for the list's own " 0" items).
     lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral(" ?[0-9]*")), this));

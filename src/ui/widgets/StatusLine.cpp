@@ -31,9 +31,18 @@ StatusLine::StatusLine(QWidget* parent) : QFrame(parent) {
 
 void StatusLine::setBounds(const QString& text) {
     m_bounds->setText(text);
+    balance();
 }
 void StatusLine::setMessage(const QString& text) {
     m_message->setText(text);
+    m_message->setToolTip(text);
+    balance();
+}
+void StatusLine::balance() {
+    // A long message (the loss line) takes the whole line while there is no bound to show beside it.
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->setColumnStretch(0, m_bounds->text().trimmed().isEmpty() ? 0 : 1);
+    grid->setColumnStretch(1, m_message->text().trimmed().isEmpty() ? 0 : 1);
 }
 void StatusLine::setHint(const QString& text) {
     m_hint->setText(text);

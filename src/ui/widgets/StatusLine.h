@@ -24,6 +24,8 @@ public:
     QString hintText() const;
 
 private:
+    void balance();
+
     QLabel* m_bounds;
     QLabel* m_message;
     QLabel* m_hint;
