@@ -3,6 +3,7 @@
 #include "verification/VerificationSession.h"
 
 #include "base/TextIds.h"
+#include "charts/ChartPresenter.h"
 #include "frame/AccordionPresenter.h"
 #include "frame/DesignController.h"
 #include "frame/HintPresenter.h"
@@ -184,6 +185,7 @@ bool AppController::createMainWindow() {
     m_inputFields = std::make_unique<InputFieldsPresenter>(*this, *m_main);
     m_tabsPresenter = std::make_unique<TabPresenter>(*this, *m_main);
     new VerificationSession(*this, *m_main); // owned by the main window
+    new ChartPresenter(*this, *m_main);      // owned by the main window
     connect(m_main, &MainWindow::closing, this, &AppController::closeMainWindow);
     connect(m_main->action("MenuBarClose"), &QAction::triggered, m_main, &QWidget::close);
     connect(m_main->action("MenuBarAbout"), &QAction::triggered, this, [this] { showAbout(); });
