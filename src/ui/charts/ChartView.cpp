@@ -43,6 +43,16 @@ double niceMaximum(double largest) {
     return 10 * power;
 }
 
+// A round tick interval giving four to eight ticks up to `top`.
+double tickStep(double top) {
+    if (!(top > 0)) return 1;
+    const double raw = top / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double step : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (step * power >= raw) return step * power;
+    return 10 * power;
+}
+
 } // namespace
 
 class ChartView::Parts {
@@ -84,7 +94,7 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent), m_parts(std::make_un
     p.line2 = new QLineSeries(p.chart);
     p.line2->setObjectName(QStringLiteral("Series2"));
     p.line2->setPointsVisible(true);
-    p.line2->setMarkerSize(7);
+    p.line2->setMarkerSize(5);
     p.line2->setColor(kSeries2Colour);
     p.left = new QValueAxis(p.chart);
     p.left->setLabelFormat(QStringLiteral("%.0f"));
@@ -141,6 +151,7 @@ void ChartView::applyColours() {
     QColor grid = text;
     grid.setAlpha(60);
     p.chart->setBackgroundBrush(pal.brush(QPalette::Base));
+    setBackgroundBrush(pal.brush(QPalette::Base));
     p.chart->setPlotAreaBackgroundVisible(false);
     p.chart->setTitleBrush(text);
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(p.left), static_cast<QAbstractAxis*>(p.bottom)}) {
@@ -149,8 +160,22 @@ void ChartView::applyColours() {
         axis->setGridLineColor(grid);
         axis->setLinePenColor(text);
     }
-    for (QGraphicsSimpleTextItem* mark : p.marks)
+    // The chart's texts follow the window's font, so that they grow with the window scale.
+    const QFont base = font();
+    QFont bold = base;
+    bold.setBold(true);
+    p.chart->setTitleFont(bold);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(p.left), static_cast<QAbstractAxis*>(p.bottom)}) {
+        axis->setLabelsFont(base);
+        axis->setTitleFont(bold);
+    }
+    for (QGraphicsSimpleTextItem* mark : p.marks) {
         mark->setBrush(text);
+        mark->setFont(base);
+    }
+    const double marker = std::max(6.0, QFontMetricsF(base).height() * 0.45);
+    p.markers1->setMarkerSize(marker);
+    p.line2->setMarkerSize(marker * 0.75);
     QFont big = font();
     if (big.pointSizeF() > 0)
         big.setPointSizeF(big.pointSizeF() * 2);
@@ -195,9 +220,12 @@ void ChartView::draw(const ChartPicture& picture) {
     for (const auto* series : {&picture.series1, &picture.series2})
         for (const ChartPoint& q : *series)
             largest = std::max(largest, q.y);
-    p.left->setRange(0, picture.leftMaximum > 0 ? picture.leftMaximum : niceMaximum(largest));
-    p.left->setTickCount(picture.leftMaximum > 0 ? 6 : 5);
-    if (picture.leftMaximum <= 0) p.left->applyNiceNumbers();
+    // Left axis from 0; its ticks on round values even when the maximum is given.
+    const double top = picture.leftMaximum > 0 ? picture.leftMaximum : niceMaximum(largest);
+    p.left->setRange(0, top);
+    p.left->setTickType(QValueAxis::TicksDynamic);
+    p.left->setTickAnchor(0);
+    p.left->setTickInterval(tickStep(top));
 
     p.line1->setColor(picture.colour1);
     p.markers1->setColor(picture.colour1);
@@ -213,12 +241,16 @@ void ChartView::draw(const ChartPicture& picture) {
     for (const ChartMark& mark : picture.marks) {
         auto* item = new QGraphicsSimpleTextItem(mark.text, p.chart);
         item->setBrush(text);
+        item->setFont(font());
         item->setZValue(10);
         p.marks.push_back(item);
     }
     p.subtitle->setText(picture.subtitle);
     QFont subtitleFont = font();
-    if (subtitleFont.pointSizeF() > 0) subtitleFont.setPointSizeF(subtitleFont.pointSizeF() * 1.1);
+    if (subtitleFont.pointSizeF() > 0)
+        subtitleFont.setPointSizeF(subtitleFont.pointSizeF() * 1.1);
+    else
+        subtitleFont.setPixelSize(std::max(2, int(std::lround(subtitleFont.pixelSize() * 1.1))));
     p.subtitle->setFont(subtitleFont);
     m_class4->setVisible(picture.class4Warning);
     m_callout->setVisible(picture.calloutShown);
@@ -248,7 +280,8 @@ void ChartView::placeOverlays() {
         const QPointF at = p.chart->mapToPosition(QPointF(mark.x, mark.y), p.line1);
         const QRectF box = p.marks[i]->boundingRect();
         const double y = mark.below ? at.y() + 8 : at.y() - 8 - box.height();
-        p.marks[i]->setPos(at.x() - box.width() / 2, y);
+        // Centred on the point, but clear of the left axis' labels.
+        p.marks[i]->setPos(std::max(at.x() - box.width() / 2, plot.left() + 3), y);
         p.marks[i]->setVisible(plot.adjusted(-40, -40, 40, 40).contains(at));
     }
     // Subtitle in its rounded box: bottom left of the plot on "M V,Rd", top right elsewhere.
@@ -270,10 +303,13 @@ void ChartView::placeOverlays() {
                    int(view.center().y() - m_class4->height() / 2.0));
     m_callout->adjustSize();
     if (m_picture.calloutShown) {
-        const double x = positionOf(QPointF(m_picture.calloutX, 0)).x();
+        // Its arrow just above the curve at the class 3 limit.
+        const std::optional<double> y = InterpolateCurve(m_picture.series1, m_picture.calloutX);
+        const QPointF at = positionOf(QPointF(m_picture.calloutX, y.value_or(0)));
+        const double top = y ? at.y() - m_callout->height() - 6 : view.top() + 30;
         m_callout->move(
-            int(std::clamp(x - m_callout->width() / 2.0, 0.0, double(width() - m_callout->width()))),
-            int(view.top() + 30));
+            int(std::clamp(at.x() - m_callout->width() / 2.0, 0.0, double(width() - m_callout->width()))),
+            int(std::max(view.top(), top)));
     }
 }
 
