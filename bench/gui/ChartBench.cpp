@@ -1,6 +1,7 @@
-// The chart tab's speed in the real main window offscreen with the shipped database: the "M c,Rd" chart
-// redrawn (all its points, marks and axes, repainted) after a change of section in the chart's own list,
-// and one handled pointer move over the chart with its read-out and cross-hair.
+// The chart tab's speed in the real main window offscreen with the shipped database: a change of section
+// in the chart's own list with the "M c,Rd" chart redrawn (all its points, marks and axes, repainted), the
+// chart's part of that alone, and one handled pointer move over the chart with its read-out and
+// cross-hair.
 
 #include "charts/ChartPresenter.h"
 #include "frame/AppController.h"
@@ -73,6 +74,28 @@ void BM_McRdRedrawAfterSectionChange(benchmark::State& state) {
     state.counters["sections"] = sections->count();
 }
 
+// The chart's own part of a section change: the section is changed untimed (the window's evaluation,
+// properties grid, sketch and results), then the chart is prepared and drawn for it and repainted.
+void BM_McRdChartRedrawOnly(benchmark::State& state) {
+    Window window;
+    if (!window.charts) {
+        state.SkipWithError("the main window did not open");
+        return;
+    }
+    QComboBox* sections = window.main->chartsPage()->controls().chartSections;
+    int entry = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        entry = (entry + 7) % sections->count();
+        sections->setCurrentIndex(entry);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        window.charts->showChartTab();
+        QCoreApplication::processEvents(); // the chart repaints
+    }
+    state.counters["points"] = window.charts->chart().state.ChartPointCount;
+}
+
 void BM_PointerMoveWithReadOut(benchmark::State& state) {
     Window window;
     if (!window.charts) {
@@ -97,6 +120,7 @@ BENCHMARK(BM_McRdRedrawAfterSectionChange)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_McRdChartRedrawOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PointerMoveWithReadOut)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
