@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QSlider>
 #include <QSvgRenderer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -136,7 +137,7 @@ TEST(Charts, AsdShowsTheElasticCurveTheMomentCapacityAndTheCallout) {
     // a Z 10 flange 700 mm wide is beyond class 3 from the start: the callout stands at the left end.
     ChartWindow w([](SectionDatabase& db) { db.FlangeWidth[0] = 700; }, false, true);
     auto* tabs = w.window->chartsPage()->controls().chartTabs;
-    w.showCharts("Z 20");
+    w.showCharts("Z 20", 1);
     EXPECT_TRUE(tabs->isTabVisible(int(ChartTab::Bmc)));
     EXPECT_FALSE(tabs->isTabVisible(int(ChartTab::McRd)));
     EXPECT_FALSE(tabs->isTabVisible(int(ChartTab::MVRd)));
@@ -151,6 +152,9 @@ TEST(Charts, AsdShowsTheElasticCurveTheMomentCapacityAndTheCallout) {
         w.picture().series1, v1, [](int j) { return double(j); }, "BMC");
     EXPECT_EQ(w.picture().colour1, QColor(0x69, 0x69, 0x69));
     EXPECT_FALSE(w.charts->view()->callout()->isVisibleTo(w.charts->view()));
+
+    // The moment-capacity note under the ASD actions: W_el,ini * f_y = 2000 * 355 / 1000.
+    EXPECT_EQ(w.label("Lbl_M_asdComments"), QStringLiteral("BMC = 710 kNm/m"));
 
     ASSERT_TRUE(w.pick(QStringLiteral("Z 10")));
     EXPECT_LT(w.charts->chart().state.LossClass3Limit, 0);
@@ -254,6 +258,33 @@ TEST(Charts, LossBoxAndSlider) {
     box->setText(QStringLiteral("1.5"));
     Leave(box);
     EXPECT_EQ(box->text(), QStringLiteral("1.50"));
+}
+
+TEST(Charts, TabHintsAndTheLossBoxBounds) {
+    ChartWindow w;
+    w.window->resize(1400, 900);
+    w.showCharts("Z 10");
+    QTabBar* bar = w.window->chartsPage()->controls().chartTabs->tabBar();
+    const auto hover = [&](ChartTab t) {
+        const QPoint at = bar->tabRect(int(t)).center();
+        QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &move);
+        return w.window->statusLine()->hintText();
+    };
+    EXPECT_EQ(hover(ChartTab::Wx), QStringLiteral(" Wel,y = ") + w.text(139));
+    EXPECT_EQ(hover(ChartTab::MVRd), QStringLiteral(" MV,Rd = ") + w.text(165) + QStringLiteral(" = f(VEd)"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
+    EXPECT_EQ(w.window->statusLine()->hintText(), QString());
+
+    // Entering the loss box names the largest loss it accepts; leaving it clears the status line.
+    w.tab(ChartTab::MVRd);
+    Enter(w.box("NB_LossT"));
+    EXPECT_EQ(w.bounds(), QStringLiteral(" ") + w.text(126) + QStringLiteral(" = 2.00 mm"));
+    Leave(w.box("NB_LossT"));
+    EXPECT_EQ(w.bounds(), QString());
+    EXPECT_EQ(w.box("NB_LossT")->text(), QStringLiteral("0.00"));
 }
 
 TEST(Charts, ImperialSliderMovesInWholeMils) {

@@ -10,6 +10,7 @@
 #include "pages/InputPage.h"
 #include "verification/ChartSeriesTexts.h"
 #include "verification/VerificationSession.h"
+#include "widgets/Expander.h"
 #include "widgets/NumberBox.h"
 #include "widgets/StatusLine.h"
 #include "windows/MainWindow.h"
@@ -109,6 +110,7 @@ ChartPresenter::ChartPresenter(AppController& controller, MainWindow& window)
     });
     if (m_session)
         connect(m_session, &VerificationSession::verified, this, [this] {
+            showBmcNote();
             if (!m_busy && chartTabShown()) showChartTab();
         });
     connect(&controller, &AppController::languageLoaded, this, [this] {
@@ -136,6 +138,24 @@ ChartPresenter::ChartPresenter(AppController& controller, MainWindow& window)
     m_tabs->tabBar()->installEventFilter(this);
     m_tabs->installEventFilter(this);
     m_lossBox->setMinimum(0);
+
+    // The ASD moment-capacity note under the ASD actions.
+    if (auto* actions = window.inputPage()->findChild<Expander*>(QStringLiteral("E_Actions_ASD"))) {
+        m_bmcNote = new QLabel(actions->content());
+        m_bmcNote->setObjectName(QStringLiteral("Lbl_M_asdComments"));
+        m_bmcNote->setTextFormat(Qt::PlainText);
+        actions->contentLayout()->addWidget(m_bmcNote);
+    }
+}
+
+void ChartPresenter::showBmcNote() {
+    const FrameState& frame = m_controller.state();
+    if (!m_bmcNote || frame.designMethodEC3()) return;
+    const DesignEvaluation& r = m_design.result();
+    m_bmcNote->setText(r.section >= 0 && r.grade >= 0
+                           ? Q(BmcNoteText(false, r.record.WelIni, r.gradeFy, frame.metricUnits(),
+                                           frame.app.Units.Labels.MomentUnit, frame.app.Display.Format))
+                           : QString());
 }
 
 bool ChartPresenter::chartTabShown() const {

@@ -100,6 +100,8 @@ private:
     void exportDataWithDialog();
     void printWithDialog();
     void fail(const QString& path);
+    // The ASD moment-capacity note Lbl_M_asdComments: W_el,ini * f_y of the selected section and grade.
+    void showBmcNote();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     AppController& m_controller;
@@ -121,6 +123,7 @@ private:
     QGroupBox* m_classGroup;
     QLabel* m_readOut;
     QMenu* m_menu;
+    QLabel* m_bmcNote = nullptr;
 
     DesignChart m_chart;
     ChartPicture m_picture;
