@@ -175,9 +175,6 @@ void ChartPresenter::placeView() {
 }
 
 void ChartPresenter::relabel() {
-    const bool ec3 = m_controller.state().designMethodEC3();
-    m_classGroup->setTitle(QStringLiteral(" %1 ").arg(m_controller.text(kTextClassLimits)) +
-                           (ec3 ? QString() : QStringLiteral("| EC3-5 ")));
     m_menu->findChild<QAction*>(QStringLiteral("PopUpExportCsv"))
         ->setText(m_controller.text(kTextExportChartData));
 }
