@@ -11,7 +11,9 @@
 #include "verification/ChartSeries.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -287,6 +289,23 @@ TEST(Charts, TabHintsAndTheLossBoxBounds) {
     EXPECT_EQ(w.box("NB_LossT")->text(), QStringLiteral("0.00"));
 }
 
+TEST(Charts, UnitSwitchOnTheChartTabRedrawsInTheNewUnits) {
+    ChartWindow w;
+    w.showCharts("Z 10");
+    w.tab(ChartTab::MVRd);
+    w.box("NB_LossT")->setText(QStringLiteral("1.5"));
+    w.window->action("MenuBarImperial")->trigger();
+    ASSERT_FALSE(w.app->state().metricUnits());
+    EXPECT_EQ(w.box("NB_LossT")->text(), QStringLiteral("59")); // 1.5 mm = 59.06 mils, whole mils shown
+    EXPECT_DOUBLE_EQ(w.charts->chart().state.ChartLoss, 1.5);
+    EXPECT_TRUE(w.picture().bottomTitle.contains(QStringLiteral("kips/ft")));
+    const ChartInputs in = w.coreInputs();
+    VerificationState scratch;
+    std::vector<double> mv;
+    MVRdSeries(w.db(), in, 1.5, scratch, mv);
+    EXPECT_DOUBLE_EQ(w.picture().series1.back().y, mv.back());
+}
+
 TEST(Charts, ImperialSliderMovesInWholeMils) {
     ChartWindow w({}, true, false);
     w.showCharts("Z 10");
@@ -453,6 +472,9 @@ TEST(Charts, ExportedPicturesAndTableReadBack) {
     printer.setOutputFileName(dir.filePath(QStringLiteral("Printed.pdf")));
     w.charts->printChart(printer);
     EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("Printed.pdf"))).size(), 5000);
+
+    w.charts->copyToClipboard();
+    EXPECT_TRUE(notBlank(QApplication::clipboard()->image()));
 
     QStringList items;
     for (QAction* action : w.charts->menu()->actions())
