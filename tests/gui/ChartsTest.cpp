@@ -175,10 +175,10 @@ TEST(Charts, CalloutPointsAtTheClass3LimitInsideTheData) {
     EXPECT_DOUBLE_EQ(w.picture().calloutX, 0.38);
     const double x = view->positionOf(QPointF(0.38, 0)).x();
     EXPECT_NEAR(view->callout()->geometry().center().x(), x, 2);
-    // Just above the curve there.
+    // Above the curve there, clear of the value mark.
     const double curveY = view->positionOf(QPointF(0.38, *InterpolateCurve(w.picture().series1, 0.38))).y();
     EXPECT_LT(view->callout()->geometry().bottom(), curveY);
-    EXPECT_GT(view->callout()->geometry().bottom(), curveY - 20);
+    EXPECT_GT(view->callout()->geometry().bottom(), curveY - 60);
 }
 
 TEST(Charts, AClass4SectionWithoutTheOptionShowsTheWarningAndNoReadOut) {

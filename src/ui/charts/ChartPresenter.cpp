@@ -256,8 +256,9 @@ void ChartPresenter::applyLossBounds(const ChartLossBounds& bounds) {
                                  : Q(Format(format, "%s \u2264 %1.0f %s",
                                             {m_controller.text(kTextLossOfThickness).toStdString(),
                                              bounds.LossBoxMax, units.ThicknessUnit})));
-    // The caption is read in full: the group is at least as wide as it.
-    m_lossGroup->setMinimumWidth(m_lossGroup->fontMetrics().horizontalAdvance(m_lossGroup->title()) + 24);
+    // The captions are read in full: each group is at least as wide as its caption.
+    for (QGroupBox* group : {m_lossGroup, m_classGroup})
+        group->setMinimumWidth(group->fontMetrics().horizontalAdvance(group->title()) + 24);
     draw(recompute);
 }
 

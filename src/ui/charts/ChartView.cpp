@@ -303,10 +303,11 @@ void ChartView::placeOverlays() {
                    int(view.center().y() - m_class4->height() / 2.0));
     m_callout->adjustSize();
     if (m_picture.calloutShown) {
-        // Its arrow just above the curve at the class 3 limit.
+        // Its arrow above the curve at the class 3 limit.
         const std::optional<double> y = InterpolateCurve(m_picture.series1, m_picture.calloutX);
         const QPointF at = positionOf(QPointF(m_picture.calloutX, y.value_or(0)));
-        const double top = y ? at.y() - m_callout->height() - 6 : view.top() + 30;
+        // Clear of the value mark that stands above a point there.
+        const double top = y ? at.y() - m_callout->height() - 10 - fontMetrics().height() : view.top() + 30;
         m_callout->move(
             int(std::clamp(at.x() - m_callout->width() / 2.0, 0.0, double(width() - m_callout->width()))),
             int(std::max(view.top(), top)));
