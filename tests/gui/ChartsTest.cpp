@@ -466,6 +466,17 @@ TEST(Charts, ExportedPicturesAndTableReadBack) {
         ++line;
     }
     EXPECT_EQ(line, 101);
+    csv.close();
+
+    // "Wx": both moduli, one column each, at the loss steps.
+    w.tab(ChartTab::Wx);
+    ASSERT_TRUE(w.charts->exportData(csvPath));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList wx = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(wx.size(), 5);
+    EXPECT_EQ(wx[1].split(QLatin1Char(',')).size(), 3);
+    EXPECT_EQ(wx[2], QStringLiteral("0,1000,1200"));
+    EXPECT_EQ(wx[4], QStringLiteral("2,800,960"));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -639,8 +639,11 @@ bool ChartPresenter::exportData(const QString& path) {
     table.grade = m_session ? Q(m_session->grades().SelectedGradeText).trimmed() : QString();
     table.quantity = m_tabs->tabText(m_tabs->currentIndex()).trimmed();
     table.xTitle = m_picture.bottomTitle.trimmed();
-    const bool both =
-        m_picture.tab == ChartTab::Wx && !m_picture.series1.empty() && !m_picture.series2.empty();
+    // "M V,Rd" is drawn at one loss: the quantity names it.
+    if (m_picture.tab == ChartTab::MVRd)
+        table.quantity += QStringLiteral(" (") + m_controller.text(kTextLossOfThickness) +
+                          QStringLiteral(" ") + lossText(displayLoss(m_chart.state.ChartLoss)) +
+                          QStringLiteral(" ") + Q(frame.app.Units.Labels.ThicknessUnit) + QStringLiteral(")");
     if (m_picture.tab == ChartTab::Wx) {
         const QString unit = Q(frame.app.Units.Labels.ModulusUnit);
         table.valueTitles << QStringLiteral("Wel (%1)").arg(unit) << QStringLiteral("Wpl (%1)").arg(unit);
@@ -649,12 +652,10 @@ bool ChartPresenter::exportData(const QString& path) {
     }
     for (const Row& row : m_rows) {
         ChartTable::Line line{row.x, {}};
-        line.values.push_back(m_picture.tab == ChartTab::Wx && m_picture.series1.empty() ? std::nullopt
-                                                                                         : row.value1);
+        line.values.push_back(row.value1);
         if (m_picture.tab == ChartTab::Wx) line.values.push_back(row.value2);
         table.lines.push_back(line);
     }
-    Q_UNUSED(both);
     const bool written = WriteChartTable(table, path);
     if (!written) fail(path);
     return written;
