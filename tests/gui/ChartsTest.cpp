@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -486,6 +487,14 @@ TEST(Charts, ExportedPicturesAndTableReadBack) {
 
     w.charts->copyToClipboard();
     EXPECT_TRUE(notBlank(QApplication::clipboard()->image()));
+
+    // A right click on the chart opens the menu.
+    ChartView* view = w.charts->view();
+    const QPoint click = view->plotArea().center().toPoint();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, click, view->mapToGlobal(click));
+    QCoreApplication::sendEvent(view->viewport(), &menuEvent);
+    EXPECT_TRUE(w.charts->menu()->isVisible());
+    w.charts->menu()->hide();
 
     QStringList items;
     for (QAction* action : w.charts->menu()->actions())
