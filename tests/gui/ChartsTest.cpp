@@ -307,6 +307,16 @@ TEST(Charts, UnitSwitchOnTheChartTabRedrawsInTheNewUnits) {
     EXPECT_DOUBLE_EQ(w.picture().series1.back().y, mv.back());
 }
 
+TEST(Charts, LanguageChangeOnTheChartTabRelabelsTheChartAndItsMenu) {
+    ChartWindow w;
+    w.showCharts("Z 10");
+    w.tab(ChartTab::McRd);
+    w.window->action("MenuBarLangDE")->trigger();
+    EXPECT_EQ(w.picture().title, QStringLiteral(" %1 Mc,Rd").arg(TestText(QStringLiteral("DE"), 165)));
+    EXPECT_EQ(w.charts->menu()->actions().back()->text(), TestText(QStringLiteral("DE"), 192));
+    EXPECT_EQ(w.charts->chart().state.ChartPointCount, 101);
+}
+
 TEST(Charts, ImperialSliderMovesInWholeMils) {
     ChartWindow w({}, true, false);
     w.showCharts("Z 10");
