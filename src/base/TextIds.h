@@ -212,6 +212,7 @@ inline constexpr int kTextEn1993Tables = 188;               // "EN 1993-5 tables
 inline constexpr int kTextSectionRolledOnRequest = 189;     // "Section rolled on request"
 inline constexpr int kTextOldSection = 190;                 // "Old section, no longer rolled"
 inline constexpr int kTextNoSectionDataForLoss = 191;       // "No section data for this loss of thickness."
+inline constexpr int kTextExportChartData = 192;            // "Export chart data (CSV)..."
 
 // Hints of the action and parameter fields.
 inline constexpr int kTextMEdHint = 193;                  // "Design bending moment M_Ed per unit length..."
@@ -220,6 +221,7 @@ inline constexpr int kTextNEdHint = 195;                  // "Design axial compr
 inline constexpr int kTextBucklingLengthHint = 196;       // "Buckling length l of the wall, see EN 1993-5"
 inline constexpr int kTextWaterLevelDifferenceHint = 197; // "Difference of water level w between the two..."
 inline constexpr int kTextInterlocksWeldedHint = 198;     // "Common interlocks of the Z-type double..."
+inline constexpr int kTextChartFileNotWritten = 199;      // "The chart could not be written to the file"
 inline constexpr int kTextBetaBHint = 200;                // "beta_B: reduction factor of the section..."
 inline constexpr int kTextBetaDHint = 201;                // "beta_D: reduction factor of the flexural..."
 inline constexpr int kTextSteelGradeGroupHint = 202;      // "Steel grades in which the selected section..."

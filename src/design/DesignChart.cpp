@@ -35,8 +35,10 @@ ChartLossBounds PrepareDesignChart(const DesignContext& context, const DesignInp
     const ChartLossBounds bounds = ComputeChartLossBounds(
         limits, lastWelStep(db, s), inputs.ec3.ReduceClass4Fy, inputs.chart.lossMm, context.metricUnits);
     state.ChartSliderMax = bounds.SliderMax;
+    // The reference of the fixed scale: the "M V,Rd" chart at zero loss. The other tabs do not depend on
+    // the chart loss, so one drawing serves them.
     state.ChartLoss = 0;
-    DrawDesignChart(context, inputs, current, activeTab, chart);
+    if (activeTab == ChartTab::MVRd) DrawDesignChart(context, inputs, current, activeTab, chart);
     state.ChartLoss = bounds.ChartLoss;
     DrawDesignChart(context, inputs, current, activeTab, chart);
     return bounds;

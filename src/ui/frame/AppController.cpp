@@ -5,6 +5,7 @@
 
 #include "base/TextIds.h"
 #include "corrosion/CorrosionPresenter.h"
+#include "charts/ChartPresenter.h"
 #include "frame/AccordionPresenter.h"
 #include "frame/DesignController.h"
 #include "frame/HintPresenter.h"
@@ -188,6 +189,7 @@ bool AppController::createMainWindow() {
     new VerificationSession(*this, *m_main); // owned by the main window
     new ReportPresenter(*this, *m_main);     // owned by the main window
     new CorrosionPresenter(*this, *m_main);  // owned by the main window
+    new ChartPresenter(*this, *m_main);      // owned by the main window
     connect(m_main, &MainWindow::closing, this, &AppController::closeMainWindow);
     connect(m_main->action("MenuBarClose"), &QAction::triggered, m_main, &QWidget::close);
     connect(m_main->action("MenuBarAbout"), &QAction::triggered, this, [this] { showAbout(); });

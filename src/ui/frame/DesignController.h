@@ -58,6 +58,8 @@ public:
     // The section (database index, -1 for none) and grade (database index, -1 for none) to evaluate.
     void setSection(int section);
     void setGrade(int grade);
+    // The loss (mm) at which the "M V,Rd" chart is drawn.
+    void setChartLoss(double mm) { edit().chart.lossMm = mm; }
 
     // Runs the evaluation of the inputs in force: the losses for the grade, the properties and classes of
     // the section and the run of the design method with its result texts.

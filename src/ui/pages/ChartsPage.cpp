@@ -1,5 +1,6 @@
 #include "pages/FramePages.h"
 
+#include "charts/ChartView.h"
 #include "pages/PageBuild.h"
 
 #include <QGridLayout>
@@ -23,7 +24,12 @@ ChartsPage::ChartsPage(QWidget* parent) : Page(parent) {
         item->setLayout(new QVBoxLayout);
         tabs->addTab(item, captions[i]);
     }
-    layout->addWidget(tabs, 1);
+    auto* chartColumn = new QVBoxLayout;
+    chartColumn->addWidget(tabs, 1);
+    auto* view = new ChartView(tabs->widget(0));
+    tabs->widget(0)->layout()->addWidget(view);
+    chartColumn->addWidget(Label("TC_ChartLbl", QStringLiteral(" "), this));
+    layout->addLayout(chartColumn, 1);
 
     auto* side = new QVBoxLayout;
     side->addWidget(Label("Lbl_CB_SSP_Graph", QStringLiteral("Section"), this));
@@ -44,8 +50,10 @@ ChartsPage::ChartsPage(QWidget* parent) : Page(parent) {
     auto* classGrid = new QGridLayout(classes);
     classGrid->addWidget(Label("Lbl_Class_1", QStringLiteral("Class"), classes), 0, 0, 1, 2);
     classGrid->addWidget(Label("Lbl_Class", QStringLiteral("Loss"), classes), 1, 0, 1, 2);
-    classGrid->addWidget(Label("Lbl_Class2", QString(), classes), 2, 0);
-    classGrid->addWidget(Label("Lbl_Class3", QString(), classes), 2, 1);
+    classGrid->addWidget(Label("Lbl_Class2_1", QStringLiteral("   2         <"), classes), 2, 0);
+    classGrid->addWidget(Label("Lbl_Class2", QString(), classes), 2, 1);
+    classGrid->addWidget(Label("Lbl_Class3_1", QStringLiteral("   3         <"), classes), 3, 0);
+    classGrid->addWidget(Label("Lbl_Class3", QString(), classes), 3, 1);
     side->addWidget(classes);
 
     auto* modulus = Group("GB_WelWpl", QStringLiteral(" Section modulus "), this);
@@ -60,6 +68,22 @@ ChartsPage::ChartsPage(QWidget* parent) : Page(parent) {
     m_controls.chartGrades = control<QComboBox>("CB_SteelGrades_Graph");
     m_controls.plasticModulus = control<QCheckBox>("ChB_Wpl");
     m_controls.lossBox = control<NumberBox>("NB_LossT");
+    m_controls.lossSlider = slider;
+    m_controls.fixedScale = control<QCheckBox>("ChB_LossT");
+    m_controls.elasticModulus = control<QCheckBox>("ChB_Wel");
+    m_controls.lossGroup = loss;
+    m_controls.modulusGroup = modulus;
+    m_controls.classGroup = classes;
+    m_controls.class2 = control<QLabel>("Lbl_Class2");
+    m_controls.class2Caption = control<QLabel>("Lbl_Class2_1");
+    m_controls.class3 = control<QLabel>("Lbl_Class3");
+    m_controls.class3Caption = control<QLabel>("Lbl_Class3_1");
+    m_controls.readOut = control<QLabel>("TC_ChartLbl");
+    m_controls.chart = view;
+    // Checked in the window's design: the fixed scale and both moduli.
+    m_controls.fixedScale->setChecked(true);
+    m_controls.elasticModulus->setChecked(true);
+    m_controls.plasticModulus->setChecked(true);
 }
 
 } // namespace tarnello::ui

@@ -8,12 +8,15 @@ class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QGroupBox;
 class QRadioButton;
+class QSlider;
 class QTabWidget;
 
 namespace tarnello::ui {
+class ChartView;
 class NumberBox;
-}
+} // namespace tarnello::ui
 
 namespace tarnello::ui {
 
@@ -33,6 +36,18 @@ struct ChartsControls {
     QComboBox* chartGrades = nullptr;    // CB_SteelGrades_Graph
     QCheckBox* plasticModulus = nullptr; // ChB_Wpl
     NumberBox* lossBox = nullptr;        // NB_LossT: the loss of the "M V,Rd" chart
+    QSlider* lossSlider = nullptr;       // TB_LossT: the same loss in hundredths of the display unit
+    QCheckBox* fixedScale = nullptr;     // ChB_LossT
+    QCheckBox* elasticModulus = nullptr; // ChB_Wel
+    QGroupBox* lossGroup = nullptr;      // GB_LossT
+    QGroupBox* modulusGroup = nullptr;   // GB_WelWpl
+    QGroupBox* classGroup = nullptr;     // GB_ClassGraph
+    QLabel* class2 = nullptr;            // Lbl_Class2 and its caption Lbl_Class2_1
+    QLabel* class2Caption = nullptr;
+    QLabel* class3 = nullptr; // Lbl_Class3 and its caption Lbl_Class3_1
+    QLabel* class3Caption = nullptr;
+    QLabel* readOut = nullptr;  // TC_ChartLbl: the pointer read-out
+    ChartView* chart = nullptr; // TeeCh_Wx
 };
 
 class RatesPage : public Page { // TabSheetRates
