@@ -75,7 +75,6 @@ DisplayUnits ResultsPresenter::displayUnits() const {
 }
 
 void ResultsPresenter::refresh() {
-    m_writer.setDarkStyle(m_frame.app.Display.DarkStyle);
     if (m_design.ec3())
         showEc3Results();
     else

@@ -90,6 +90,9 @@ VerificationSession::VerificationSession(AppController& controller, MainWindow& 
     connect(&controller, &AppController::unitsApplied, this, &VerificationSession::unitsApplied);
     connect(&controller, &AppController::styleApplied, this, [this] {
         if (m_current >= 0) showSketch();
+        // Colours of results and of the reduced values are fitted to the ground of the style.
+        m_results->refresh();
+        showPropertyGrid();
     });
     connect(&controller, &AppController::recomputeRequested, this, &VerificationSession::recompute);
     connect(&controller, &AppController::steelQuantitiesRequested, this,

@@ -1,0 +1,248 @@
+// The window as a user meets it: values that survive unit round trips, refusals that stay visible and
+// keep the chosen section, pasted text, and a language switch that reaches every caption.
+
+#include "GuiHelpers.h"
+#include "SectionFixture.h"
+
+#include "base/TextIds.h"
+#include "base/Units.h"
+#include "frame/NumberText.h"
+#include "pages/InputPage.h"
+#include "widgets/Contrast.h"
+#include "widgets/Expander.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace tarnello::ui::test {
+
+namespace {
+
+void Type(NumberBox* box, const QString& text) {
+    Enter(box);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// Every text the window shows or can show on one of its tabs: captions, headers, items, status labels.
+QStringList ShownTexts(MainWindow* window) {
+    QStringList texts;
+    const auto named = [](QObject* object, const QString& text) {
+        return object->objectName() + QStringLiteral(": ") + text;
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << named(label, label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << named(button, button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            texts << named(group, group->title());
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < combo->count(); ++i)
+                texts << named(combo, combo->itemText(i));
+        else if (auto* menu = qobject_cast<QMenu*>(widget))
+            texts << named(menu, menu->title());
+    }
+    for (int i = 0; i < window->tabs()->count(); ++i)
+        texts << QStringLiteral("tab: ") + window->tabs()->tabText(i);
+    for (QAction* action : window->findChildren<QAction*>())
+        texts << named(action, action->text());
+    return texts;
+}
+
+} // namespace
+
+TEST(UnitRoundTrip, MetricImperialMetricShowsAndKeepsTheValuesTyped) {
+    SectionWindow w;
+    w.find<QAbstractButton>("CB_VerifyEq5_13")->setChecked(true);
+    struct Case {
+        const char* box;
+        QString typed, shownBack;
+        double metric;
+    };
+    const Case cases[] = {{"NB_MEd", "350", "350", 350},
+                          {"NB_VEd", "160", "160", 160},
+                          {"NB_NEd", "150", "150", 150},
+                          {"NB_BucklingLength", "12", "12.00", 12},
+                          {"NB_WaterPressure", "3.3", "3.30", 3.3},
+                          {"NB_WallLength", "25.3", "25.3", 25.3},
+                          {"NB_SSPLength", "10", "10.00", 10}};
+    for (const Case& c : cases) {
+        Type(w.box(c.box), c.typed);
+        Leave(w.box(c.box));
+    }
+    const DesignInputs& in = w.app->design().inputs();
+    for (int round = 0; round < 2; ++round) {
+        w.window->action("MenuBarImperial")->trigger();
+        // Entering and leaving a field in imperial units without typing keeps the value too.
+        for (const Case& c : cases) {
+            Enter(w.box(c.box));
+            Leave(w.box(c.box));
+        }
+        EXPECT_NEAR(in.ec3Actions.VEd, 160, 1e-12); // the design keeps the metric value meanwhile
+        w.window->action("MenuBarMetricMPa")->trigger();
+        for (const Case& c : cases)
+            EXPECT_EQ(w.box(c.box)->text(), c.shownBack) << c.box << " round " << round;
+    }
+    EXPECT_DOUBLE_EQ(in.ec3Actions.MEd, 350);
+    EXPECT_DOUBLE_EQ(in.ec3Actions.VEd, 160);
+    EXPECT_DOUBLE_EQ(in.ec3Actions.NEd, 150);
+    EXPECT_DOUBLE_EQ(in.ec3.BucklingLength, 12);
+    EXPECT_DOUBLE_EQ(in.ec3.WaterPressure, 3.3);
+    EXPECT_DOUBLE_EQ(in.quantities.WallLength, 25.3);
+    EXPECT_DOUBLE_EQ(in.quantities.PileLength, 10);
+
+    // A value changed while in imperial units is the value from then on.
+    w.window->action("MenuBarImperial")->trigger();
+    Type(w.box("NB_VEd"), QStringLiteral("20"));
+    EXPECT_NEAR(in.ec3Actions.VEd, 20 * kKNPerKipPerFt, 1e-9);
+    w.window->action("MenuBarMetricMPa")->trigger();
+    EXPECT_EQ(w.box("NB_VEd")->text(), FormatFixed(20 * kKNPerKipPerFt, 0));
+    EXPECT_NEAR(in.ec3Actions.VEd, 20 * kKNPerKipPerFt, 1e-9);
+}
+
+TEST(Refusal, TheMessageStaysWhileTypingGoesOnAndGoesWithACorrectionOrLeaving) {
+    SectionWindow w;
+    ASSERT_GT(w.db().MaxMEd, 999);
+    ASSERT_LT(w.db().MaxMEd, 9999);
+    NumberBox* box = w.box("NB_MEd");
+    Type(box, QStringLiteral("99999")); // 9999 is refused and emptied; the fifth 9 starts afresh
+    EXPECT_EQ(box->text(), QStringLiteral("9"));
+    EXPECT_EQ(w.message(), w.text(kTextBendingMomentAboveMaximum));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QStringLiteral("5"));
+    EXPECT_EQ(w.message(), QString()); // a corrected, accepted value clears it
+    Type(box, QStringLiteral("99999"));
+    Leave(box);
+    EXPECT_EQ(w.message(), QString());
+}
+
+TEST(Refusal, AFilteredListKeepsTheMessageAndGivesBackTheChosenSection) {
+    SectionWindow w;
+    w.family(0);
+    w.grade(0);
+    w.find<QAbstractButton>("SW_SSP")->setChecked(true);
+    ASSERT_GE(w.entries().size(), 2);
+    const QString chosen = w.entries().last().section(QLatin1Char('\t'), 1).trimmed();
+    ASSERT_TRUE(w.pick(chosen));
+    const int section = w.session->currentSection();
+
+    // A buckling length of 60 m is refused: the field is emptied, which leaves the buckling check without
+    // a length, so no section passes and the list shows its explanation; the message shows after that
+    // rebuild.
+    w.find<QAbstractButton>("CB_VerifyEq5_13")->setChecked(true);
+    Type(w.box("NB_NEd"), QStringLiteral("10"));
+    Type(w.box("NB_BucklingLength"), QStringLiteral("60"));
+    EXPECT_EQ(w.box("NB_BucklingLength")->text(), QString());
+    EXPECT_EQ(w.message().trimmed(), w.text(kTextBucklingLengthRefused));
+    EXPECT_FALSE(w.list()->isEnabled());
+
+    // A length the sections carry lists them again, with the section chosen before selected.
+    QTest::keyClicks(w.box("NB_BucklingLength"), QStringLiteral("5"));
+    ASSERT_TRUE(w.list()->isEnabled());
+    EXPECT_EQ(w.session->currentSection(), section);
+    EXPECT_TRUE(w.list()->currentItem()->text().endsWith(chosen));
+}
+
+TEST(Paste, TextThatIsNoNumberIsRefusedWithTheMessageOfATypedCharacter) {
+    SectionWindow w;
+    NumberBox* box = w.box("NB_MEd");
+    Type(box, QStringLiteral("12"));
+    const struct {
+        QString pasted, text, message;
+    } cases[] = {
+        {"4a5", "12", w.text(kTextCharacterRefused) + "a"},
+        {"-3", "12", w.text(kTextCharacterRefused) + "-"},
+        {"1.2.3", "12", w.text(kTextCharacterRefused) + "."},
+        {" 3 ", "123", QString()},
+    };
+    for (const auto& c : cases) {
+        w.window->statusLine()->setMessage(QString());
+        box->setCursorPosition(box->text().size());
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keySequence(box, QKeySequence::Paste);
+        EXPECT_EQ(box->text(), c.text) << c.pasted.toStdString();
+        EXPECT_EQ(w.message(), c.message) << c.pasted.toStdString();
+    }
+}
+
+TEST(Language, ASwitchReachesEveryCaptionAndStatusMessageAtOnce) {
+    SectionWindow w;
+    // Captions made by actions before the switch: headers with values, a status message, a bounds hint.
+    Type(w.box("NB_MEd"), QStringLiteral("350"));
+    Type(w.box("NB_gamma_M0"), QStringLiteral("1.1"));
+    Type(w.box("NB_betaB"), QStringLiteral("0.8"));
+    w.window->action("MenuBarImperial")->trigger();
+    Enter(w.box("NB_VEd"));
+    for (const char* item : {"MenuBarLangDE", "MenuBarLangRU"}) {
+        const QString previous = item == QLatin1String("MenuBarLangDE") ? "EN text" : "DE text";
+        const QString now = item == QLatin1String("MenuBarLangDE") ? "DE text" : "RU text";
+        w.window->action(item)->trigger();
+        for (const QString& text : ShownTexts(w.window))
+            EXPECT_FALSE(text.contains(previous)) << item << ": " << text.toStdString();
+        for (Expander* expander : w.window->findChildren<Expander*>())
+            if (!expander->isHidden()) {
+                EXPECT_TRUE(expander->headerText().contains(now))
+                    << expander->objectName().toStdString() << ": " << expander->headerText().toStdString();
+            }
+        EXPECT_TRUE(w.bounds().contains(now)) << w.bounds().toStdString();
+    }
+}
+
+TEST(Legibility, EveryTextOfTheWindowReadsAtFourAndAHalfToOneInEveryStyle) {
+    SectionWindow w;
+    w.family(0);
+    w.grade(0);
+    ASSERT_TRUE(w.pick(QStringLiteral("Z 20")));
+    Type(w.box("NB_MEd"), QStringLiteral("100")); // results in green
+    Type(w.box("NB_VEd"), QStringLiteral("450")); // and in red
+    // The look of a start (the stored style applied over the first look), then every style in turn.
+    const auto expectLegible = [&w](const std::string& name) {
+        for (QLabel* label : w.window->findChildren<QLabel*>()) {
+            if (label->text().trimmed().isEmpty() || !label->isEnabled()) continue;
+            label->ensurePolished();
+            const QColor text = label->palette().color(label->foregroundRole());
+            const QColor ground = label->palette().color(QPalette::Window);
+            EXPECT_GE(ContrastRatio(text, ground), kLegibleContrast)
+                << name << ' ' << label->objectName().toStdString() << " \"" << label->text().toStdString()
+                << "\" " << text.name().toStdString() << " on " << ground.name().toStdString();
+        }
+        for (QTableWidget* grid : w.window->findChildren<QTableWidget*>()) {
+            grid->ensurePolished();
+            const QColor ground = grid->palette().color(QPalette::Base);
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->columnCount(); ++column) {
+                    const QTableWidgetItem* item = grid->item(row, column);
+                    if (!item || item->text().trimmed().isEmpty()) continue;
+                    const QBrush brush = item->foreground();
+                    const QColor text =
+                        brush.style() != Qt::NoBrush ? brush.color() : grid->palette().color(QPalette::Text);
+                    EXPECT_GE(ContrastRatio(text, ground), kLegibleContrast)
+                        << name << ' ' << grid->objectName().toStdString() << ' ' << row << ',' << column
+                        << " \"" << item->text().toStdString() << "\" " << text.name().toStdString() << " on "
+                        << ground.name().toStdString();
+                }
+        }
+    };
+    expectLegible("start");
+    for (QAction* style : w.window->styleGroup()->actions()) {
+        style->trigger();
+        QCoreApplication::processEvents();
+        expectLegible(style->text().toStdString());
+    }
+    w.window->styleGroup()->actions().first()->trigger(); // from Dark back to Default
+    expectLegible("Default after Dark");
+}
+
+} // namespace tarnello::ui::test
