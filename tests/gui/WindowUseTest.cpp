@@ -7,6 +7,7 @@
 #include "base/TextIds.h"
 #include "base/Units.h"
 #include "frame/NumberText.h"
+#include "frame/WindowScale.h"
 #include "pages/InputPage.h"
 #include "widgets/Contrast.h"
 #include "widgets/Expander.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -243,6 +245,30 @@ TEST(Legibility, EveryTextOfTheWindowReadsAtFourAndAHalfToOneInEveryStyle) {
     }
     w.window->styleGroup()->actions().first()->trigger(); // from Dark back to Default
     expectLegible("Default after Dark");
+}
+
+TEST(WindowSize, TheScaleIsCappedWhereTheFramedWindowWouldLeaveTheAvailableArea) {
+    struct Case {
+        QSize available;
+        QMargins frame;
+        int largest;
+    };
+    for (const Case& c :
+         {Case{{1920, 1040}, {8, 32, 8, 8}, 160},                                       // 1000 / 600 = 1.67
+          Case{{1920, 1080}, {0, 0, 0, 0}, 180}, Case{{1366, 728}, {8, 32, 8, 8}, 110}, // 688 / 600 = 1.15
+          Case{{800, 600}, {8, 32, 8, 8}, 100}})                                        // never below 1.0
+        EXPECT_EQ(ScaleFittingArea(c.available, c.frame, 844, 600), c.largest) << c.largest;
+
+    // Every value the slider offers gives a window that, frame included, lies in the available area.
+    SectionWindow w;
+    QSlider* slider = w.window->scaleSlider();
+    const QRect area = AvailableArea(w.window);
+    for (int value = slider->minimum(); value <= slider->maximum(); value += 10) {
+        slider->setValue(value);
+        EXPECT_TRUE(area.contains(w.window->frameGeometry()))
+            << value << ": " << w.window->frameGeometry().width() << 'x' << w.window->frameGeometry().height()
+            << " in " << area.width() << 'x' << area.height();
+    }
 }
 
 } // namespace tarnello::ui::test

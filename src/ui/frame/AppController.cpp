@@ -22,6 +22,7 @@
 #include "sections/SectionDatabaseReader.h"
 #include "widgets/Expander.h"
 #include "widgets/NumberBox.h"
+#include "widgets/PopupWidth.h"
 #include "widgets/RowFitter.h"
 #include "widgets/StatusLine.h"
 #include "windows/AboutBox.h"
@@ -66,6 +67,7 @@ AppController::AppController(const QString& programFolder, std::unique_ptr<UserD
                              QObject* parent)
     : QObject(parent), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<UserDialogs>()),
       m_design(std::make_unique<DesignController>(m_state)), m_styles(new StyleManager(this)) {
+    PopupWidth::install(); // drop-down lists as wide as their longest entry
     m_state.programFolder = QDir::fromNativeSeparators(programFolder);
     if (!m_state.programFolder.endsWith(QLatin1Char('/'))) m_state.programFolder += QLatin1Char('/');
     m_state.app.Files.ProgramFolder = std::filesystem::path(m_state.programFolder.toStdString());

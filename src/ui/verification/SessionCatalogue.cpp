@@ -239,8 +239,8 @@ void VerificationSession::sectionChosen() {
     const Batch batch(*this);
     const int row = m_sections->currentRow();
     if (!m_list.Enabled || row < 0 || row >= int(m_list.ListedSections.size())) return;
+    m_chosen = m_list.ListedSections[std::size_t(row)]; // before the grade list it refreshes rebuilds
     makeCurrent(row);
-    m_chosen = m_current;
 }
 
 void VerificationSession::makeCurrent(int entry) {
