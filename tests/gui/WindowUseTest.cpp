@@ -8,11 +8,13 @@
 #include "base/Units.h"
 #include "frame/NumberText.h"
 #include "frame/WindowScale.h"
+#include "pages/FramePages.h"
 #include "pages/InputPage.h"
 #include "widgets/Contrast.h"
 #include "widgets/Expander.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
@@ -21,6 +23,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -269,6 +273,91 @@ TEST(WindowSize, TheScaleIsCappedWhereTheFramedWindowWouldLeaveTheAvailableArea)
             << value << ": " << w.window->frameGeometry().width() << 'x' << w.window->frameGeometry().height()
             << " in " << area.width() << 'x' << area.height();
     }
+}
+
+namespace {
+
+// Every enabled input reachable through the accessible interfaces below `iface`, without a name.
+void CollectUnnamedInputs(QAccessibleInterface* iface, QStringList& unnamed, int depth = 0) {
+    if (!iface || depth > 40) return;
+    static const QList<QAccessible::Role> inputs = {QAccessible::EditableText, QAccessible::ComboBox,
+                                                    QAccessible::SpinBox,      QAccessible::Slider,
+                                                    QAccessible::List,         QAccessible::Table};
+    const QAccessible::State state = iface->state();
+    if (inputs.contains(iface->role()) && !state.disabled && !state.invisible &&
+        iface->text(QAccessible::Name).trimmed().isEmpty()) {
+        const QObject* object = iface->object();
+        unnamed << (object ? object->objectName() : QStringLiteral("?")) + QStringLiteral(" role ") +
+                       QString::number(iface->role());
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        CollectUnnamedInputs(iface->child(i), unnamed, depth + 1);
+}
+
+} // namespace
+
+TEST(Accessibility, EveryInputAndResultValueHasANameFromItsCaption) {
+    SectionWindow w;
+    w.family(0);
+    w.grade(0);
+    ASSERT_TRUE(w.pick(QStringLiteral("Z 20")));
+    Type(w.box("NB_MEd"), QStringLiteral("100"));
+    w.window->show();
+    for (int tab = 0; tab < w.window->tabs()->count(); ++tab) {
+        if (!w.window->tabs()->isTabVisible(tab) || !w.window->tabs()->isTabEnabled(tab)) continue;
+        w.window->tabs()->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        QStringList unnamed;
+        CollectUnnamedInputs(QAccessible::queryAccessibleInterface(w.window), unnamed);
+        EXPECT_TRUE(unnamed.isEmpty())
+            << "tab " << tab << ": " << unnamed.join(QStringLiteral(", ")).toStdString();
+    }
+    // A field is named after its row's caption and unit, and follows a change of units and language.
+    EXPECT_EQ(w.box("NB_MEd")->accessibleName(), w.label("Lbl_MEd_1") + QStringLiteral(", kNm/m"));
+    EXPECT_EQ(w.find<QLabel>("Lbl_MEd_1")->buddy(), w.box("NB_MEd"));
+    w.window->tabs()->setCurrentIndex(w.window->tabIndex("TabSheetInput")); // units are offered there
+    w.window->action("MenuBarImperial")->trigger();
+    EXPECT_TRUE(w.box("NB_MEd")->accessibleName().endsWith(QStringLiteral(", kips*ft/ft")))
+        << w.box("NB_MEd")->accessibleName().toStdString();
+    // A result value: the caption of its row and the value.
+    auto* value = w.find<QLabel>("Lbl_McRd");
+    EXPECT_EQ(value->accessibleName(),
+              w.label("Lbl_McRd_1").trimmed() + QStringLiteral(" = ") + value->text().mid(1).trimmed());
+    w.window->hide();
+}
+
+TEST(Memos, ValuesAlignInOneColumnAndTheUnitsMemoDoesNotWrap) {
+    SectionWindow w;
+    w.family(0);
+    w.grade(0);
+    ASSERT_TRUE(w.pick(QStringLiteral("Z 20")));
+    Type(w.box("NB_MEd"), QStringLiteral("100"));
+    Type(w.box("NB_NEd"), QStringLiteral("50"));
+    Type(w.box("NB_BucklingLength"), QStringLiteral("7.5"));
+    w.window->show();
+    w.window->tabs()->setCurrentIndex(w.window->tabIndex("TabSheetResults"));
+    for (const char* language : {"MenuBarLangGB", "MenuBarLangRU"}) {
+        w.window->action(language)->trigger();
+        QCoreApplication::processEvents();
+        for (const char* name : {"Memo_Summary", "Memo_Units"}) {
+            const QStringList lines = w.find<QPlainTextEdit>(name)->toPlainText().split(QLatin1Char('\n'));
+            ASSERT_GT(lines.size(), 3) << name;
+            // Some column where every line has two blanks and then its value.
+            bool aligned = false;
+            for (int column = 2; column < 60 && !aligned; ++column) {
+                aligned = std::all_of(lines.begin(), lines.end(), [column](const QString& line) {
+                    return line.size() > column && line.mid(column - 2, 2) == QStringLiteral("  ") &&
+                           line.at(column) != QLatin1Char(' ');
+                });
+            }
+            EXPECT_TRUE(aligned) << language << ' ' << name << ":\n"
+                                 << lines.join(QLatin1Char('\n')).toStdString();
+        }
+        auto* units = w.find<QPlainTextEdit>("Memo_Units");
+        EXPECT_EQ(units->lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_EQ(units->horizontalScrollBar()->maximum(), 0) << language;
+    }
+    w.window->hide();
 }
 
 } // namespace tarnello::ui::test

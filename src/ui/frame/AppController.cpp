@@ -20,6 +20,7 @@
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
 #include "sections/SectionDatabaseReader.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/Expander.h"
 #include "widgets/NumberBox.h"
 #include "widgets/PopupWidth.h"
@@ -331,6 +332,13 @@ void AppController::fillMainWindow() {
     // to the grade list.
     m_hints->rebuild();
     m_main->chartsPage()->controls().chartGrades->setProperty("tag", QStringLiteral("True"));
+
+    // Names for screen readers, after every change of captions or values.
+    auto* names = new AccessibleNames(m_main);
+    connect(this, &AppController::languageLoaded, names, [names] { names->refresh(); });
+    connect(this, &AppController::unitsApplied, names, [names] { names->refresh(); });
+    connect(m_design.get(), &DesignController::evaluated, names, &AccessibleNames::refresh);
+    names->refresh();
 
     // 23: the slider's change scales the window.
     m_scale->setSliderFromScaleFactor();
