@@ -12,8 +12,10 @@
 #include "pages/InputPage.h"
 #include "widgets/Contrast.h"
 #include "widgets/Expander.h"
+#include "widgets/PopupWidth.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
@@ -249,6 +251,46 @@ TEST(Legibility, EveryTextOfTheWindowReadsAtFourAndAHalfToOneInEveryStyle) {
     }
     w.window->styleGroup()->actions().first()->trigger(); // from Dark back to Default
     expectLegible("Default after Dark");
+}
+
+TEST(PopupLists, OpenAsWideAsTheirLongestEntry) {
+    SectionWindow w;
+    w.window->show();
+    auto* grades = w.find<QComboBox>("CB_SteelGrades");
+    grades->addItem(QStringLiteral("S460AP, a grade with a long name\t460 MPa"));
+    grades->setFixedWidth(60);
+    grades->showPopup();
+    QCoreApplication::processEvents();
+    QWidget* popup = grades->view()->window();
+    const QFontMetrics metrics(grades->view()->font());
+    EXPECT_GE(popup->width(), PopupWidth::neededWidth(*grades));
+    EXPECT_GT(popup->width(),
+              metrics.size(Qt::TextExpandTabs, grades->itemText(grades->count() - 1)).width());
+    grades->hidePopup();
+    w.window->hide();
+}
+
+TEST(ExpanderHeader, CutFromTheEndBetweenValuesWithTheFullTextAsToolTip) {
+    QFont font;
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const QString full = QStringLiteral("Design actions. M=350 | V=160 | N=150 | l=12.00");
+    EXPECT_EQ(ElideAtSeparators(full, metrics, metrics.horizontalAdvance(full)), full);
+    for (const int cut : {1, 8, 16}) {
+        const QString shown =
+            ElideAtSeparators(full, metrics, metrics.horizontalAdvance(full.left(full.size() - cut)));
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" \u2026"))) << shown.toStdString();
+        EXPECT_TRUE(full.startsWith(shown.chopped(2) + QStringLiteral(" | "))) << shown.toStdString();
+    }
+    // In the window: the header shows the cut text, the tool tip the full one.
+    SectionWindow w;
+    Expander* actions = w.window->inputPage()->expander("E_Actions");
+    actions->setHeaderText(full);
+    actions->header()->resize(metrics.horizontalAdvance(full) / 2, actions->header()->height());
+    EXPECT_EQ(actions->headerText(), full);
+    EXPECT_NE(actions->header()->text(), full);
+    EXPECT_TRUE(full.startsWith(actions->header()->text().chopped(2)));
+    EXPECT_EQ(actions->header()->toolTip(), full);
 }
 
 TEST(WindowSize, TheScaleIsCappedWhereTheFramedWindowWouldLeaveTheAvailableArea) {
