@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -94,6 +96,11 @@ int main(int argc, char* argv[]) {
         w->tabs()->setCurrentIndex(w->tabIndex("TabSheetResults"));
         settle();
         w->grab().save(tag + "-results.png");
+        // The lower part of the tab: the input summary, the section properties and the units.
+        for (QScrollArea* area : w->tabs()->currentWidget()->findChildren<QScrollArea*>())
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        settle();
+        w->grab().save(tag + "-results-bottom.png");
     }
     std::printf("%s\n", qPrintable(tag));
     return 0;
