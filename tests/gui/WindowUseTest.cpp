@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -225,6 +226,27 @@ TEST(Legibility, EveryTextOfTheWindowReadsAtFourAndAHalfToOneInEveryStyle) {
             EXPECT_GE(ContrastRatio(text, ground), kLegibleContrast)
                 << name << ' ' << label->objectName().toStdString() << " \"" << label->text().toStdString()
                 << "\" " << text.name().toStdString() << " on " << ground.name().toStdString();
+        }
+        // Check boxes and radio buttons on the window's ground, fields' text on their base.
+        for (QAbstractButton* button : w.window->findChildren<QAbstractButton*>()) {
+            if (button->text().trimmed().isEmpty() || !button->isEnabled()) continue;
+            button->ensurePolished();
+            const QColor text = button->palette().color(button->foregroundRole());
+            QColor ground = button->palette().color(button->backgroundRole());
+            if (ground.alpha() == 0)
+                ground = button->parentWidget()->palette().color(QPalette::Window); // seen through
+            EXPECT_GE(ContrastRatio(text, ground), kLegibleContrast)
+                << name << ' ' << button->objectName().toStdString() << " \"" << button->text().toStdString()
+                << "\" " << text.name().toStdString() << " on " << ground.name().toStdString();
+        }
+        for (QLineEdit* edit : w.window->findChildren<QLineEdit*>()) {
+            if (!edit->isEnabled()) continue;
+            edit->ensurePolished();
+            const QColor text = edit->palette().color(QPalette::Text);
+            const QColor ground = edit->palette().color(QPalette::Base);
+            EXPECT_GE(ContrastRatio(text, ground), kLegibleContrast)
+                << name << ' ' << edit->objectName().toStdString() << ' ' << text.name().toStdString()
+                << " on " << ground.name().toStdString();
         }
         for (QTableWidget* grid : w.window->findChildren<QTableWidget*>()) {
             grid->ensurePolished();
