@@ -270,6 +270,13 @@ TEST(Legibility, EveryTextOfTheWindowReadsAtFourAndAHalfToOneInEveryStyle) {
         style->trigger();
         QCoreApplication::processEvents();
         expectLegible(style->text().toStdString());
+        // The sketch's lines follow the ground the style gives it: white lines on a dark ground.
+        auto* sketch = w.find<QLabel>("TI_SketchSsp");
+        const bool dark = IsDarkBackground(sketch->palette().color(sketch->backgroundRole()));
+        EXPECT_TRUE(
+            w.session->sketchFile().contains(dark ? QStringLiteral("/Branco/") : QStringLiteral("/Preto/")))
+            << style->text().toStdString() << ' ' << w.session->sketchFile().toStdString();
+        EXPECT_EQ(dark, style->text() == QStringLiteral("Dark")) << style->text().toStdString();
     }
     w.window->styleGroup()->actions().first()->trigger(); // from Dark back to Default
     expectLegible("Default after Dark");
