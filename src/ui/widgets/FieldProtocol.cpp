@@ -26,10 +26,7 @@ bool FieldProtocol::refreshBounds() {
 
 void FieldProtocol::show(const QString& text) {
     m_shown = ParseNumber(text);
-    if (m_box->text() == text)
-        change();
-    else
-        m_box->setText(text);
+    m_box->setText(text); // an unchanged text is no change
 }
 
 void FieldProtocol::change() {
