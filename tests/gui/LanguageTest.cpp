@@ -48,7 +48,7 @@ void expectCaptionsOf(MainWindow* window, const QString& code) {
                   false)
             << entry.control;
         EXPECT_EQ(captionOf(window, entry),
-                  FillFormat(QLatin1String(entry.format), TestText(code, entry.text)))
+                  FillFormat(QString::fromUtf8(entry.format), TestText(code, entry.text)))
             << entry.control;
     }
     EXPECT_EQ(Find<QLabel>(window, "Lbl_WallLength_a")->text(), TestText(code, 258));

@@ -4,6 +4,8 @@
 
 #include "SectionFixture.h"
 
+#include "widgets/Contrast.h"
+
 #include "base/Units.h"
 #include "design/Evaluation.h"
 
@@ -127,7 +129,11 @@ TEST(PropertiesGrid, ReducedColumnFollowsTheLoss) {
     auto* grid = w.find<QTableWidget>("StGr_RedProp");
     EXPECT_TRUE(grid->isColumnHidden(2)); // no loss
     EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral(" 1000 "));
-    EXPECT_EQ(grid->item(1, 1)->foreground().color(), QColor::fromRgba(0xFFFF0000));
+    // Red, dark enough to read on the grid's ground.
+    const QColor red = grid->item(1, 1)->foreground().color();
+    EXPECT_EQ(red.hue(), 0);
+    EXPECT_EQ(red.green(), red.blue());
+    EXPECT_GE(ContrastRatio(red, grid->palette().color(QPalette::Base)), kLegibleContrast);
 
     w.setLosses(1.5);
     EXPECT_FALSE(grid->isColumnHidden(2));

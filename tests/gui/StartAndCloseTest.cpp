@@ -61,9 +61,12 @@ TEST(Start, WithoutSettingsFileOpensMetricMPaAsdFirstLanguageFittedScale) {
     EXPECT_EQ(Find<QLineEdit>(window, "NB_gamma_M1")->text(), QStringLiteral("1.15"));
     EXPECT_EQ(app.state().app.Display.StyleName, "Default");
     EXPECT_EQ(app.state().app.Disclaimer.LanguageCode, "EN");
-    EXPECT_EQ(window->scaleSlider()->maximum(), 180);
-    EXPECT_EQ(window->scaleSlider()->value(), 180); // 1.755 x 100 to the even ten
-    EXPECT_EQ(window->size(), QSize(1519, 1080));   // round(1.8 x 844) x round(1.8 x 600)
+    // 1.755 x 100 to the even ten is 180, but 1.8 x 600 = 1080 pixels of client leave no room for the
+    // frame: the window, not yet shown, reckons with a title bar and borders (40 + 8 pixels), so 1032
+    // pixels give 1.72 and the largest scale that fits is 1.7.
+    EXPECT_EQ(window->scaleSlider()->maximum(), 170);
+    EXPECT_EQ(window->scaleSlider()->value(), 170);
+    EXPECT_EQ(window->size(), QSize(1435, 1020)); // round(1.7 x 844) x round(1.7 x 600)
 }
 
 TEST(Start, DeclineEndsWithoutWritingSettings) {

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include "widgets/Contrast.h"
 #include "widgets/Expander.h"
 
 namespace tarnello::ui::test {
@@ -22,9 +23,14 @@ QString colourOf(QLabel* label) {
     // The verdict colours are set as the label's own style sheet.
     return label->styleSheet();
 }
-const QString kGrey = QStringLiteral("color: #808080;");
-const QString kGreen = QStringLiteral("color: #008000;");
-const QString kOrangeRed = QStringLiteral("color: #ff4500;");
+// The style sheet of a label showing `colour`, as dark or as light as the label's ground needs.
+QString shownAs(QLabel* label, const QColor& colour) {
+    return QStringLiteral("color: %1;")
+        .arg(LegibleOn(colour, label->palette().color(QPalette::Window)).name());
+}
+const QColor kGrey(0x80, 0x80, 0x80);
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kOrangeRed(0xff, 0x45, 0x00);
 
 SectionWindow& onSection(SectionWindow& w, const char* name, int grade = 0) {
     w.family(0);
@@ -42,7 +48,7 @@ TEST(Actions, SmallMomentIsNotApplicableAndARefusedMomentEmptiesTheField) {
     EXPECT_EQ(w.label("Lbl_MEd_a"), QStringLiteral("= 0.4"));
     EXPECT_FALSE(w.find<QGroupBox>("GB_Bending")->isEnabled());
     EXPECT_EQ(w.label("Lbl_Result_McRd"), QStringLiteral("..."));
-    EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Result_McRd")), kGrey);
+    EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Result_McRd")), shownAs(w.find<QLabel>("Lbl_Result_McRd"), kGrey));
 
     w.box("NB_MEd")->setText(QStringLiteral("1001")); // MaxMEd is 1000
     EXPECT_EQ(w.box("NB_MEd")->text(), QString());
@@ -70,7 +76,8 @@ TEST(Summary, OfLineAndUfLineWithBetaB) {
     const double ratio = w.session->result().ec3.UtilisationRatio;
     EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(36) + QStringLiteral(" \n") + w.text(39) +
                                             QStringLiteral(" Of: %1 \u2264 1.0").arg(FormatFixed(ratio, 2)));
-    EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Summary_0")), QStringLiteral("color: #4169e1;"));
+    EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Summary_0")),
+              shownAs(w.find<QLabel>("Lbl_Summary_0"), QColor(0x41, 0x69, 0xe1)));
     EXPECT_EQ(w.label("Lbl_Summary_1"), w.label("Lbl_Summary_0"));
 
     // On a U section beta_B = 0.7 reduces the resistance: both ratios are shown.
@@ -218,7 +225,8 @@ TEST(ResultsTab, ValueLabelsEqualTheCoreForAZAndAUSection) {
         EXPECT_EQ(w.app->hints()->hint(QStringLiteral("Lbl_McRd")),
                   QString::fromStdString(shown.McRdFormulaText));
         EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Result_NplRd")),
-                  shown.Outcome[int(Ec3Check::Axial)] == CheckOutcome::Failed ? kOrangeRed : kGreen);
+                  shownAs(w.find<QLabel>("Lbl_Result_NplRd"),
+                          shown.Outcome[int(Ec3Check::Axial)] == CheckOutcome::Failed ? kOrangeRed : kGreen));
     }
 }
 

@@ -23,8 +23,10 @@
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
 #include "sections/SectionDatabaseReader.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/Expander.h"
 #include "widgets/NumberBox.h"
+#include "widgets/PopupWidth.h"
 #include "widgets/RowFitter.h"
 #include "widgets/StatusLine.h"
 #include "windows/AboutBox.h"
@@ -69,6 +71,7 @@ AppController::AppController(const QString& programFolder, std::unique_ptr<UserD
                              QObject* parent)
     : QObject(parent), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<UserDialogs>()),
       m_design(std::make_unique<DesignController>(m_state)), m_styles(new StyleManager(this)) {
+    PopupWidth::install(); // drop-down lists as wide as their longest entry
     m_state.programFolder = QDir::fromNativeSeparators(programFolder);
     if (!m_state.programFolder.endsWith(QLatin1Char('/'))) m_state.programFolder += QLatin1Char('/');
     m_state.app.Files.ProgramFolder = std::filesystem::path(m_state.programFolder.toStdString());
@@ -335,6 +338,13 @@ void AppController::fillMainWindow() {
     // to the grade list.
     m_hints->rebuild();
     m_main->chartsPage()->controls().chartGrades->setProperty("tag", QStringLiteral("True"));
+
+    // Names for screen readers, after every change of captions or values.
+    auto* names = new AccessibleNames(m_main);
+    connect(this, &AppController::languageLoaded, names, [names] { names->refresh(); });
+    connect(this, &AppController::unitsApplied, names, [names] { names->refresh(); });
+    connect(m_design.get(), &DesignController::evaluated, names, &AccessibleNames::refresh);
+    names->refresh();
 
     // 23: the slider's change scales the window.
     m_scale->setSliderFromScaleFactor();

@@ -62,7 +62,7 @@ HintPresenter::HintPresenter(AppController& controller, MainWindow& window)
 
 void HintPresenter::rebuild() {
     for (const HintGroup& group : hintGroups()) {
-        const QString text = FillFormat(QLatin1String(group.format), m_controller.text(group.text));
+        const QString text = FillFormat(QString::fromUtf8(group.format), m_controller.text(group.text));
         for (const QString& control : group.controls)
             setHint(control, text);
     }

@@ -105,6 +105,10 @@ void InputFieldsPresenter::attach(const InputFieldEntry& field) {
     };
     rule.store = [this, &field, &state](double typed, bool) {
         const bool metric = state.app.Units.MetricUnits;
+        if (metric)
+            m_typedMetric.insert(static_cast<int>(field.field), typed);
+        else
+            m_typedMetric.remove(static_cast<int>(field.field));
         m_controller.design().setField(
             field.field,
             metric ? typed : typed * InputFieldFormat(field.field, false, state.app.Database).factor);
@@ -181,10 +185,21 @@ void InputFieldsPresenter::showInUnits() {
             (entry.group == InputFieldEntry::ASD && state.app.Disclaimer.DesignMethodEC3))
             continue;
         const FieldFormat format = InputFieldFormat(entry.field, metric, state.app.Database);
-        NumberBox* box = protocol(entry.box)->box();
+        FieldProtocol* field = protocol(entry.box);
+        NumberBox* box = field->box();
         box->setMaximum(format.maximum);
         box->setDecimals(format.decimals);
-        box->setText(FormatText(format.format, {format.Shown(m_controller.design().field(entry.field))}));
+        // Back in metric units the design takes the value typed in metric again (a pile length rounded
+        // to hundredths of a foot included); in imperial units it keeps its metric value and the field
+        // shows it converted. Only a value lowered to the field's maximum is read back.
+        const auto typed = m_typedMetric.constFind(static_cast<int>(entry.field));
+        if (metric && typed != m_typedMetric.constEnd()) m_controller.design().setField(entry.field, *typed);
+        const double value = m_controller.design().field(entry.field);
+        const QString text = FormatText(format.format, {format.Shown(value)});
+        if (format.capped && value / format.factor > format.maximum)
+            box->setText(text);
+        else
+            field->show(text);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "design/InputBounds.h"
 #include "frame/FrameState.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -59,6 +60,9 @@ private:
     AppController& m_controller;
     MainWindow& m_window;
     QList<FieldProtocol*> m_protocols;
+    // The value last typed in metric units, per field, while no edit in imperial units replaced it: a
+    // switch back to metric restores it, so a round trip through imperial never moves a value.
+    QHash<int, double> m_typedMetric;
 };
 
 } // namespace tarnello::ui

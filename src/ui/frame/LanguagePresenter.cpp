@@ -11,6 +11,8 @@
 #include "pages/InputPage.h"
 #include "sections/LanguageCheck.h"
 #include "widgets/Expander.h"
+#include "widgets/FieldProtocol.h"
+#include "widgets/StatusLine.h"
 #include "windows/DisclaimerTexts.h"
 #include "windows/MainWindow.h"
 
@@ -109,7 +111,7 @@ void LanguagePresenter::relabel() {
     // 4: the fixed captions.
     relabelStateCaptions();
     for (const CaptionEntry& entry : FixedCaptions()) {
-        setCaption(entry.control, FillFormat(QLatin1String(entry.format), m_controller.text(entry.text)),
+        setCaption(entry.control, FillFormat(QString::fromUtf8(entry.format), m_controller.text(entry.text)),
                    static_cast<int>(entry.kind));
         if (QLatin1String(entry.control) == QLatin1String("Lbl_WallLength"))
             setCaption("Lbl_WallLength_a",
@@ -143,6 +145,8 @@ void LanguagePresenter::relabel() {
                m_controller.text(kTextMinimumSafetyFactor) + QStringLiteral(": ") +
                    FormatFixed(state.app.Design.asd.options.SfMin, 2),
                0);
+    setCaption("E_ServiceLife", m_controller.text(kTextServiceLife), 0);
+    relabelStatusLine();
     // 9: with the database present the tabs relabel their lists and recompute.
     const bool withDatabase = state.databaseLoaded && state.app.Database.SectionCount > 0;
     if (withDatabase)
@@ -150,6 +154,18 @@ void LanguagePresenter::relabel() {
             state.app.Database.GradeRemarkText[static_cast<std::size_t>(c)] =
                 " " + m_controller.text(kTextFirstGradeRemark + c).toStdString();
     emit m_controller.languageLoaded(withDatabase);
+}
+
+void LanguagePresenter::relabelStatusLine() {
+    // A message of an earlier action was written in the previous language: it goes. The bounds of the
+    // field being edited are written again in the new language.
+    StatusLine* status = m_window.statusLine();
+    status->setMessage(QString());
+    status->setHint(QString());
+    bool editing = false;
+    for (FieldProtocol* field : m_window.findChildren<FieldProtocol*>())
+        editing = field->refreshBounds() || editing;
+    if (!editing) status->setBounds(QString());
 }
 
 void LanguagePresenter::relabelStateCaptions() {

@@ -32,6 +32,7 @@ public:
 private:
     void relabel();
     void relabelStateCaptions();
+    void relabelStatusLine();
     void fillSortList();
     void fillExposureDescriptions();
     bool checkIntegrity();

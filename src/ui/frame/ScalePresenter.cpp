@@ -28,10 +28,19 @@ void ScalePresenter::updateSliderMaximum() {
         state.app.Scale.ScreenWidth = static_cast<float>(screen->size().width());
         state.app.Scale.ScreenHeight = static_cast<float>(screen->size().height());
     }
-    const int maximum =
-        std::max(100, ScaleSliderMaximum(state.app.Scale.ScreenWidth, state.app.Scale.ScreenHeight));
-    const QSignalBlocker block(m_window.scaleSlider());
-    m_window.scaleSlider()->setRange(100, maximum);
+    // The screen's maximum, capped where the window with its frame would not fit the available area (the
+    // screen's rounding alone gives 1080 pixels of client on a 1080-pixel screen).
+    const int fitting = ScaleFittingArea(AvailableArea(&m_window).size(), WindowFrameMargins(&m_window),
+                                         MainWindow::kBaseWidth, MainWindow::kBaseHeight);
+    const int maximum = std::max(100, std::min(fitting, ScaleSliderMaximum(state.app.Scale.ScreenWidth,
+                                                                           state.app.Scale.ScreenHeight)));
+    QSlider* slider = m_window.scaleSlider();
+    const int before = slider->value();
+    {
+        const QSignalBlocker block(slider);
+        slider->setRange(100, maximum);
+    }
+    if (slider->value() != before) applyScale(); // the scale in force no longer fits: the largest that does
 }
 
 void ScalePresenter::setSliderFromScaleFactor() {
@@ -49,7 +58,10 @@ void ScalePresenter::applyScale() {
     ApplyScaledFont(&m_window, s);
     m_window.noteLine()->setFixedWidth(RoundHalfEvenInt(300 * s));
     m_window.scaleSlider()->setFixedWidth(RoundHalfEvenInt(110 * s));
-    const QSize client = ScaledClientSize(s, MainWindow::kBaseWidth, MainWindow::kBaseHeight);
+    // Never larger than the available area less the frame (a screen smaller than the window at scale 1).
+    const QRect area = AvailableArea(&m_window);
+    const QSize client = ScaledClientSize(s, MainWindow::kBaseWidth, MainWindow::kBaseHeight)
+                             .boundedTo(area.size().shrunkBy(WindowFrameMargins(&m_window)));
     // The client size follows the scale alone; the content fits itself into it.
     m_window.setMinimumSize(client.width() / 2, client.height() / 2);
     m_window.resize(client);

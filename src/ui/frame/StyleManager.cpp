@@ -8,9 +8,23 @@
 
 namespace tarnello::ui {
 
+namespace {
+// The platform's look as the process found it, before any style file changed it (a later manager of the
+// same process, started after a style file was applied, still goes back to the platform's own look).
+struct PlatformLook {
+    QString styleName;
+    QPalette palette;
+};
+const PlatformLook& ProcessPlatformLook() {
+    static const PlatformLook look{QApplication::style() ? QApplication::style()->name() : QString(),
+                                   QApplication::palette()};
+    return look;
+}
+} // namespace
+
 StyleManager::StyleManager(QObject* parent) : QObject(parent) {
-    m_platformStyleName = QApplication::style() ? QApplication::style()->name() : QString();
-    m_platformPalette = QApplication::palette();
+    m_platformStyleName = ProcessPlatformLook().styleName;
+    m_platformPalette = ProcessPlatformLook().palette;
 }
 
 void StyleManager::applyPlatformStyle() {

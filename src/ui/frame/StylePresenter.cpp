@@ -39,8 +39,10 @@ void StylePresenter::applyStyle(const QString& name) {
         styles.applyPlatformStyle();
         state.app.Display.StyleName = name.toStdString();
         state.app.Display.DarkStyle = false;
+        // The text colour of the platform's palette for a label like Lbl_MEd_1: the label's own palette may
+        // still hold the colour of the style in force before (the light text of the first look).
         auto* reference = m_window.findChild<QLabel*>(QStringLiteral("Lbl_MEd_1"));
-        applyTextColour(reference ? reference->palette().color(QPalette::WindowText) : QColor(Qt::black));
+        applyTextColour(QApplication::palette(reference).color(QPalette::WindowText));
         emit m_controller.styleApplied();
         return;
     }

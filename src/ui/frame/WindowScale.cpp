@@ -26,6 +26,28 @@ int ScaleSliderMaximum(double screenWidth, double screenHeight) {
     return RoundHalfEvenInt(raw / 10.0) * 10;
 }
 
+int ScaleFittingArea(const QSize& available, const QMargins& frame, int baseWidth, int baseHeight) {
+    const double width = available.width() - frame.left() - frame.right();
+    const double height = available.height() - frame.top() - frame.bottom();
+    const double largest = 100.0 * std::min(width / baseWidth, height / baseHeight);
+    return std::max(100, static_cast<int>(std::floor(largest / 10.0 + 1e-9)) * 10);
+}
+
+QMargins WindowFrameMargins(const QWidget* window) {
+    if (window->isVisible()) {
+        const QRect outer = window->frameGeometry();
+        const QRect inner = window->geometry();
+        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                outer.bottom() - inner.bottom()};
+    }
+    return {8, 40, 8, 8};
+}
+
+QRect AvailableArea(const QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 QSize ScaledClientSize(double scale, int baseWidth, int baseHeight) {
     return {RoundHalfEvenInt(scale * baseWidth), RoundHalfEvenInt(scale * baseHeight)};
 }
@@ -46,12 +68,13 @@ void ApplyScaledFont(QWidget* window, double scale) {
 }
 
 void CentreOnScreen(QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
-    const QSize outer = window->frameGeometry().size();
-    window->move(area.x() + RoundHalfEvenInt((area.width() - outer.width()) / 2.0),
-                 area.y() + RoundHalfEvenInt((area.height() - outer.height()) / 2.0));
+    const QRect area = AvailableArea(window);
+    const QMargins frame = WindowFrameMargins(window);
+    const QSize outer = window->size().grownBy(frame);
+    const int x = area.x() + std::max(0, RoundHalfEvenInt((area.width() - outer.width()) / 2.0));
+    const int y = area.y() + std::max(0, RoundHalfEvenInt((area.height() - outer.height()) / 2.0));
+    // move() places the frame's top-left corner.
+    window->move(x, y);
 }
 
 } // namespace tarnello::ui

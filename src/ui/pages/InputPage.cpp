@@ -97,7 +97,14 @@ InputPage::InputPage(QWidget* parent) : Page(parent) {
     panelLayout->addStretch(1);
 
     layout->addWidget(m_dataPanel, 45);
-    layout->addWidget(buildSideColumn(), 55);
+    // The side column keeps every row of its grid and every line of its results: when the window is too
+    // low for them, the column scrolls rather than the grid.
+    auto* side = Named<QScrollArea>("FVSB_Side", this);
+    side->setWidgetResizable(true);
+    side->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    side->setFrameShape(QFrame::NoFrame);
+    side->setWidget(buildSideColumn());
+    layout->addWidget(side, 55);
 
     m_controls.family = control<QComboBox>("CB_SSPType");
     m_controls.sort = control<QComboBox>("CB_SSPSort");

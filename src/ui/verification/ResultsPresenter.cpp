@@ -41,15 +41,46 @@ QString boxText(MainWindow& window, const char* name) {
 void fixedPitch(QPlainTextEdit* memo) {
     if (memo->property("fixedPitch").toBool()) return;
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(memo->font().pointSizeF());
+    // The window's font is sized in pixels (it follows the scale); the memo keeps that size.
+    if (memo->font().pixelSize() > 0)
+        font.setPixelSize(memo->font().pixelSize());
+    else if (memo->font().pointSizeF() > 0)
+        font.setPointSizeF(memo->font().pointSizeF());
     memo->setFont(font);
-    memo->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) * 18);
     memo->setProperty("fixedPitch", true);
 }
 
-// One line of the input summary: " %-15s", a tab, a blank and the value.
-QString summaryLine(const QString& label, const QString& value) {
-    return QLatin1Char(' ') + label.leftJustified(15) + QStringLiteral("\t ") + value;
+using MemoLines = QList<std::pair<QString, QString>>;
+
+// One line of a memo: its label and its value.
+std::pair<QString, QString> summaryPair(const QString& label, const QString& value) {
+    return {label, value};
+}
+
+// Lines of a memo in two columns: a blank, the label padded with blanks to the longest label of the memo
+// and two more, then the value. The memo's font has a fixed pitch, so the values align in every language
+// and at every size (tab stops measured in one font do not follow the size the window's scale sets).
+QString twoColumns(const MemoLines& lines) {
+    qsizetype width = 0;
+    for (const auto& line : lines)
+        width = std::max(width, line.first.size());
+    QStringList out;
+    for (const auto& [label, value] : lines)
+        out << QLatin1Char(' ') + label.leftJustified(width + 2) + value;
+    return out.join(QLatin1Char('\n'));
+}
+
+// Shows `text` unwrapped in `memo` and keeps the memo at least as wide as its longest line.
+void showUnwrapped(QPlainTextEdit* memo, const QString& text) {
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    if (memo->toPlainText() != text) memo->setPlainText(text);
+    memo->ensurePolished();
+    const QFontMetrics metrics(memo->font());
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins = 2 * memo->frameWidth() + 2 * int(memo->document()->documentMargin());
+    memo->setMinimumWidth(widest + margins + 2 * metrics.averageCharWidth());
 }
 
 } // namespace
@@ -75,7 +106,6 @@ DisplayUnits ResultsPresenter::displayUnits() const {
 }
 
 void ResultsPresenter::refresh() {
-    m_writer.setDarkStyle(m_frame.app.Display.DarkStyle);
     if (m_design.ec3())
         showEc3Results();
     else
@@ -204,66 +234,64 @@ void ResultsPresenter::showInputSummary() {
     const Ec3Actions& actions = inputs().ec3Actions;
     const UnitLabels& u = m_frame.app.Units.Labels;
     const bool metric = m_frame.metricUnits();
-    QStringList lines;
+    MemoLines lines;
     if (s.WelIni > 0) {
         const double loss = result().lossTotal;
         auto text = [this](int n) { return m_controller.text(n); };
-        lines << summaryLine(text(kTextSection), qs(s.CurrentSectionName).trimmed());
-        lines << summaryLine(text(kTextSteelGrade), qs(m_selection().gradeText).trimmed());
-        lines << summaryLine(QStringLiteral("fy"), (metric ? FormatFixed(result().gradeFy, 0)
+        lines << summaryPair(text(kTextSection), qs(s.CurrentSectionName).trimmed());
+        lines << summaryPair(text(kTextSteelGrade), qs(m_selection().gradeText).trimmed());
+        lines << summaryPair(QStringLiteral("fy"), (metric ? FormatFixed(result().gradeFy, 0)
                                                            : FormatFixed(result().gradeFy / kMPaPerKsi, 1)) +
                                                        QLatin1Char(' ') + Q(u.StressUnit));
-        lines << summaryLine(QStringLiteral("epsilon"), FormatFixed(result().gradeEpsilon, 3));
+        lines << summaryPair(QStringLiteral("epsilon"), FormatFixed(result().gradeEpsilon, 3));
         const QString classIni = QString::number(c.ClassInfoIni);
         if (loss <= 0) {
-            lines << summaryLine(text(kTextClass), classIni);
+            lines << summaryPair(text(kTextClass), classIni);
         } else {
-            lines << summaryLine(text(kTextClassInitial), classIni);
+            lines << summaryPair(text(kTextClassInitial), classIni);
             const QString life = m_window.inputPage()->controls().serviceLife->currentText().trimmed();
-            lines << summaryLine(text(kTextServiceLife), life + QLatin1Char(' ') + text(kTextYears));
-            lines << summaryLine(text(kTextLossOfThickness),
+            lines << summaryPair(text(kTextServiceLife), life + QLatin1Char(' ') + text(kTextYears));
+            lines << summaryPair(text(kTextLossOfThickness),
                                  (metric ? FormatFixed(loss, 3) : FormatFixed(loss / kMmPerMil, 0)) +
                                      QLatin1Char(' ') + Q(u.ThicknessUnit));
-            if (s.WelRed > 0) lines << summaryLine(text(kTextClassReduced), QString::number(c.ClassInfoRed));
+            if (s.WelRed > 0) lines << summaryPair(text(kTextClassReduced), QString::number(c.ClassInfoRed));
         }
         if (c.FyClass3 > 0) {
             const double fy = metric ? c.FyClass3 : c.FyClass3 / kMPaPerKsi;
-            lines << QStringLiteral(" %1: fy,red%2 %3 %4")
-                         .arg(text(kTextClass3), QStringLiteral("\t"), FormatFixed(fy, 1), Q(u.StressUnit));
-            lines << QStringLiteral(" %1 epsilon%2 %3")
-                         .arg(text(kTextReduced), QStringLiteral("\t"), FormatFixed(c.EpsInForce, 3));
+            lines << summaryPair(text(kTextClass3) + QStringLiteral(": fy,red"),
+                                 FormatFixed(fy, 1) + QLatin1Char(' ') + Q(u.StressUnit));
+            lines << summaryPair(text(kTextReduced) + QStringLiteral(" epsilon"),
+                                 FormatFixed(c.EpsInForce, 3));
         }
-        lines << summaryLine(QStringLiteral("gamma_M0"), FormatFixed(params.GammaM0Used, 2));
+        lines << summaryPair(QStringLiteral("gamma_M0"), FormatFixed(params.GammaM0Used, 2));
         if (actions.NEd > 0 && actions.MEd > 0 && params.BucklingLength > 0 && params.VerifyBuckling) {
-            lines << summaryLine(QStringLiteral("gamma_M1"), FormatFixed(params.GammaM1Used, 2));
+            lines << summaryPair(QStringLiteral("gamma_M1"), FormatFixed(params.GammaM1Used, 2));
             const double l = metric ? params.BucklingLength : params.BucklingLength / kMetresPerFoot;
-            lines << QStringLiteral(" %1%2 %3 %4")
-                         .arg(text(kTextBucklingLength), QStringLiteral("\t"), FormatFixed(l, 1),
-                              Q(u.LengthUnit));
+            lines << summaryPair(text(kTextBucklingLength),
+                                 FormatFixed(l, 1) + QLatin1Char(' ') + Q(u.LengthUnit));
         }
     }
     if (auto* memo = m_window.findChild<QPlainTextEdit*>(QStringLiteral("Memo_Summary"))) {
         fixedPitch(memo);
-        const QString text = lines.join(QLatin1Char('\n'));
+        const QString text = twoColumns(lines);
         if (memo->toPlainText() != text) memo->setPlainText(text);
         memo->setStyleSheet(QStringLiteral("color: %1;").arg(kFailColour.name()));
     }
 
-    QStringList notes;
-    notes << summaryLine(QStringLiteral("M"), Q(u.MomentUnit))
-          << summaryLine(QStringLiteral("V"), Q(u.ShearUnit))
-          << summaryLine(QStringLiteral("N"), Q(u.AxialUnit))
-          << summaryLine(QStringLiteral("Wel, Wpl"), Q(u.ModulusUnit))
-          << summaryLine(QStringLiteral("fy, fbv"), Q(u.StressUnit))
-          << summaryLine(m_controller.text(kTextAllValues), m_controller.text(kTextPerUnitLengthOfWall));
+    MemoLines notes;
+    notes << summaryPair(QStringLiteral("M"), Q(u.MomentUnit))
+          << summaryPair(QStringLiteral("V"), Q(u.ShearUnit))
+          << summaryPair(QStringLiteral("N"), Q(u.AxialUnit))
+          << summaryPair(QStringLiteral("Wel, Wpl"), Q(u.ModulusUnit))
+          << summaryPair(QStringLiteral("fy, fbv"), Q(u.StressUnit))
+          << summaryPair(m_controller.text(kTextAllValues), m_controller.text(kTextPerUnitLengthOfWall));
     // The units memo of the results tab (the summary tab has a notes memo of its own).
     QWidget* results = m_window.resultsPage();
     QPlainTextEdit* units = results->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Notes"));
     if (!units) units = results->findChild<QPlainTextEdit*>(QStringLiteral("Memo_Units"));
     if (units) {
         fixedPitch(units);
-        const QString text = notes.join(QLatin1Char('\n'));
-        if (units->toPlainText() != text) units->setPlainText(text);
+        showUnwrapped(units, twoColumns(notes));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "pages/InputPage.h"
 #include "sections/SectionSketchName.h"
 #include "sections/SteelQuantities.h"
+#include "widgets/Contrast.h"
 #include "widgets/Expander.h"
 #include "widgets/FieldProtocol.h"
 #include "widgets/NumberBox.h"
@@ -182,6 +183,8 @@ void VerificationSession::fillSectionList() {
         in.RememberedEntry = m_sections->currentItem()->text().toStdString();
         in.RememberedSection = m_current;
     }
+    const bool chosenInFamily = m_chosen >= in.First && m_chosen <= in.Last;
+    if (chosenInFamily) in.RememberedSection = m_chosen;
     in.ModulusUnit = m_frame.app.Units.Labels.ModulusUnit;
 
     const bool filtered = m_window.inputPage()->controls().filterSwitch->isChecked();
@@ -209,15 +212,15 @@ void VerificationSession::fillSectionList() {
 
     if (m_list.Enabled) {
         makeCurrent(m_list.SelectedEntry);
+        if (!chosenInFamily) m_chosen = m_current;
         m_window.setTabEnabled("TabSheetChart", true);
     } else {
         m_current = -1;
         auto* sketchGroup = m_window.inputPage()->controls().sketchGroup;
         sketchGroup->setTitle(qs(m_list.EmptySketchCaption));
-        m_sketchFile =
-            QString::fromStdString(FamilySketchFile(m_frame.app.Files.SketchFolderScreen,
-                                                    m_frame.app.Display.DarkStyle, m_currentIsUType)
-                                       .string());
+        m_sketchFile = QString::fromStdString(
+            FamilySketchFile(m_frame.app.Files.SketchFolderScreen, sketchOnDarkGround(), m_currentIsUType)
+                .string());
         loadSketch();
         m_window.statusLine()->setBounds(QString());
         m_writer.setText(QStringLiteral("Lbl_NotesSSP"), QString());
@@ -236,6 +239,7 @@ void VerificationSession::sectionChosen() {
     const Batch batch(*this);
     const int row = m_sections->currentRow();
     if (!m_list.Enabled || row < 0 || row >= int(m_list.ListedSections.size())) return;
+    m_chosen = m_list.ListedSections[std::size_t(row)]; // before the grade list it refreshes rebuilds
     makeCurrent(row);
 }
 
@@ -274,12 +278,20 @@ void VerificationSession::showSketch() {
     if (m_current < 0) return;
     const std::string& name = m_frame.app.Database.SectionNames[std::size_t(m_current)];
     m_window.inputPage()->controls().sketchGroup->setTitle(qs(SectionSketchCaption(name)));
-    m_sketchFile =
-        QString::fromStdString(SketchFile(m_frame.app.Files.SketchFolderScreen, m_frame.app.Display.DarkStyle,
-                                          name, m_frame.metricUnits())
-                                   .string());
+    m_sketchFile = QString::fromStdString(
+        SketchFile(m_frame.app.Files.SketchFolderScreen, sketchOnDarkGround(), name, m_frame.metricUnits())
+            .string());
     loadSketch();
     m_controller.inputFields()->writeActionsSummary();
+}
+
+bool VerificationSession::sketchOnDarkGround() {
+    // Light lines on a dark ground, dark lines on a light one: the ground the style gives the picture
+    // decides, whatever the style is called.
+    QWidget* picture = m_writer.widget(QStringLiteral("TI_SketchSsp"));
+    if (!picture) return m_frame.app.Display.DarkStyle;
+    picture->ensurePolished();
+    return IsDarkBackground(picture->palette().color(picture->backgroundRole()));
 }
 
 void VerificationSession::loadSketch() {
@@ -327,7 +339,8 @@ void VerificationSession::showPropertyGrid() {
                                Q(u.ModulusUnit),
                                Q(u.SmallLengthUnit),
                                Q(u.MassPerAreaUnit)};
-    const QColor red = QColor::fromRgba(0xFFFF0000);
+    // The reduced values in red, as dark a red as the grid's ground needs to read at 4.5:1.
+    const QColor red = LegibleOn(QColor::fromRgba(0xFFFF0000), m_grid->palette().color(QPalette::Base));
     m_grid->setUpdatesEnabled(false);
     for (int row = 0; row < 15; ++row) {
         for (int column = 0; column < 4; ++column) {
@@ -434,6 +447,7 @@ void VerificationSession::relabel() {
     const Batch batch(*this);
     fillFamilyList();
     filterSwitched();
+    relabelFactorHeaders();
 }
 
 } // namespace tarnello::ui

@@ -369,6 +369,25 @@ void VerificationSession::betaChanged(bool) {
     recompute();
 }
 
+void VerificationSession::relabelFactorHeaders() {
+    // The free entry of the annex list is a language text.
+    auto* annex = m_window.inputPage()->controls().gammaAnnex;
+    if (annex->count() > 0) annex->setItemText(annex->count() - 1, m_controller.text(kTextUserDefined));
+    if (!m_frame.designMethodEC3()) return;
+    const Ec3Parameters& p = inputs().ec3;
+    InputPage* input = m_window.inputPage();
+    input->expander("E_SafetyFactors")
+        ->setHeaderText(
+            Q(PartialFactorsCaption(p.GammaM0Used, p.GammaM1Used, boxFormat(), m_frame.app.Texts)));
+    const bool betaRefused = input->controls().betaB->property("betaRefused").toBool() ||
+                             input->controls().betaD->property("betaRefused").toBool();
+    input->expander("E_RedBeta")
+        ->setHeaderText(betaRefused ? m_controller.text(kTextReductionFactors) + QStringLiteral(". ") +
+                                          m_controller.text(kTextInputNotValid)
+                                    : Q(ReductionFactorsCaption(p.BetaBInput, p.BetaDInput, boxFormat(),
+                                                                m_frame.app.Texts)));
+}
+
 void VerificationSession::refreshSectionType() {
     if (m_currentIsUType) {
         for (const bool d : {false, true}) {

@@ -8,6 +8,7 @@
 #include "frame/FrameState.h"
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
+#include "sections/Catalogue.h"
 #include "verification/ResultsLayout.h"
 #include "widgets/NumberBox.h"
 #include "widgets/StatusLine.h"
@@ -89,7 +90,18 @@ VerificationSession::VerificationSession(AppController& controller, MainWindow& 
     });
     connect(&controller, &AppController::unitsApplied, this, &VerificationSession::unitsApplied);
     connect(&controller, &AppController::styleApplied, this, [this] {
-        if (m_current >= 0) showSketch();
+        if (m_current >= 0) {
+            showSketch();
+        } else if (m_frame.databaseLoaded && !m_list.Enabled) {
+            // The family picture of an empty list, in the lines of the new ground.
+            m_sketchFile = QString::fromStdString(
+                FamilySketchFile(m_frame.app.Files.SketchFolderScreen, sketchOnDarkGround(), m_currentIsUType)
+                    .string());
+            loadSketch();
+        }
+        // Colours of results and of the reduced values are fitted to the ground of the style.
+        m_results->refresh();
+        showPropertyGrid();
     });
     connect(&controller, &AppController::recomputeRequested, this, &VerificationSession::recompute);
     connect(&controller, &AppController::steelQuantitiesRequested, this,

@@ -106,6 +106,10 @@ private:
     void showLossNotes();
     void fillAnnexList();
     void loadSketch();
+    bool sketchOnDarkGround();
+    // The headers of the partial and reduction factors and the annex list's free entry in the language in
+    // force.
+    void relabelFactorHeaders();
     void fitSketch();
     // Catalogue and grades.
     void connectCatalogue();
@@ -154,6 +158,9 @@ private:
     int m_openBatches = 0;
     Pending m_pending = Pending::Nothing;
     int m_current = -1;
+    // The section the user chose last in this family: a rebuild that does not list it (the filter
+    // refused it for a moment) selects another, and a later rebuild that lists it again selects it again.
+    int m_chosen = -1;
     bool m_currentIsUType = false;
     int m_pairCount = 0;
     double m_coveredLength = 0;

@@ -1,6 +1,7 @@
 #include "verification/WidgetWriter.h"
 
 #include "VerdictPictures.h"
+#include "widgets/Contrast.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -25,8 +26,7 @@ void WidgetWriter::setText(const QString& name, const QString& text, const QColo
     QLabel* l = label(name);
     if (!l) return;
     if (l->text() != text) l->setText(text);
-    QColor shown = colour;
-    if (m_dark && shown.isValid() && shown.lightness() < 110) shown = shown.lighter(170);
+    const QColor shown = LegibleOn(colour, l->palette().color(QPalette::Window));
     const QRgb wanted = shown.isValid() ? shown.rgba() : 0;
     if (m_colours.value(l, 0) != wanted) {
         l->setStyleSheet(wanted ? QStringLiteral("color: %1;").arg(shown.name()) : QString());

@@ -22,11 +22,9 @@ public:
     QLabel* label(const QString& name);
     QWidget* widget(const QString& name);
 
-    // On the dark styles the verdict colours are drawn lighter, so that they stay readable on the dark
-    // ground.
-    void setDarkStyle(bool dark) { m_dark = dark; }
-    // Sets a label's text and colour (an invalid colour: the style's text colour). Missing labels are
-    // skipped.
+    // Sets a label's text and colour (an invalid colour: the style's text colour). A colour too faint on
+    // the label's ground (the green of a pass on the dark style) is moved until it reads at 4.5:1.
+    // Missing labels are skipped.
     void setText(const QString& name, const QString& text, const QColor& colour = QColor());
     void setEnabled(const QString& name, bool enabled);
     void setVisible(const QString& name, bool visible);
@@ -41,7 +39,6 @@ private:
     QHash<QString, QPointer<QWidget>> m_widgets;
     QHash<QLabel*, QRgb> m_colours; // colour set by this writer, 0 for none
     QHash<QLabel*, int> m_verdicts; // 1 ok, 0 no, absent: none yet
-    bool m_dark = false;
 };
 
 } // namespace tarnello::ui

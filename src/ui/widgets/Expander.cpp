@@ -1,10 +1,27 @@
 #include "widgets/Expander.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarnello::ui {
+
+QString ElideAtSeparators(const QString& text, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(text) <= width) return text;
+    static const QString separator = QStringLiteral(" | ");
+    static const QString ellipsis = QStringLiteral(" \u2026");
+    int cut = text.lastIndexOf(separator);
+    while (cut > 0) {
+        const QString shown = text.left(cut) + ellipsis;
+        if (metrics.horizontalAdvance(shown) <= width) return shown;
+        cut = text.lastIndexOf(separator, cut - 1);
+    }
+    return metrics.elidedText(text, Qt::ElideRight, width);
+}
 
 Expander::Expander(const QString& objectName, QWidget* parent) : QFrame(parent) {
     setObjectName(objectName);
@@ -32,24 +49,30 @@ Expander::Expander(const QString& objectName, QWidget* parent) : QFrame(parent) 
 }
 
 QString Expander::headerText() const {
-    return m_header->text();
+    return m_headerText;
 }
 void Expander::setHeaderText(const QString& text) {
-    m_header->setText(text);
-    updateHeaderHint();
+    m_headerText = text;
+    m_header->setAccessibleName(text);
+    showHeaderText();
+}
+
+void Expander::showHeaderText() {
+    // Room for the text: the button less its arrow, the gap beside it and the frame.
+    const QFontMetrics metrics(m_header->font());
+    const int frame = m_header->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_header);
+    const int room =
+        m_header->width() - m_header->iconSize().width() - 2 * metrics.averageCharWidth() - 4 * frame;
+    const QString shown = ElideAtSeparators(m_headerText, metrics, std::max(room, 0));
+    m_header->setText(shown);
+    m_header->setToolTip(shown == m_headerText ? QString() : m_headerText);
 }
 
 bool Expander::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_header && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
-        updateHeaderHint();
+    if (watched == m_header && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange ||
+                                event->type() == QEvent::StyleChange))
+        showHeaderText();
     return QFrame::eventFilter(watched, event);
-}
-
-void Expander::updateHeaderHint() {
-    // Room beside the arrow, with the button's own padding.
-    const int room = m_header->width() - m_header->iconSize().width() - 12;
-    const bool cut = m_header->fontMetrics().horizontalAdvance(m_header->text()) > room;
-    m_header->setToolTip(cut ? m_header->text() : QString());
 }
 
 void Expander::setExpanded(bool expanded) {

@@ -4,16 +4,24 @@
 
 #include <QFrame>
 
+class QFontMetrics;
+
 class QToolButton;
 class QVBoxLayout;
 
 namespace tarnello::ui {
+
+// `text` cut from the end so that it fits `width`: at the last " | " that leaves room for " …", so no
+// value is cut; a text whose first part does not fit is cut at its end.
+QString ElideAtSeparators(const QString& text, const QFontMetrics& metrics, int width);
 
 class Expander : public QFrame {
     Q_OBJECT
 public:
     explicit Expander(const QString& objectName, QWidget* parent = nullptr);
 
+    // The full header text; the header shows it cut from the end, at a " | " between two values, when it
+    // is wider than the panel, with the full text as its tool tip.
     QString headerText() const;
     void setHeaderText(const QString& text);
     bool isExpanded() const { return m_expanded; }
@@ -29,9 +37,13 @@ signals:
     void headerClicked();
     void expandedChanged(bool expanded);
 
-private:
-    void updateHeaderHint();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
+private:
+    void showHeaderText();
+
+    QString m_headerText;
     QToolButton* m_header;
     QWidget* m_content;
     QVBoxLayout* m_contentLayout;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace tarnello::ui {
 
@@ -34,6 +35,12 @@ public:
 
     // Runs the change action as a change of the text does.
     void change();
+    // Writes `text`, a display of the value the design keeps (a unit switch): the change that follows runs
+    // the field's action but does not read the rounded number back into the design, and neither does
+    // leaving the field while its number is unchanged.
+    void show(const QString& text);
+    // Shows the bounds again while the field is being edited (a language switch); true when it is.
+    bool refreshBounds();
 
 private:
     void enter();
@@ -42,6 +49,13 @@ private:
     NumberBox* m_box;
     StatusLine* m_status;
     FieldRule m_rule;
+    std::optional<double> m_shown; // the number written by show(), until the user changes it
+    // A refusal's message stays while the user goes on typing after it (typing 99999 fast leaves "9"
+    // behind the refused 9999); it goes when the field is left or an accepted value is made by deleting
+    // or replacing text.
+    bool m_entered = false;
+    bool m_refusalShown = false;
+    QString m_lastText;
 };
 
 // Leave text: "0" (or "0.0" and so on) for an empty field or 0, else the number with `decimals`.

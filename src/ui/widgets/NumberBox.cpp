@@ -2,8 +2,12 @@
 
 #include "frame/NumberText.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
@@ -49,7 +53,50 @@ void NumberBox::step(double delta) {
     setNumber(next);
 }
 
+void NumberBox::pasteChecked() {
+    const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+    QString result = text();
+    int cursor = cursorPosition();
+    if (hasSelectedText()) {
+        result.remove(selectionStart(), selectedText().size());
+        cursor = selectionStart();
+    }
+    result.insert(cursor, pasted);
+    int position = 0;
+    if (validator()->validate(result, position) != QValidator::Invalid) {
+        insert(pasted);
+        return;
+    }
+    const QChar separator = decimalSeparator();
+    bool separatorSeen = text().contains(separator) && !selectedText().contains(separator);
+    for (const QChar character : pasted) {
+        if (character >= QLatin1Char('0') && character <= QLatin1Char('9')) continue;
+        if (character == separator && !separatorSeen) {
+            separatorSeen = true;
+            continue;
+        }
+        emit characterRefused(character);
+        return;
+    }
+}
+
+void NumberBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // The menu's paste goes through the same check as Ctrl+V.
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        paste->disconnect();
+        connect(paste, &QAction::triggered, this, &NumberBox::pasteChecked);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
 void NumberBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        if (!isReadOnly()) pasteChecked();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Up:
         step(m_verticalStep);

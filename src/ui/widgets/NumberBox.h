@@ -51,8 +51,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Pastes the clipboard's text when the field's text stays a number; otherwise refuses it as a typed
+    // character is refused, naming its first character that no number box accepts.
+    void pasteChecked();
     void step(double delta);
 
     double m_value = 0;

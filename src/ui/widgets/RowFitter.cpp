@@ -17,6 +17,9 @@ RowFitter::RowFitter(QTableWidget* grid) : QObject(grid), m_grid(grid) {
 void RowFitter::fit() {
     const int rows = std::max(1, m_grid->rowCount());
     const int line = m_grid->fontMetrics().height() + 1;
+    // Every row stays visible: the grid is never lower than its rows at one line each, and never scrolls.
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setMinimumHeight(rows * line + 2 * m_grid->frameWidth());
     const int height = std::max(line, m_grid->viewport()->height() / rows);
     m_grid->verticalHeader()->setMinimumSectionSize(1);
     m_grid->verticalHeader()->setDefaultSectionSize(height);

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the rows of a grid filling its height (height / row count), never lower than a line of its font,
-// so the grid grows with the window's scale and stays legible.
+// so the grid grows with the window's scale and stays legible; the grid is never lower than all its rows
+// (it does not scroll: the page around it does).
 
 #include <QObject>
 

@@ -59,11 +59,19 @@ int main(int argc, char* argv[]) {
     const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(output);
     const QString source = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(TARNELLO_PROGRAM_DIR);
-    const QStringList languages = {"EN", "DE", "RU"};
-    const QStringList styles = {"Default", "Dark"};
+    // A subset through the environment, e.g. TARNELLO_SHOTS_STYLES=Blend,Dark TARNELLO_SHOTS_LANGUAGES=RU
+    // TARNELLO_SHOTS_SCALES=max.
+    const auto chosen = [](const char* variable, const QStringList& all) {
+        const QString value = qEnvironmentVariable(variable);
+        return value.isEmpty() ? all : value.split(QLatin1Char(','));
+    };
+    const QStringList languages = chosen("TARNELLO_SHOTS_LANGUAGES", {"EN", "DE", "RU"});
+    const QStringList styles = chosen("TARNELLO_SHOTS_STYLES", {"Default", "Blend", "Transparent", "Dark"});
+    const QStringList scales = chosen("TARNELLO_SHOTS_SCALES", {"1.0", "max"});
     for (const QString& style : styles) {
         for (const QString& language : languages) {
-            for (const bool largest : {false, true}) {
+            for (const QString& scale : scales) {
+                const bool largest = scale == QStringLiteral("max");
                 QTemporaryDir folder;
                 copyFolder(source, folder.path());
                 QFile settings(folder.path() + QStringLiteral("/tarnello_screenshots.INI"));
@@ -78,12 +86,9 @@ int main(int argc, char* argv[]) {
                             .toUtf8());
                 settings.close();
                 AppController controller(folder.path() + QLatin1Char('/'));
-                controller.loadStartStyle(folder.path());
-                if (style == QStringLiteral("Default")) controller.styles().applyPlatformStyle();
+                controller.loadStartStyle(folder.path()); // the first look, as a real start has it
                 DisclaimerWindow* disclaimer = controller.startDisclaimer();
-                const QString tag = QStringLiteral("%1/%2-%3-%4")
-                                        .arg(output, style, language,
-                                             largest ? QStringLiteral("max") : QStringLiteral("1.0"));
+                const QString tag = QStringLiteral("%1/%2-%3-%4").arg(output, style, language, scale);
                 grab(disclaimer, tag + QStringLiteral("-disclaimer.png"));
                 if (!controller.acceptDisclaimer()) continue;
                 MainWindow* window = controller.mainWindow();

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -113,6 +115,11 @@ int main(int argc, char* argv[]) {
         w->tabs()->setCurrentIndex(w->tabIndex("TabSheetResults"));
         settle();
         w->grab().save(tag + "-results.png");
+        // The lower part of the tab: the input summary, the section properties and the units.
+        for (QScrollArea* area : w->tabs()->currentWidget()->findChildren<QScrollArea*>())
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        settle();
+        w->grab().save(tag + "-results-bottom.png");
     }
     if (auto* report = w->findChild<ReportPresenter*>()) {
         report->exportPdfTo(tag + "-report.pdf");
