@@ -70,3 +70,9 @@ void WriteProjectFile(const std::filesystem::path& path, const ProjectData& proj
 std::optional<int> MatchingPartialFactorSet(const Ec3Parameters& parameters, const SectionDatabase& database);
 
 } // namespace tarnello
+
+namespace tarnello {
+// The design method of a project file, read without a database (for the start window); none when the file
+// cannot be read or is no project file.
+std::optional<DesignMethod> ProjectFileMethod(const std::filesystem::path& path);
+} // namespace tarnello

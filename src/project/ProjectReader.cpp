@@ -511,3 +511,27 @@ ProjectLoad ReadProjectFile(const std::filesystem::path& path, const SectionData
 }
 
 } // namespace tarnello
+
+namespace tarnello {
+
+std::optional<DesignMethod> ProjectFileMethod(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > kProjectFileMaxBytes) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    const std::string text = bytes.str();
+    if (!file.is_open() || NestedTooDeep(text)) return std::nullopt;
+    const json root = json::parse(text, nullptr, false);
+    if (!root.is_object()) return std::nullopt;
+    const auto format = root.find("format");
+    const auto method = root.find("method");
+    if (format == root.end() || *format != kProjectFormatName) return std::nullopt;
+    if (method == root.end()) return DesignMethod::Ec3;
+    if (*method == kMethodWords[1]) return DesignMethod::Asd;
+    if (*method == kMethodWords[0]) return DesignMethod::Ec3;
+    return std::nullopt;
+}
+
+} // namespace tarnello

@@ -43,6 +43,9 @@ public:
     void setSfMin(double sfMin);
     void setSfMax(double sfMax);
     void setCorrosion(const CorrosionInputs& corrosion);
+    // The options of the summary table and the loss of the "M V,Rd" chart (a project file brings them).
+    void setSummaryTable(const SummaryTableOptions& options);
+    void setChartLoss(double lossMm);
     // The section (database index, -1 for none) and grade (database index, -1 for none) to evaluate.
     void setSection(int section);
     void setGrade(int grade);
