@@ -33,7 +33,7 @@ QString ScriptedDialogs::openFile(QWidget*, const QString&, const QString&, cons
 
 int ScriptedDialogs::askSaveChanges(QWidget*, const QString&, const QString& question) {
     m_log->questions << question;
-    if (m_log->saveAnswers.empty()) return QMessageBox::Cancel;
+    if (m_log->saveAnswers.empty()) return QMessageBox::Discard;
     const int answer = m_log->saveAnswers.front();
     m_log->saveAnswers.pop_front();
     return answer;

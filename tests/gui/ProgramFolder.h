@@ -20,9 +20,10 @@ public:
         QStringList questions;
         QStringList messages;
         QStringList fileFilters;
-        std::deque<bool> answers;    // askYesNo answers; No when the script is exhausted
-        std::deque<QString> files;   // openFile answers; cancelled when exhausted
-        std::deque<int> saveAnswers; // askSaveChanges answers (QMessageBox::Save, ...); Cancel when exhausted
+        std::deque<bool> answers;  // askYesNo answers; No when the script is exhausted
+        std::deque<QString> files; // openFile answers; cancelled when exhausted
+        std::deque<int>
+            saveAnswers; // askSaveChanges answers (QMessageBox::Save, ...); Discard when exhausted
         std::deque<QString> saveFiles; // saveFile answers; cancelled when exhausted
     };
     explicit ScriptedDialogs(std::shared_ptr<Log> log) : m_log(std::move(log)) {}

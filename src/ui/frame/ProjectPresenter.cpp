@@ -136,7 +136,8 @@ ProjectData ProjectPresenter::current() const {
 }
 
 bool ProjectPresenter::modified() const {
-    return ProjectText(current(), m_controller.state().app.Database) != m_savedText;
+    // Before the window was shown (a start that failed) there is no design to lose.
+    return !m_savedText.empty() && ProjectText(current(), m_controller.state().app.Database) != m_savedText;
 }
 
 void ProjectPresenter::markSaved() {
@@ -147,10 +148,11 @@ void ProjectPresenter::markSaved() {
 void ProjectPresenter::refreshTitle() {
     const QString caption = m_controller.state().designMethodEC3() ? kCaptionEC3 : kCaptionASD;
     const QString name = m_file.isEmpty() ? QString() : QFileInfo(m_file).fileName();
-    // "[*]" shows the mark of unsaved changes while the window is modified.
-    m_window.setWindowTitle(name.isEmpty() ? caption.trimmed() + QStringLiteral("[*] ")
-                                           : QStringLiteral(" %1[*] |").arg(name) + caption);
-    if (!m_savedText.empty()) m_window.setWindowModified(modified());
+    // "[*]" shows the mark of unsaved changes while the window is modified: " design.tarnello* | Tarnello
+    // 3.5.2 | EC3-5 ", or " Tarnello 3.5.2 | EC3-5* " for a design not saved yet.
+    const QString marked = caption.left(caption.size() - 1) + QStringLiteral("[*] ");
+    m_window.setWindowTitle(name.isEmpty() ? marked : QStringLiteral(" %1[*] |").arg(name) + caption);
+    m_window.setWindowModified(modified());
 }
 
 bool ProjectPresenter::maySetAside() {
