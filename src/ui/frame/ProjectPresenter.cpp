@@ -80,11 +80,12 @@ ProjectPresenter::ProjectPresenter(AppController& controller, MainWindow& window
     connect(saveItem, &QAction::triggered, this, saveSlot);
     auto* saveAsItem = new QAction(QStringLiteral("Save as ..."), file);
     saveAsItem->setObjectName(QStringLiteral("MenuBarSaveAs"));
-    saveAsItem->setShortcut(QKeySequence::SaveAs);
+    saveAsItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     file->insertAction(first, saveAsItem);
     connect(saveAsItem, &QAction::triggered, this, saveAsSlot);
-    m_recentSeparator = file->insertSeparator(first);
+    // The recent files between two separators (which collapse into one while the list is empty).
     file->insertSeparator(first);
+    m_recentSeparator = file->insertSeparator(first);
 
     // The menu texts follow the language.
     connect(&controller, &AppController::languageLoaded, this, [this] {
@@ -195,7 +196,7 @@ bool ProjectPresenter::openFile(const QString& path) {
         load = ReadProjectFile(FilePath(path), state.app.Database);
     } catch (const ProjectFileError& error) {
         m_controller.dialogs().inform(&m_window, m_window.windowTitle().remove(QStringLiteral("[*]")),
-                                      m_controller.text(kTextProjectOpenFailed) + QLatin1Char('\n') +
+                                      m_controller.text(kTextProjectOpenFailed) + QStringLiteral("\n\n") +
                                           QString::fromStdString(error.what()));
         return false;
     }
@@ -247,7 +248,7 @@ bool ProjectPresenter::saveFile(const QString& path) {
         WriteProjectFile(FilePath(path), current(), m_controller.state().app.Database);
     } catch (const ProjectFileError& error) {
         m_controller.dialogs().inform(&m_window, m_window.windowTitle().remove(QStringLiteral("[*]")),
-                                      m_controller.text(kTextProjectSaveFailed) + QLatin1Char('\n') +
+                                      m_controller.text(kTextProjectSaveFailed) + QStringLiteral("\n\n") +
                                           QString::fromStdString(error.what()));
         return false;
     }

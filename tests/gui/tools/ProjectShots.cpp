@@ -55,7 +55,7 @@ public:
 
     void shoot(QMessageBox& box, const char* what) {
         box.show();
-        grab(&box, QStringLiteral("%1/project-%2-%3.png").arg(output).arg(++count).arg(QLatin1String(what)));
+        grab(&box, QStringLiteral("%1-project-%2-%3.png").arg(output).arg(++count).arg(QLatin1String(what)));
         box.hide();
     }
     bool askYesNo(QWidget* parent, const QString& title, const QString& question) override {
