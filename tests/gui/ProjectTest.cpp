@@ -100,29 +100,21 @@ const QStringList kEc3Design = {QStringLiteral("verify"),
 TEST(Project, AFileSavedByTheCommandLineToolOpensWithItsResults) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("quay.tarnello"));
-    for (const bool ec3 : {true, false}) {
-        SCOPED_TRACE(ec3 ? "EN 1993-5" : "ASD");
+    // clang-format off
+    const QStringList asdDesign = {
+        "verify", "--method", "asd", "--section", "Z700-420-12.0", "--grade", "S355GP", "--m", "480", "--n", "90",
+        "--e", "30", "--sf-min", "1.3", "--front-loss", "1.5", "--back-loss", "0.5"};
+    // Imperial, a U-type section with its reduction factors, a partial-factor set and project rates.
+    const QStringList imperialDesign = {
+        "--units", "imperial", "verify", "--section", "U500-260-8.5", "--grade", "ASTM A 572 Gr 50", "--med", "61.5",
+        "--ved", "12.3", "--ned", "20", "--buckling-length", "30.5", "--beta-b", "0.8", "--beta-d", "0.7",
+        "--gamma-set", "0", "--service-life", "50", "--front-rate", "1.2", "--back-rate", "0.5"};
+    // clang-format on
+    const std::pair<bool, QStringList> designs[] = {
+        {true, kEc3Design}, {false, asdDesign}, {true, imperialDesign}};
+    for (const auto& [ec3, design] : designs) {
+        SCOPED_TRACE(design.join(QLatin1Char(' ')).toStdString());
         ProjectWindow w(ec3);
-        const QStringList design = ec3 ? kEc3Design
-                                       : QStringList{QStringLiteral("verify"),
-                                                     QStringLiteral("--method"),
-                                                     QStringLiteral("asd"),
-                                                     QStringLiteral("--section"),
-                                                     QStringLiteral("Z700-420-12.0"),
-                                                     QStringLiteral("--grade"),
-                                                     QStringLiteral("S355GP"),
-                                                     QStringLiteral("--m"),
-                                                     QStringLiteral("480"),
-                                                     QStringLiteral("--n"),
-                                                     QStringLiteral("90"),
-                                                     QStringLiteral("--e"),
-                                                     QStringLiteral("30"),
-                                                     QStringLiteral("--sf-min"),
-                                                     QStringLiteral("1.3"),
-                                                     QStringLiteral("--front-loss"),
-                                                     QStringLiteral("1.5"),
-                                                     QStringLiteral("--back-loss"),
-                                                     QStringLiteral("0.5")};
         const Cli saved =
             RunCli(w.database(), QStringList{QStringLiteral("--format"), QStringLiteral("json")} + design +
                                      QStringList{QStringLiteral("--save-project"), file});
