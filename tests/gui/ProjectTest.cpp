@@ -274,3 +274,37 @@ TEST(Project, AFileOnTheCommandLineOpensAfterTheDisclaimerInItsMethod) {
 
 } // namespace
 } // namespace tarnello::ui::test
+
+namespace tarnello::ui::test {
+namespace {
+
+TEST(Project, TheFilesSectionAndGradeAreChosenEvenOutsideTheFilesFamily) {
+    QTemporaryDir dir;
+    ProjectWindow w(true);
+    const QString file = dir.filePath(QStringLiteral("edited.tarnello"));
+    // The file names family 5 (U-type 600 mm), which lacks the section.
+    const Cli saved = RunCli(w.database(), {QStringLiteral("--format"), QStringLiteral("json"),
+                                            QStringLiteral("verify"), QStringLiteral("--section"),
+                                            QStringLiteral("Z630-320-10.5"), QStringLiteral("--grade"),
+                                            QStringLiteral("ASTM A 690"), QStringLiteral("--med"),
+                                            QStringLiteral("300"), QStringLiteral("--save-project"), file});
+    ASSERT_LE(saved.status, 1) << saved.err.toStdString();
+    QFile edit(file);
+    ASSERT_TRUE(edit.open(QIODevice::ReadOnly));
+    QByteArray text = edit.readAll().replace("\"family\": 0", "\"family\": 5");
+    edit.close();
+    ASSERT_TRUE(edit.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    edit.write(text);
+    edit.close();
+
+    ASSERT_TRUE(w.project().openFile(file));
+    const DesignEvaluation& shown = w.app->design().result();
+    EXPECT_EQ(w.app->state().app.Database.SectionNames[std::size_t(shown.section)].find("Z630-320-10.5"), 0u);
+    EXPECT_EQ(w.app->state().app.Database.GradeNames[std::size_t(shown.grade)].find("ASTM A 690"), 0u);
+    const QJsonObject cli = QJsonDocument::fromJson(saved.out).object();
+    EXPECT_EQ(Simplified(w.label("Lbl_Summary_0")),
+              Simplified(cli.value(QStringLiteral("summary")).toString()));
+}
+
+} // namespace
+} // namespace tarnello::ui::test

@@ -283,18 +283,36 @@ void ProjectPresenter::apply(const ProjectData& project) {
     c.filterSwitch->setChecked(false);
     if (in.choice.family < c.family->count()) c.family->setCurrentIndex(in.choice.family);
     if (in.choice.sort < c.sort->count()) c.sort->setCurrentIndex(in.choice.sort);
-    const auto& gradeMap = session->grades().GradeListMap;
-    for (int entry = 0; entry < session->grades().GradeListCount && entry < int(gradeMap.size()); ++entry)
-        if (gradeMap[std::size_t(entry)] == in.choice.grade) {
-            c.grades->setCurrentIndex(entry);
-            break;
-        }
-    const auto& listed = session->sectionList().ListedSections;
-    for (int row = 0; row < int(listed.size()) && row < c.sections->count(); ++row)
-        if (listed[std::size_t(row)] == in.choice.section) {
-            c.sections->setCurrentRow(row);
-            break;
-        }
+    // The file's grade and section; a grade the list leaves out shows with all grades, a section outside the
+    // file's family with all families, so that the window verifies what the file names.
+    auto chooseGrade = [&] {
+        const auto& gradeMap = session->grades().GradeListMap;
+        for (int entry = 0; entry < session->grades().GradeListCount && entry < int(gradeMap.size()); ++entry)
+            if (gradeMap[std::size_t(entry)] == in.choice.grade) {
+                c.grades->setCurrentIndex(entry);
+                return true;
+            }
+        return false;
+    };
+    auto chooseSection = [&] {
+        const auto& listed = session->sectionList().ListedSections;
+        for (int row = 0; row < int(listed.size()) && row < c.sections->count(); ++row)
+            if (listed[std::size_t(row)] == in.choice.section) {
+                c.sections->setCurrentRow(row);
+                return true;
+            }
+        return false;
+    };
+    if (in.choice.grade >= 0 && !chooseGrade() && !c.showAllGrades->isChecked()) {
+        c.showAllGrades->setChecked(true);
+        chooseGrade();
+    }
+    if (in.choice.section >= 0 && !chooseSection() && c.family->currentIndex() != 0) {
+        c.family->setCurrentIndex(0);
+        if (!chooseGrade() && !c.showAllGrades->isChecked()) c.showAllGrades->setChecked(true);
+        chooseGrade();
+        chooseSection();
+    }
 
     // The parameters, as typed or ticked.
     auto type = [](NumberBox* box, double value) {
