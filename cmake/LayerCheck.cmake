@@ -24,6 +24,6 @@ foreach(layer IN LISTS all_layers)
 endforeach()
 if(failures)
     message(FATAL_ERROR "Core layers include upwards or Qt (each layer may use only the layers below it: "
-                        "base <- sections <- corrosion <- verification <- design):\n${failures}")
+                        "base <- sections <- corrosion <- verification <- design <- project):\n${failures}")
 endif()
 file(TOUCH ${STAMP})

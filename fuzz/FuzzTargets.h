@@ -25,5 +25,6 @@ int Numbers(const std::uint8_t* data, std::size_t size);
 int CatalogueSourceText(const std::uint8_t* data, std::size_t size);
 int CommandLine(const std::uint8_t* data, std::size_t size);
 int CasesCsv(const std::uint8_t* data, std::size_t size);
+int Project(const std::uint8_t* data, std::size_t size);
 
 } // namespace tarnello::fuzz

@@ -337,6 +337,18 @@ inline constexpr int kTextAsdEccentricity = 331;     // "Eccentricity of N"
 inline constexpr int kTextExcludeClass4 = 332;       // "Exclude Class 4 sections (EC 3-5)"
 inline constexpr int kTextMinimumSafetyFactor = 333; // "Minimum safety factor"
 
+// Project files.
+inline constexpr int kTextProjectNew = 218;         // "New"
+inline constexpr int kTextProjectOpen = 229;        // "Open ..."
+inline constexpr int kTextProjectSave = 235;        // "Save"
+inline constexpr int kTextProjectSaveAs = 242;      // "Save as ..."
+inline constexpr int kTextProjectSaveChanges = 266; // "Save the changes to the design?"
+inline constexpr int kTextProjectFiles = 268;       // "Tarnello projects"
+inline constexpr int kTextProjectOpenFailed = 300;  // "The project cannot be opened; nothing was changed."
+inline constexpr int kTextProjectSaveFailed = 301;  // "The project cannot be saved; the file on disk..."
+inline constexpr int kTextProjectNotFound = 302;    // "Not in the section database, left out:"
+inline constexpr int kTextProjectOtherMethod = 303; // "This project was saved with the other design..."
+
 // Texts 3 to 6 are the grade remarks of availability codes 0 to 3, in that order.
 inline constexpr int kTextFirstGradeRemark = kTextGradeRemarkNotRolled;
 

@@ -29,8 +29,8 @@ struct CaseResult {
 int RunBatch(const CliContext& context, const CommandOptions& options) {
     const SectionDatabase& db = context.database();
     const DisplayUnits units(context.global.units);
-    const int section = FindSection(db, options.required("section"));
-    const int grade = FindGrade(db, options.required("grade"));
+    const int section = ChosenSection(context, options);
+    const int grade = ChosenGrade(context, options);
     const std::string casesPath = options.required("cases");
     DesignInputs inputs = ReadDesignInputs(context, options, false);
     const bool ec3 = inputs.method == DesignMethod::Ec3;

@@ -45,13 +45,16 @@ const std::map<std::string_view, Specs>& CommandTable() {
         {"losses", Join({&kCorrosionOptions}, {{"grade", true}})},
         {"verify", Join({&kMethodOptions, &kEc3ParameterOptions, &kEc3ActionOptions, &kAsdParameterOptions,
                          &kAsdActionOptions, &kCorrosionOptions},
-                        {{"section", true}, {"grade", true}})},
-        {"rank",
-         Join({&kMethodOptions, &kEc3ParameterOptions, &kEc3ActionOptions, &kAsdParameterOptions,
-               &kAsdActionOptions, &kCorrosionOptions},
-              {{"family", true}, {"reduced", false}, {"a690-factor", true}, {"tessivar-factor", true}})},
+                        {{"section", true}, {"grade", true}, {"project", true}, {"save-project", true}})},
+        {"rank", Join({&kMethodOptions, &kEc3ParameterOptions, &kEc3ActionOptions, &kAsdParameterOptions,
+                       &kAsdActionOptions, &kCorrosionOptions},
+                      {{"family", true},
+                       {"reduced", false},
+                       {"a690-factor", true},
+                       {"tessivar-factor", true},
+                       {"project", true}})},
         {"batch", Join({&kMethodOptions, &kEc3ParameterOptions, &kAsdParameterOptions, &kCorrosionOptions},
-                       {{"section", true}, {"grade", true}, {"cases", true}})},
+                       {{"section", true}, {"grade", true}, {"cases", true}, {"project", true}})},
         {"select", Join({&kMethodOptions, &kEc3ParameterOptions, &kEc3ActionOptions, &kAsdParameterOptions,
                          &kAsdActionOptions, &kCorrosionOptions},
                         {{"family", true}, {"grade", true, true}, {"top", true}})},
@@ -78,6 +81,7 @@ void SetGlobal(GlobalOptions& global, std::string_view name, const std::string& 
                              "' is not a language: use EN, FR, DE, ES, PL, IT, PT or RU");
         global.languageCode = code;
     } else if (name == "units") {
+        global.unitsGiven = true;
         if (value == "metric")
             global.units = UnitChoice::Metric;
         else if (value == "metric-nmm2")
@@ -222,6 +226,7 @@ Commands:
   dump                                             the whole database as text
   losses [corrosion options] [--grade NAME]        loss of thickness of each face and the total
   verify --section NAME --grade NAME [method, action, parameter and corrosion options]
+         [--save-project FILE]                     also writes the inputs it ran with to a project file
   rank --family NAME|INDEX [--reduced] [--a690-factor 3|2|1] [--tessivar-factor 5|3|1] [options as verify]
   batch --section NAME --grade NAME --cases FILE [method, parameter and corrosion options]
   select [--family NAME|INDEX] [--grade NAME]... [--top N] [options as verify]
@@ -238,12 +243,15 @@ Corrosion:   --service-life YEARS [--annex NAME|INDEX] --front GROUP:INDEX --bac
              or --front-rate --back-rate (per year, with --service-life) or --front-loss --back-loss
              --reduction-factor N (A690 and Tessivar grades)
 
+Project:     --project FILE.tarnello (verify, rank, batch) takes every input, the units, the section and
+             the grade from a project file; options given on the command line replace the file's values
+
 Families: INDEX 0 is all families, 1 onwards the families in catalogue order. Environments: GROUP:INDEX
 as the command annexes lists them, from 0. Numbers use "." as decimal separator and are read in the
 units of --units.
 Exit status: 0 done (verify: the section passes), 1 verify: the section fails, select: no pair passes,
 life: the section fails at --service-life (0 without it), 2 bad usage or input,
-3 a data file could not be read.
+3 a data file could not be read (or the project file not written).
 )";
 }
 

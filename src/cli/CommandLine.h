@@ -24,6 +24,7 @@ struct GlobalOptions {
     std::optional<std::string> databasePath;  // --db; default: the program folder's database
     std::string languageCode = "EN";          // --lang
     UnitChoice units = UnitChoice::Metric;    // --units
+    bool unitsGiven = false;                  // --units was given (it overrides a project file's)
     OutputFormat format = OutputFormat::Text; // --format
 };
 

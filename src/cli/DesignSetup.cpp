@@ -1,6 +1,7 @@
 #include "cli/DesignSetup.h"
 
 #include "cli/CliErrors.h"
+#include "cli/DataLookup.h"
 #include "design/ResultRows.h"
 
 namespace tarnello::cli {
@@ -12,17 +13,41 @@ DesignContext DesignContextOf(const CliContext& context) {
 DesignInputs ReadDesignInputs(const CliContext& context, const CommandOptions& options, bool withActions) {
     const SectionDatabase& db = context.database();
     DisplayUnits units(context.global.units);
-    DesignInputs inputs;
-    inputs.method = ReadMethod(options);
+    // A project file's inputs are the starting point: its section choice, summary-table, chart and
+    // quantity inputs and comments go through as they are; the options replace the rest value by value.
+    const DesignInputs* base = context.project ? &context.project->inputs : nullptr;
+    DesignInputs inputs = base ? *base : DesignInputs{};
+    inputs.method = ReadMethod(options, base ? base->method : DesignMethod::Ec3);
     CheckMethodOptions(options, inputs.method);
-    inputs.ec3 = ReadEc3Parameters(options, db, units);
-    inputs.asd = ReadAsdParameters(options);
+    inputs.ec3 = ReadEc3Parameters(options, db, units, base ? &base->ec3 : nullptr);
+    inputs.asd = ReadAsdParameters(options, base ? &base->asd : nullptr);
     if (withActions) {
-        inputs.ec3Actions = ReadEc3Actions(options, db, units);
-        inputs.asdActions = ReadAsdActions(options, db, units);
+        inputs.ec3Actions = ReadEc3Actions(options, db, units, inputs.ec3Actions);
+        inputs.asdActions = ReadAsdActions(options, db, units, inputs.asdActions);
+    } else {
+        inputs.ec3Actions = {};
+        inputs.asdActions = {};
     }
-    inputs.corrosion = ReadCorrosionInputs(options, db, units);
+    inputs.corrosion = ReadCorrosionInputs(options, db, units, base ? &base->corrosion : nullptr);
     return inputs;
+}
+
+int ChosenSection(const CliContext& context, const CommandOptions& options) {
+    if (auto name = options.value("section")) return FindSection(context.database(), *name);
+    if (context.project && context.project->inputs.choice.section >= 0)
+        return context.project->inputs.choice.section;
+    throw UsageError(context.project
+                         ? "missing option --section (the project file names no section in the database)"
+                         : "missing option --section");
+}
+
+int ChosenGrade(const CliContext& context, const CommandOptions& options) {
+    if (auto name = options.value("grade")) return FindGrade(context.database(), *name);
+    if (context.project && context.project->inputs.choice.grade >= 0)
+        return context.project->inputs.choice.grade;
+    throw UsageError(context.project
+                         ? "missing option --grade (the project file names no steel grade in the database)"
+                         : "missing option --grade");
 }
 
 void CheckActionsComplete(const DesignInputs& inputs, const std::string& where) {
@@ -42,7 +67,13 @@ void ComputeCorrosion(const CliContext& context, CorrosionInputs& corrosion, con
     try {
         ComputeDesignLosses(DesignContextOf(context), corrosion, gradeName);
     } catch (const DesignInputError& error) {
-        throw UsageError(error.what());
+        // A project file's divisor that another grade or exposure does not offer gives way to that grade's
+        // own, as in the window; a divisor given by --reduction-factor is refused.
+        const bool fromFile = context.project && corrosion.reductionFactor &&
+                              corrosion.reductionFactor == context.project->inputs.corrosion.reductionFactor;
+        if (!fromFile) throw UsageError(error.what());
+        corrosion.reductionFactor.reset();
+        ComputeCorrosion(context, corrosion, gradeName);
     }
 }
 

@@ -15,7 +15,12 @@ DesignContext DesignContextOf(const CliContext& context);
 
 // Reads the method, the parameters, the actions (when `withActions`) and the corrosion options, refusing
 // options of the other method.
+// With a project file (--project) its inputs are the starting point that the options override.
 DesignInputs ReadDesignInputs(const CliContext& context, const CommandOptions& options, bool withActions);
+
+// The section and grade of --section and --grade, else of the project file; a UsageError without either.
+int ChosenSection(const CliContext& context, const CommandOptions& options);
+int ChosenGrade(const CliContext& context, const CommandOptions& options);
 
 // Refuses actions the verification cannot use: none at all, or an axial force with the buckling check
 // asked for but no buckling length. `where` prefixes the message (an option list or a file line).

@@ -6,6 +6,8 @@
 #include "cli/NumberInput.h"
 #include "cli/TextFormat.h"
 
+#include <tuple>
+
 namespace tarnello::cli {
 
 namespace {
@@ -95,9 +97,10 @@ double CheckedField(InputField field, double typed, const SectionDatabase& db, c
     return value;
 }
 
-DesignMethod ReadMethod(const CommandOptions& options) {
+DesignMethod ReadMethod(const CommandOptions& options, DesignMethod base) {
     auto method = options.value("method");
-    if (!method || Lowercase(*method) == "ec3") return DesignMethod::Ec3;
+    if (!method) return base;
+    if (Lowercase(*method) == "ec3") return DesignMethod::Ec3;
     if (Lowercase(*method) == "asd") return DesignMethod::Asd;
     throw UsageError("--method '" + *method + "' is not a design method: use ec3 or asd");
 }
@@ -123,9 +126,9 @@ void CheckMethodOptions(const CommandOptions& options, DesignMethod method) {
                              (method == DesignMethod::Ec3 ? "asd" : "ec3"));
 }
 
-Ec3Actions ReadEc3Actions(const CommandOptions& options, const SectionDatabase& db,
-                          const DisplayUnits& units) {
-    Ec3Actions actions;
+Ec3Actions ReadEc3Actions(const CommandOptions& options, const SectionDatabase& db, const DisplayUnits& units,
+                          const Ec3Actions& base) {
+    Ec3Actions actions = base;
     ReadField(options, "med", InputField::MEd, db, units, actions.MEd);
     ReadField(options, "ved", InputField::VEd, db, units, actions.VEd);
     ReadField(options, "ned", InputField::NEd, db, units, actions.NEd);
@@ -133,16 +136,20 @@ Ec3Actions ReadEc3Actions(const CommandOptions& options, const SectionDatabase& 
 }
 
 Ec3Parameters ReadEc3Parameters(const CommandOptions& options, const SectionDatabase& db,
-                                const DisplayUnits& units) {
+                                const DisplayUnits& units, const Ec3Parameters* base) {
     Ec3Parameters parameters;
-    // The partial factors of a first start of the program, without settings.
-    parameters.GammaM0Used = 1.00;
-    parameters.GammaM1Used = 1.15;
+    if (base) {
+        parameters = *base;
+    } else {
+        // The partial factors of a first start of the program, without settings.
+        parameters.GammaM0Used = 1.00;
+        parameters.GammaM1Used = 1.15;
+    }
     ReadField(options, "buckling-length", InputField::BucklingLength, db, units, parameters.BucklingLength);
-    parameters.VerifyBuckling = !options.flag("no-buckling-check");
+    if (options.flag("no-buckling-check")) parameters.VerifyBuckling = false;
     ReadField(options, "water-pressure", InputField::WaterPressure, db, units, parameters.WaterPressure);
-    parameters.InterlocksWelded = options.flag("welded-interlocks");
-    parameters.ReduceClass4Fy = !options.flag("no-class4-reduction");
+    if (options.flag("welded-interlocks")) parameters.InterlocksWelded = true;
+    if (options.flag("no-class4-reduction")) parameters.ReduceClass4Fy = false;
 
     if (auto set = options.value("gamma-set")) {
         if (options.has("gamma-m0") || options.has("gamma-m1"))
@@ -154,41 +161,45 @@ Ec3Parameters ReadEc3Parameters(const CommandOptions& options, const SectionData
         parameters.GammaM0Used = Ratio(options, "gamma-m0", kGammaMin, kGammaMax, parameters.GammaM0Used);
         parameters.GammaM1Used = Ratio(options, "gamma-m1", kGammaMin, kGammaMax, parameters.GammaM1Used);
     }
-    parameters.BetaBInput = Ratio(options, "beta-b", kBetaMin, kBetaMax, 1.0);
-    parameters.BetaDInput = Ratio(options, "beta-d", kBetaMin, kBetaMax, 1.0);
+    parameters.BetaBInput = Ratio(options, "beta-b", kBetaMin, kBetaMax, base ? base->BetaBInput : 1.0);
+    parameters.BetaDInput = Ratio(options, "beta-d", kBetaMin, kBetaMax, base ? base->BetaDInput : 1.0);
     return parameters;
 }
 
-AsdActions ReadAsdActions(const CommandOptions& options, const SectionDatabase& db,
-                          const DisplayUnits& units) {
-    AsdActions actions;
+AsdActions ReadAsdActions(const CommandOptions& options, const SectionDatabase& db, const DisplayUnits& units,
+                          const AsdActions& base) {
+    AsdActions actions = base;
     ReadField(options, "m", InputField::MAsd, db, units, actions.MAsd);
     ReadField(options, "n", InputField::NAsd, db, units, actions.NAsd);
     ReadField(options, "e", InputField::EccentricityAsd, db, units, actions.EAsd);
     return actions;
 }
 
-AsdParameters ReadAsdParameters(const CommandOptions& options) {
-    AsdParameters parameters;
-    parameters.options.ExcludeClass4 = options.flag("exclude-class4");
-    parameters.options.SfMin = Ratio(options, "sf-min", kSfMinLowest, kSfMinHighest, kSfMinLowest);
+AsdParameters ReadAsdParameters(const CommandOptions& options, const AsdParameters* base) {
+    AsdParameters parameters = base ? *base : AsdParameters{};
+    if (options.flag("exclude-class4")) parameters.options.ExcludeClass4 = true;
+    parameters.options.SfMin =
+        Ratio(options, "sf-min", kSfMinLowest, kSfMinHighest, base ? base->options.SfMin : kSfMinLowest);
     const double lowestMax = SfMaxLowerBound(parameters.options.SfMin);
-    parameters.sfMax = Ratio(options, "sf-max", lowestMax, kSfMaxHighest, std::max(kSfMaxDefault, lowestMax));
+    parameters.sfMax = Ratio(options, "sf-max", lowestMax, kSfMaxHighest,
+                             std::max(base ? base->sfMax : kSfMaxDefault, lowestMax));
     return parameters;
 }
 
 CorrosionInputs ReadCorrosionInputs(const CommandOptions& options, const SectionDatabase& db,
-                                    const DisplayUnits& units) {
-    CorrosionInputs inputs;
+                                    const DisplayUnits& units, const CorrosionInputs* base) {
+    CorrosionInputs inputs = base ? *base : CorrosionInputs{};
     CorrosionState& state = inputs.state;
     const bool rates = options.has("front-rate") || options.has("back-rate");
     const bool losses = options.has("front-loss") || options.has("back-loss");
+    const bool tables = options.has("annex") || options.has("front") || options.has("back");
     if (rates && losses)
         throw UsageError(
             "give project rates (--front-rate, --back-rate) or losses (--front-loss, --back-loss), "
             "not both");
-    state.UseTables = !rates && !losses;
-    state.ProjectKind = losses ? ProjectValueKind::Losses : ProjectValueKind::Rates;
+    // The options choose the rate source when they name one; a project file's stays otherwise.
+    if (rates || losses || tables || !base) state.UseTables = !rates && !losses;
+    if (rates || losses) state.ProjectKind = losses ? ProjectValueKind::Losses : ProjectValueKind::Rates;
 
     if (!state.UseTables)
         for (const char* name : {"annex", "front", "back"})
@@ -215,17 +226,26 @@ CorrosionInputs ReadCorrosionInputs(const CommandOptions& options, const Section
             maxServiceLife = annex.AnnexYears.empty() ? 0 : annex.AnnexYears.back();
             ReadExposure(options, "front", annex, state.ExposureFront, state.DetailFront);
             ReadExposure(options, "back", annex, state.ExposureBack, state.DetailBack);
+            // A project file's environments under another annex chosen by --annex.
+            for (auto [name, group, detail] : {std::tuple{"front", state.ExposureFront, state.DetailFront},
+                                               std::tuple{"back", state.ExposureBack, state.DetailBack}}) {
+                const auto count = annex.tables[static_cast<std::size_t>(group)].captions.size();
+                if (detail >= static_cast<int>(count))
+                    throw UsageError(std::string("the ") + name +
+                                     " environment of the project file is not in annex '" + annex.AnnexName +
+                                     "': give --" + name + " GROUP:INDEX");
+            }
         }
     }
     state.MaxServiceLife = static_cast<std::int16_t>(maxServiceLife);
 
-    int serviceLife = 0;
-    if (auto text = options.value("service-life")) {
-        serviceLife = ParseWholeNumber(*text, "--service-life");
-        if (serviceLife > maxServiceLife)
-            throw UsageError("--service-life " + std::to_string(serviceLife) + " is above the longest of " +
-                             std::to_string(maxServiceLife) + " years");
-    }
+    int serviceLife = base ? state.ServiceLife : 0;
+    if (auto text = options.value("service-life")) serviceLife = ParseWholeNumber(*text, "--service-life");
+    if (serviceLife > maxServiceLife)
+        throw UsageError(
+            (options.has("service-life") ? "--service-life " : "the project's service life of ") +
+            std::to_string(serviceLife) + " is above the longest of " + std::to_string(maxServiceLife) +
+            " years");
     state.ServiceLife = static_cast<std::int16_t>(serviceLife);
     state.MaxProtectionFront = state.MaxProtectionBack = state.ServiceLife;
     for (auto [name, target] : {std::pair{"protection-front", &state.ProtectionFront},
@@ -239,10 +259,11 @@ CorrosionInputs ReadCorrosionInputs(const CommandOptions& options, const Section
             *target = static_cast<std::int16_t>(years);
         }
     }
-    if (state.UseTables && serviceLife > 0 && (!options.has("front") || !options.has("back")))
+    // Without a project file the environments and the service life of the rates must be given.
+    if (!base && state.UseTables && serviceLife > 0 && (!options.has("front") || !options.has("back")))
         throw UsageError("--service-life needs the environment of both faces: --front GROUP:INDEX and "
                          "--back GROUP:INDEX");
-    if (rates && !options.has("service-life")) throw UsageError("project rates need --service-life");
+    if (!base && rates && !options.has("service-life")) throw UsageError("project rates need --service-life");
 
     if (!state.UseTables) {
         const std::string front = losses ? "front-loss" : "front-rate";

@@ -17,16 +17,18 @@
 
 namespace tarnello::cli {
 
-DesignMethod ReadMethod(const CommandOptions& options);
-Ec3Actions ReadEc3Actions(const CommandOptions& options, const SectionDatabase& db,
-                          const DisplayUnits& units);
+// Each reader starts from `base` (the inputs of a project file) when one is given and replaces what the
+// options give; without a base, from the defaults of a first start of the program.
+DesignMethod ReadMethod(const CommandOptions& options, DesignMethod base = DesignMethod::Ec3);
+Ec3Actions ReadEc3Actions(const CommandOptions& options, const SectionDatabase& db, const DisplayUnits& units,
+                          const Ec3Actions& base = {});
 Ec3Parameters ReadEc3Parameters(const CommandOptions& options, const SectionDatabase& db,
-                                const DisplayUnits& units);
-AsdActions ReadAsdActions(const CommandOptions& options, const SectionDatabase& db,
-                          const DisplayUnits& units);
-AsdParameters ReadAsdParameters(const CommandOptions& options);
+                                const DisplayUnits& units, const Ec3Parameters* base = nullptr);
+AsdActions ReadAsdActions(const CommandOptions& options, const SectionDatabase& db, const DisplayUnits& units,
+                          const AsdActions& base = {});
+AsdParameters ReadAsdParameters(const CommandOptions& options, const AsdParameters* base = nullptr);
 CorrosionInputs ReadCorrosionInputs(const CommandOptions& options, const SectionDatabase& db,
-                                    const DisplayUnits& units);
+                                    const DisplayUnits& units, const CorrosionInputs* base = nullptr);
 
 // Refuses options of the other design method (for example --med with --method asd).
 void CheckMethodOptions(const CommandOptions& options, DesignMethod method);

@@ -4,6 +4,7 @@
 
 #include "base/LanguageTexts.h"
 #include "cli/CommandLine.h"
+#include "project/ProjectFile.h"
 #include "sections/SectionDatabase.h"
 
 #include <filesystem>
@@ -30,6 +31,8 @@ struct CliContext {
     const GlobalOptions& global;
     const ProgramData& data;
     std::ostream& out;
+    // The project file of --project, read before the command ran; none without the option.
+    const ProjectData* project = nullptr;
 
     const SectionDatabase& database() const { return data.database; }
     const LanguageTexts& texts() const { return data.texts; }

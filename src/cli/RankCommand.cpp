@@ -59,18 +59,21 @@ std::vector<std::string> LegendLines(const std::string& legend) {
 int RunRank(const CliContext& context, const CommandOptions& options) {
     const SectionDatabase& db = context.database();
     const DisplayUnits units(context.global.units);
-    const int family = FindFamily(db, options.required("family"));
+    const int family = context.project && !options.has("family") ? context.project->inputs.choice.family
+                                                                 : FindFamily(db, options.required("family"));
     if (options.has("reduction-factor"))
         throw UsageError("rank divides the front loss with --a690-factor and --tessivar-factor, not "
                          "--reduction-factor");
     DesignInputs inputs = ReadDesignInputs(context, options, true);
     CheckActionsComplete(inputs, "");
     const bool ec3 = inputs.method == DesignMethod::Ec3;
-    const bool reduced = options.flag("reduced");
+    const bool reduced = options.flag("reduced") || inputs.summaryTable.ReducedMode;
 
     inputs.summaryTable.ReducedMode = reduced;
-    inputs.summaryTable.ReductionChoiceA690 = ReadFactor(options, "a690-factor", {3, 2, 1}, 3);
-    inputs.summaryTable.ReductionChoiceTessivar = ReadFactor(options, "tessivar-factor", {5, 3, 1}, 5);
+    inputs.summaryTable.ReductionChoiceA690 =
+        ReadFactor(options, "a690-factor", {3, 2, 1}, inputs.summaryTable.ReductionChoiceA690);
+    inputs.summaryTable.ReductionChoiceTessivar =
+        ReadFactor(options, "tessivar-factor", {5, 3, 1}, inputs.summaryTable.ReductionChoiceTessivar);
     const DesignContext design = DesignContextOf(context);
     CorrosionState loss;
     try {

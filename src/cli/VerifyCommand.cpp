@@ -10,6 +10,7 @@
 #include "cli/TextTable.h"
 #include "corrosion/LossModel.h"
 #include "design/ResultRows.h"
+#include "project/ProjectFile.h"
 
 namespace tarnello::cli {
 
@@ -242,12 +243,36 @@ void WriteCsv(const CliContext& context, const std::vector<ResultRow>& rows) {
                  row.passed ? (*row.passed ? "true" : "false") : "", row.text});
 }
 
+// The inputs verify ran with, with its section, grade and unit system, as a project file.
+void SaveProject(const CliContext& context, const CommandOptions& options, const DesignInputs& inputs,
+                 int section, int grade, const std::string& path) {
+    const SectionDatabase& db = context.database();
+    ProjectData project;
+    project.inputs = inputs;
+    project.units = context.global.units;
+    SectionChoice& choice = project.inputs.choice;
+    choice.section = section;
+    choice.grade = grade;
+    // The window lists the section only in a family that holds it.
+    if (choice.family > 0 && FamilyOfSection(db, section) != choice.family) choice.family = 0;
+    if (auto set = options.value("gamma-set"))
+        project.partialFactorSet = FindGammaSet(db, *set);
+    else if (context.project && context.project->partialFactorSet &&
+             MatchingPartialFactorSet(inputs.ec3, db) == context.project->partialFactorSet)
+        project.partialFactorSet = context.project->partialFactorSet;
+    try {
+        WriteProjectFile(path, project, db);
+    } catch (const ProjectFileError& error) {
+        throw DataFileError(error.what());
+    }
+}
+
 } // namespace
 
 int RunVerify(const CliContext& context, const CommandOptions& options) {
     const SectionDatabase& db = context.database();
-    const int section = FindSection(db, options.required("section"));
-    const int grade = FindGrade(db, options.required("grade"));
+    const int section = ChosenSection(context, options);
+    const int grade = ChosenGrade(context, options);
     DesignInputs inputs = ReadDesignInputs(context, options, true);
     CheckActionsComplete(inputs, "");
     ComputeCorrosion(context, inputs.corrosion, db.GradeNames[static_cast<std::size_t>(grade)]);
@@ -272,6 +297,8 @@ int RunVerify(const CliContext& context, const CommandOptions& options) {
         WriteText(context, inputs, evaluation, rows);
         break;
     }
+    if (auto path = options.value("save-project"))
+        SaveProject(context, options, inputs, section, grade, *path);
     return passed ? kExitOk : kExitFailed;
 }
 

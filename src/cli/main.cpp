@@ -4,9 +4,11 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/ProgramData.h"
+#include "project/ProjectFile.h"
 
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,7 +35,16 @@ int Run(const std::vector<std::string>& arguments) {
     // Results are collected first and written only when the whole command succeeded: bad input found
     // half-way (a malformed row of a cases file) must not leave numbers on standard output.
     std::ostringstream results;
-    CliContext context{line.global, data, results};
+    // A project file gives the inputs (and the unit system, unless --units is given) that the command's
+    // options then override. A name the database lacks is reported; the rest of the file is used.
+    std::optional<tarnello::ProjectLoad> project;
+    if (auto path = line.options.value("project")) {
+        project = tarnello::ReadProjectFile(*path, data.database);
+        for (const std::string& notice : project->notices)
+            std::cerr << "tarnello-cli: " << *path << ": " << notice << '\n';
+        if (!line.global.unitsGiven) line.global.units = project->project.units;
+    }
+    CliContext context{line.global, data, results, project ? &project->project : nullptr};
     int status = kCommands.at(line.command)(context, line.options);
     std::cout << results.view();
     std::cout.flush();
@@ -53,6 +64,9 @@ int main(int argc, char** argv) {
     try {
         return Run(arguments);
     } catch (const UsageError& error) {
+        std::cerr << "tarnello-cli: " << error.what() << '\n';
+        return kExitUsage;
+    } catch (const tarnello::ProjectFileError& error) {
         std::cerr << "tarnello-cli: " << error.what() << '\n';
         return kExitUsage;
     } catch (const DataFileError& error) {

@@ -44,7 +44,8 @@ TEST(FuzzReplay, EveryHarnessOverItsSeedsAndKeptCrashes) {
                      {"numbers", Numbers},
                      {"catalogue_source", CatalogueSourceText},
                      {"command_line", CommandLine},
-                     {"cases_csv", CasesCsv}};
+                     {"cases_csv", CasesCsv},
+                     {"project", Project}};
     for (const auto& h : harnesses) {
         SCOPED_TRACE(h.name);
         EXPECT_GT(Replay(h.name, h.harness), 0) << "no seed for " << h.name;

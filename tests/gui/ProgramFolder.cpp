@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 
 namespace tarnello::ui::test {
 
@@ -27,6 +28,22 @@ QString ScriptedDialogs::openFile(QWidget*, const QString&, const QString&, cons
     if (m_log->files.empty()) return QString();
     const QString file = m_log->files.front();
     m_log->files.pop_front();
+    return file;
+}
+
+int ScriptedDialogs::askSaveChanges(QWidget*, const QString&, const QString& question) {
+    m_log->questions << question;
+    if (m_log->saveAnswers.empty()) return QMessageBox::Discard;
+    const int answer = m_log->saveAnswers.front();
+    m_log->saveAnswers.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::saveFile(QWidget*, const QString&, const QString&, const QString& filter) {
+    m_log->fileFilters << filter;
+    if (m_log->saveFiles.empty()) return QString();
+    const QString file = m_log->saveFiles.front();
+    m_log->saveFiles.pop_front();
     return file;
 }
 

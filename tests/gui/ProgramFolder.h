@@ -22,11 +22,16 @@ public:
         QStringList fileFilters;
         std::deque<bool> answers;  // askYesNo answers; No when the script is exhausted
         std::deque<QString> files; // openFile answers; cancelled when exhausted
+        std::deque<int>
+            saveAnswers; // askSaveChanges answers (QMessageBox::Save, ...); Discard when exhausted
+        std::deque<QString> saveFiles; // saveFile answers; cancelled when exhausted
     };
     explicit ScriptedDialogs(std::shared_ptr<Log> log) : m_log(std::move(log)) {}
     bool askYesNo(QWidget*, const QString&, const QString& question) override;
     void inform(QWidget*, const QString&, const QString& message) override;
     QString openFile(QWidget*, const QString&, const QString&, const QString& filter) override;
+    int askSaveChanges(QWidget*, const QString&, const QString& question) override;
+    QString saveFile(QWidget*, const QString&, const QString&, const QString& filter) override;
 
 private:
     std::shared_ptr<Log> m_log;

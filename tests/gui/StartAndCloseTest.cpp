@@ -94,7 +94,9 @@ TEST(Start, YesOpensTheMainWindowWithTheMethodsCaption) {
         AppController& app = folder.start();
         Find<QPushButton>(app.disclaimer(), "B_Yes")->click();
         ASSERT_NE(app.mainWindow(), nullptr);
-        EXPECT_EQ(app.mainWindow()->windowTitle(), caption);
+        // The title carries the place of the unsaved-changes mark, shown only once the design changes.
+        EXPECT_EQ(app.mainWindow()->windowTitle().remove(QStringLiteral("[*]")), caption);
+        EXPECT_FALSE(app.mainWindow()->isWindowModified());
         EXPECT_TRUE(app.mainWindow()->isVisible());
         EXPECT_FALSE(app.disclaimer()->isVisible());
         EXPECT_EQ(app.mainWindow()->tabs()->currentWidget()->objectName(), QStringLiteral("TabSheetInput"));

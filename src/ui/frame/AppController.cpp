@@ -12,6 +12,7 @@
 #include "frame/InputFieldsPresenter.h"
 #include "frame/LanguagePresenter.h"
 #include "frame/NumberText.h"
+#include "frame/ProjectPresenter.h"
 #include "frame/ScalePresenter.h"
 #include "frame/StyleManager.h"
 #include "frame/StylePresenter.h"
@@ -138,7 +139,11 @@ DisclaimerWindow* AppController::startDisclaimer() {
     const DisclaimerSettings stored = ReadDisclaimerSettings(
         ProfileFile::Load(SettingsFileToRead(m_settingsPaths)), m_state.app.Display.Format);
     m_state.app.Scale.ScaleFactor = static_cast<float>(stored.ScaleFactor);
-    m_disclaimer->create(Q(stored.LanguageCode), stored.DesignMethodEC3);
+    bool ec3 = stored.DesignMethodEC3;
+    if (!m_startProject.isEmpty())
+        if (auto method = ProjectFileMethod(std::filesystem::path(m_startProject.toStdU16String())))
+            ec3 = *method == DesignMethod::Ec3;
+    m_disclaimer->create(Q(stored.LanguageCode), ec3);
     m_disclaimer->sizeAndCentre();
     connect(m_disclaimer, &DisclaimerWindow::accepted, this, [this] { acceptDisclaimer(); });
     connect(m_disclaimer, &DisclaimerWindow::declined, this, &AppController::declineDisclaimer);
@@ -176,6 +181,7 @@ bool AppController::acceptDisclaimer() {
     if (m_ended) return false;
     m_main->show();
     if (m_disclaimer) m_disclaimer->hide();
+    m_project->started(m_startProject);
     return true;
 }
 
@@ -193,6 +199,7 @@ bool AppController::createMainWindow() {
     new ReportPresenter(*this, *m_main);     // owned by the main window
     new CorrosionPresenter(*this, *m_main);  // owned by the main window
     new ChartPresenter(*this, *m_main);      // owned by the main window
+    m_project = new ProjectPresenter(*this, *m_main);
     connect(m_main, &MainWindow::closing, this, &AppController::closeMainWindow);
     connect(m_main->action("MenuBarClose"), &QAction::triggered, m_main, &QWidget::close);
     connect(m_main->action("MenuBarAbout"), &QAction::triggered, this, [this] { showAbout(); });

@@ -26,6 +26,7 @@ class HintPresenter;
 class InputFieldsPresenter;
 class LanguagePresenter;
 class MainWindow;
+class ProjectPresenter;
 class ScalePresenter;
 class StyleManager;
 class StylePresenter;
@@ -79,6 +80,10 @@ public:
     AccordionPresenter* accordion() const { return m_accordion.get(); }
     HintPresenter* hints() const { return m_hints.get(); }
     InputFieldsPresenter* inputFields() const { return m_inputFields.get(); }
+    // Project files: the File menu's New, Open, Save, the title and the unsaved-changes question.
+    ProjectPresenter* project() const { return m_project; }
+    // A project file to open once the disclaimer is accepted; its design method is preselected there.
+    void setStartProject(const QString& path) { m_startProject = path; }
 
     // Shows the about box (MenuBarAboutClick).
     AboutBox* showAbout();
@@ -123,6 +128,8 @@ private:
     std::unique_ptr<HintPresenter> m_hints;
     std::unique_ptr<InputFieldsPresenter> m_inputFields;
     std::unique_ptr<TabPresenter> m_tabsPresenter;
+    ProjectPresenter* m_project = nullptr; // owned by the main window
+    QString m_startProject;
     bool m_ended = false;
     int m_exitCode = 0;
     mutable std::vector<int> m_missingTexts;

@@ -68,6 +68,14 @@ void DesignController::rememberTypedGamma(bool m1) {
     (m1 ? p.GammaM1Typed : p.GammaM0Typed) = m1 ? p.GammaM1Used : p.GammaM0Used;
 }
 
+void DesignController::setSummaryTable(const SummaryTableOptions& options) {
+    edit().summaryTable = options;
+}
+
+void DesignController::setChartLoss(double lossMm) {
+    edit().chart.lossMm = lossMm;
+}
+
 void DesignController::setBetaB(double input) {
     edit().ec3.BetaBInput = input;
 }

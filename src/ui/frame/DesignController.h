@@ -55,11 +55,12 @@ public:
     void setReductionFactor(int factor);
     // The divisor the summary table applies to the A690 or the Tessivar grades.
     void setSummaryReductionChoice(bool tessivar, int factor);
+    // The options of the summary table, and the loss (mm) at which the "M V,Rd" chart is drawn.
+    void setSummaryTable(const SummaryTableOptions& options);
+    void setChartLoss(double lossMm);
     // The section (database index, -1 for none) and grade (database index, -1 for none) to evaluate.
     void setSection(int section);
     void setGrade(int grade);
-    // The loss (mm) at which the "M V,Rd" chart is drawn.
-    void setChartLoss(double mm) { edit().chart.lossMm = mm; }
 
     // Runs the evaluation of the inputs in force: the losses for the grade, the properties and classes of
     // the section and the run of the design method with its result texts.

@@ -26,6 +26,22 @@ QString UserDialogs::openFile(QWidget* parent, const QString& folder, const QStr
     return dialog.selectedFiles().constFirst();
 }
 
+int UserDialogs::askSaveChanges(QWidget* parent, const QString& title, const QString& question) {
+    return QMessageBox::question(parent, title, question,
+                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                 QMessageBox::Save);
+}
+
+QString UserDialogs::saveFile(QWidget* parent, const QString& folder, const QString& proposedName,
+                              const QString& filter) {
+    QFileDialog dialog(parent, QString(), folder, QtFileFilter(filter));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!proposedName.isEmpty()) dialog.selectFile(QDir(folder).filePath(proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 QString QtFileFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     if (parts.size() < 2) return filter;

@@ -18,6 +18,11 @@ public:
     // A file-open dialog accepting existing files only; empty when cancelled. `filter` is "Name|*.ext".
     virtual QString openFile(QWidget* parent, const QString& folder, const QString& proposedName,
                              const QString& filter);
+    // A question with Save, Discard and Cancel; the button chosen (QMessageBox::Save, ...).
+    virtual int askSaveChanges(QWidget* parent, const QString& title, const QString& question);
+    // A file-save dialog (it asks before replacing a file); empty when cancelled. `filter` as openFile's.
+    virtual QString saveFile(QWidget* parent, const QString& folder, const QString& proposedName,
+                             const QString& filter);
 };
 
 // "Style Files|*.style" -> "Style Files (*.style)"; a filter in Qt's own form stays as it is.

@@ -170,6 +170,10 @@ void MainWindow::setTabEnabled(const char* name, bool enabled) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_closing && m_closeGuard && !m_closeGuard()) {
+        event->ignore();
+        return;
+    }
     if (!m_closing) {
         m_closing = true;
         emit closing();

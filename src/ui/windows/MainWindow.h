@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -56,6 +58,9 @@ public:
     int tagNumber() const { return m_tagNumber; }
     void setTagNumber(int tag) { m_tagNumber = tag; }
 
+    // Asked before the window closes; the window stays open when it returns false.
+    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
+
 signals:
     void closing();
 
@@ -79,6 +84,7 @@ private:
     QActionGroup* m_styleGroup = nullptr;
     int m_tagNumber = 1;
     bool m_closing = false;
+    std::function<bool()> m_closeGuard;
 };
 
 } // namespace tarnello::ui

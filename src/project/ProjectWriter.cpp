@@ -1,0 +1,177 @@
+// The text of a project file and its atomic write.
+
+#include "project/ProjectFile.h"
+#include "project/ProjectNames.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#if __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <unistd.h>
+#define TARNELLO_HAVE_FSYNC 1
+#endif
+
+namespace tarnello {
+
+using nlohmann::ordered_json;
+using namespace project;
+
+namespace {
+
+// A database name by index, or null when the index is none or outside the list.
+ordered_json NameOrNull(const std::vector<std::string>& names, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size()) return nullptr;
+    return ShownName(names[static_cast<std::size_t>(index)]);
+}
+
+ordered_json Face(const SectionDatabase& db, const CorrosionState& s, int face) {
+    const Exposure exposure = face == kFront ? s.ExposureFront : s.ExposureBack;
+    const int detail = face == kFront ? s.DetailFront : s.DetailBack;
+    ordered_json j;
+    j["exposure"] = kExposureWords[static_cast<std::size_t>(exposure)];
+    j["environment"] = detail;
+    // The caption lets a reader see that the index still means the same environment.
+    if (s.AnnexIndex >= 0 && static_cast<std::size_t>(s.AnnexIndex) < db.Annexes.size()) {
+        const auto& captions = db.Annexes[static_cast<std::size_t>(s.AnnexIndex)]
+                                   .tables[static_cast<std::size_t>(exposure)]
+                                   .captions;
+        if (detail >= 0 && static_cast<std::size_t>(detail) < captions.size())
+            j["caption"] = ShownName(captions[static_cast<std::size_t>(detail)]);
+    }
+    return j;
+}
+
+ordered_json Corrosion(const SectionDatabase& db, const CorrosionInputs& c) {
+    const CorrosionState& s = c.state;
+    ordered_json j;
+    j["rateSource"] = s.UseTables ? "tables" : "project";
+    j["annex"] =
+        db.Annexes.empty() || s.AnnexIndex < 0 || static_cast<std::size_t>(s.AnnexIndex) >= db.Annexes.size()
+            ? ordered_json(nullptr)
+            : ordered_json(ShownName(db.Annexes[static_cast<std::size_t>(s.AnnexIndex)].AnnexName));
+    j["serviceLife"] = s.ServiceLife;
+    j["protectionFront"] = s.ProtectionFront;
+    j["protectionBack"] = s.ProtectionBack;
+    j["front"] = Face(db, s, kFront);
+    j["back"] = Face(db, s, kBack);
+    j["projectValues"] = kProjectKindWords[static_cast<std::size_t>(s.ProjectKind)];
+    j["projectRates"] = {{"front", s.ProjectRate[kFront].mm}, {"back", s.ProjectRate[kBack].mm}};
+    j["projectLosses"] = {{"front", s.ProjectLoss[kFront].mm}, {"back", s.ProjectLoss[kBack].mm}};
+    j["reductionFactor"] = c.reductionFactor ? ordered_json(*c.reductionFactor) : ordered_json(nullptr);
+    return j;
+}
+
+std::string Reason(const std::error_code& error) {
+    return error.message();
+}
+
+} // namespace
+
+std::optional<int> MatchingPartialFactorSet(const Ec3Parameters& p, const SectionDatabase& db) {
+    for (std::size_t i = 0; i < db.GammaM0.size() && i < db.GammaM1.size(); ++i)
+        if (db.GammaM0[i] == p.GammaM0Used && db.GammaM1[i] == p.GammaM1Used) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::string ProjectText(const ProjectData& project, const SectionDatabase& db) {
+    const DesignInputs& in = project.inputs;
+    ordered_json j;
+    j["format"] = kProjectFormatName;
+    j["version"] = kProjectFormatVersion;
+    j["method"] = kMethodWords[in.method == DesignMethod::Ec3 ? 0 : 1];
+    j["units"] = kUnitWords[static_cast<std::size_t>(project.units)];
+    j["selection"] = {{"family", in.choice.family},
+                      {"sort", in.choice.sort},
+                      {"filterByResults", in.choice.filterByResults},
+                      {"section", NameOrNull(db.SectionNames, in.choice.section)},
+                      {"grade", NameOrNull(db.GradeNames, in.choice.grade)},
+                      {"showAllGrades", in.choice.showAllGrades}};
+    const Ec3Parameters& e = in.ec3;
+    j["ec3"] = {{"partialFactorSet", project.partialFactorSet
+                                         ? NameOrNull(db.GammaAnnexNames, *project.partialFactorSet)
+                                         : ordered_json(nullptr)},
+                {"gammaM0", e.GammaM0Used},
+                {"gammaM1", e.GammaM1Used},
+                {"gammaM0Typed", e.GammaM0Typed},
+                {"gammaM1Typed", e.GammaM1Typed},
+                {"betaB", e.BetaBInput},
+                {"betaD", e.BetaDInput},
+                {"waterPressure", e.WaterPressure},
+                {"interlocksWelded", e.InterlocksWelded},
+                {"verifyBuckling", e.VerifyBuckling},
+                {"bucklingLength", e.BucklingLength},
+                {"reduceClass4Fy", e.ReduceClass4Fy},
+                {"MEd", in.ec3Actions.MEd},
+                {"VEd", in.ec3Actions.VEd},
+                {"NEd", in.ec3Actions.NEd}};
+    j["asd"] = {{"excludeClass4", in.asd.options.ExcludeClass4},
+                {"sfMin", in.asd.options.SfMin},
+                {"sfMax", in.asd.sfMax},
+                {"M", in.asdActions.MAsd},
+                {"N", in.asdActions.NAsd},
+                {"e", in.asdActions.EAsd}};
+    j["corrosion"] = Corrosion(db, in.corrosion);
+    j["summaryTable"] = {{"reductionA690", in.summaryTable.ReductionChoiceA690},
+                         {"reductionTessivar", in.summaryTable.ReductionChoiceTessivar},
+                         {"reduced", in.summaryTable.ReducedMode}};
+    j["chart"] = {{"loss", in.chart.lossMm}};
+    j["quantities"] = {{"wallLength", in.quantities.WallLength}, {"pileLength", in.quantities.PileLength}};
+    j["comments"] = in.comments;
+    // Text that is not UTF-8 (a damaged memo) is written with replacement characters rather than refused.
+    return j.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+}
+
+void WriteProjectFile(const std::filesystem::path& path, const ProjectData& project,
+                      const SectionDatabase& database) {
+    namespace fs = std::filesystem;
+    const std::string text = ProjectText(project, database);
+    const std::string shown = path.filename().string();
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+
+    std::error_code error;
+    if (fs::is_directory(path, error))
+        throw ProjectFileError(path.string() + ": cannot save: a folder has that name");
+
+    // A name of our own beside the target, so the rename stays within one file system.
+    std::random_device device;
+    fs::path temporary;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary = folder / ("." + shown + "." + std::to_string(device() % 1000000u) + ".tmp");
+        if (!fs::exists(temporary, error)) break;
+    }
+
+    auto fail = [&](const std::string& why) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw ProjectFileError(path.string() + ": cannot save: " + why);
+    };
+
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) fail(std::strerror(errno));
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) fail(std::string("writing failed: ") + std::strerror(errno));
+        out.close();
+        if (!out) fail(std::string("closing failed: ") + std::strerror(errno));
+    }
+#ifdef TARNELLO_HAVE_FSYNC
+    // The content on the disk before the rename makes it the file's content.
+    if (int fd = ::open(temporary.c_str(), O_RDONLY); fd >= 0) {
+        const bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        if (!synced) fail(std::string("writing failed: ") + std::strerror(errno));
+    }
+#endif
+    fs::rename(temporary, path, error);
+    if (error) fail(Reason(error));
+}
+
+} // namespace tarnello

@@ -1,0 +1,310 @@
+// Project files in the window: a file the command-line tool saved opens in the window with the results the
+// tool printed for it, the window saves what it shows, a bad file changes nothing, and unsaved changes are
+// asked about before the window closes.
+
+#include "GuiHelpers.h"
+
+#include "base/TextIds.h"
+#include "frame/DesignController.h"
+#include "frame/ProjectPresenter.h"
+#include "widgets/NumberBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace tarnello::ui::test {
+namespace {
+
+struct Cli {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+Cli RunCli(const QString& database, const QStringList& arguments) {
+    QProcess cli;
+    cli.start(QStringLiteral(TARNELLO_PROGRAM_DIR "/tarnello-cli"),
+              QStringList{QStringLiteral("--db"), database, QStringLiteral("--lang"), QStringLiteral("EN")} +
+                  arguments);
+    EXPECT_TRUE(cli.waitForFinished(30000));
+    return {cli.exitCode(), cli.readAllStandardOutput(), QString::fromUtf8(cli.readAllStandardError())};
+}
+
+// The window on the shipped database and English texts, the files the CLI reads.
+struct ProjectWindow {
+    ProgramFolder folder{QStringList{QStringLiteral("EN")}};
+    AppController* app = nullptr;
+    MainWindow* window = nullptr;
+
+    explicit ProjectWindow(bool ec3, const QString& startFile = QString()) {
+        QFile::remove(folder.file(QStringLiteral("idioma/TarnelloLangEN.txt")));
+        QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/idioma/TarnelloLangEN.txt"),
+                    folder.file(QStringLiteral("idioma/TarnelloLangEN.txt")));
+        folder.writeSettings(StartSettings(ec3, true));
+        app = &folder.controller();
+        app->setStartProject(startFile);
+        app->startDisclaimer();
+        EXPECT_TRUE(app->acceptDisclaimer());
+        window = app->mainWindow();
+    }
+    QString database() const { return folder.file(QStringLiteral("SSP Tarnello.daa")); }
+    ProjectPresenter& project() const { return *app->project(); }
+    QString label(const char* name) const { return Find<QLabel>(window, name)->text(); }
+    std::string shownText() const { return ProjectText(project().current(), app->state().app.Database); }
+};
+
+QString Simplified(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
+
+QString CheckText(const QJsonObject& cli, const char* id) {
+    for (const QJsonValue& check : cli.value(QStringLiteral("checks")).toArray())
+        if (check.toObject().value(QStringLiteral("id")).toString() == QLatin1String(id))
+            return check.toObject().value(QStringLiteral("text")).toString();
+    ADD_FAILURE() << "no check " << id;
+    return {};
+}
+
+const QStringList kEc3Design = {QStringLiteral("verify"),
+                                QStringLiteral("--section"),
+                                QStringLiteral("Z700-420-12.0"),
+                                QStringLiteral("--grade"),
+                                QStringLiteral("S355GP"),
+                                QStringLiteral("--med"),
+                                QStringLiteral("352.5"),
+                                QStringLiteral("--ved"),
+                                QStringLiteral("160"),
+                                QStringLiteral("--ned"),
+                                QStringLiteral("150"),
+                                QStringLiteral("--buckling-length"),
+                                QStringLiteral("12.25"),
+                                QStringLiteral("--water-pressure"),
+                                QStringLiteral("6"),
+                                QStringLiteral("--gamma-m1"),
+                                QStringLiteral("1.1"),
+                                QStringLiteral("--service-life"),
+                                QStringLiteral("50"),
+                                QStringLiteral("--front"),
+                                QStringLiteral("water:3"),
+                                QStringLiteral("--back"),
+                                QStringLiteral("soil:1")};
+
+TEST(Project, AFileSavedByTheCommandLineToolOpensWithItsResults) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("quay.tarnello"));
+    // clang-format off
+    const QStringList asdDesign = {
+        "verify", "--method", "asd", "--section", "Z700-420-12.0", "--grade", "S355GP", "--m", "480", "--n", "90",
+        "--e", "30", "--sf-min", "1.3", "--front-loss", "1.5", "--back-loss", "0.5"};
+    // Imperial, a U-type section with its reduction factors, a partial-factor set and project rates.
+    const QStringList imperialDesign = {
+        "--units", "imperial", "verify", "--section", "U500-260-8.5", "--grade", "ASTM A 572 Gr 50", "--med", "61.5",
+        "--ved", "12.3", "--ned", "20", "--buckling-length", "30.5", "--beta-b", "0.8", "--beta-d", "0.7",
+        "--gamma-set", "0", "--service-life", "50", "--front-rate", "1.2", "--back-rate", "0.5"};
+    // clang-format on
+    const std::pair<bool, QStringList> designs[] = {
+        {true, kEc3Design}, {false, asdDesign}, {true, imperialDesign}};
+    for (const auto& [ec3, design] : designs) {
+        SCOPED_TRACE(design.join(QLatin1Char(' ')).toStdString());
+        ProjectWindow w(ec3);
+        const Cli saved =
+            RunCli(w.database(), QStringList{QStringLiteral("--format"), QStringLiteral("json")} + design +
+                                     QStringList{QStringLiteral("--save-project"), file});
+        ASSERT_LE(saved.status, 1) << saved.err.toStdString();
+        const QJsonObject cli = QJsonDocument::fromJson(saved.out).object();
+
+        ASSERT_TRUE(w.project().openFile(file));
+        EXPECT_TRUE(w.folder.dialogs().messages.isEmpty())
+            << w.folder.dialogs().messages.join('\n').toStdString();
+        const DesignEvaluation& shown = w.app->design().result();
+        EXPECT_NEAR(shown.lossTotal,
+                    cli.value(QStringLiteral("loss")).toObject().value(QStringLiteral("total")).toDouble(),
+                    1e-12);
+        EXPECT_EQ(shown.passed(ec3 ? DesignMethod::Ec3 : DesignMethod::Asd),
+                  cli.value(QStringLiteral("passed")).toBool());
+        EXPECT_EQ(Simplified(w.label("Lbl_Summary_0")),
+                  Simplified(cli.value(QStringLiteral("summary")).toString()));
+        if (ec3) {
+            const std::pair<const char*, const char*> sentences[] = {
+                {"Lbl_Result_VbRd", "shear_buckling"},        {"Lbl_Result_VplRd", "shear"},
+                {"Lbl_Result_MVRd_2", "bending_shear"},       {"Lbl_Result_NplRd", "axial"},
+                {"Lbl_Result_buckling", "buckling"},          {"Lbl_Result_MNRd", "bending_axial"},
+                {"Lbl_Result_MNRdRed", "bending_axial_shear"}};
+            for (const auto& [label, id] : sentences)
+                EXPECT_EQ(w.label(label), CheckText(cli, id)) << label;
+            EXPECT_NEAR(shown.ec3.UtilisationRatio, cli.value(QStringLiteral("utilisation")).toDouble(),
+                        1e-12);
+        } else {
+            EXPECT_EQ(w.label("Lbl_Result_SF_Ini"), CheckText(cli, "sf_initial"));
+            EXPECT_EQ(w.label("Lbl_Result_SF_Red"), CheckText(cli, "sf_reduced"));
+        }
+        // Opening leaves no unsaved change; the title names the file.
+        EXPECT_FALSE(w.window->isWindowModified());
+        EXPECT_TRUE(w.window->windowTitle().contains(QStringLiteral("quay.tarnello")))
+            << w.window->windowTitle().toStdString();
+
+        // What the window saves, the tool verifies to the same results.
+        const QString again = dir.filePath(QStringLiteral("again.tarnello"));
+        ASSERT_TRUE(w.project().saveFile(again));
+        const QStringList json = {QStringLiteral("--format"), QStringLiteral("json"),
+                                  QStringLiteral("verify"), QStringLiteral("--project")};
+        EXPECT_EQ(RunCli(w.database(), json + QStringList{again}).out, saved.out);
+    }
+}
+
+TEST(Project, ABadFileChangesNothingAndSaysWhy) {
+    QTemporaryDir dir;
+    ProjectWindow w(true);
+    auto* med = Find<NumberBox>(w.window, "NB_MEd");
+    med->setText(QStringLiteral("250"));
+    const std::string before = w.shownText();
+    const std::pair<const char*, const char*> files[] = {
+        {"{\"format\": \"tarnello-project\", \"version\": 1, \"ec3\": {\"MEd\": 100", "is not valid JSON"},
+        {"{\"format\": \"tarnello-project\", \"version\": 1, \"ec3\": {\"MEd\": \"100\"}}",
+         "ec3.MEd: must be a number"},
+        {"{\"format\": \"tarnello-project\", \"version\": 1, \"ec3\": {\"MEd\": 1e999}}",
+         "ec3.MEd: 1e999 is not a finite"},
+        {"{\"format\": \"tarnello-project\", \"version\": 7}", "written by a newer version"},
+    };
+    for (const auto& [content, reason] : files) {
+        SCOPED_TRACE(reason);
+        const QString path = dir.filePath(QStringLiteral("bad.tarnello"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(content);
+        out.close();
+        w.folder.dialogs().messages.clear();
+        EXPECT_FALSE(w.project().openFile(path));
+        ASSERT_EQ(w.folder.dialogs().messages.size(), 1);
+        const QString message = w.folder.dialogs().messages.front();
+        EXPECT_TRUE(message.startsWith(w.app->text(kTextProjectOpenFailed))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("bad.tarnello"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(reason))) << message.toStdString();
+        EXPECT_EQ(w.shownText(), before);
+        EXPECT_EQ(med->text(), QStringLiteral("250"));
+    }
+    // A save into a folder that does not exist keeps the design's unsaved mark and says why.
+    w.folder.dialogs().messages.clear();
+    EXPECT_FALSE(w.project().saveFile(dir.filePath(QStringLiteral("missing/x.tarnello"))));
+    ASSERT_EQ(w.folder.dialogs().messages.size(), 1);
+    EXPECT_TRUE(w.folder.dialogs().messages.front().startsWith(w.app->text(kTextProjectSaveFailed)));
+    EXPECT_TRUE(w.window->isWindowModified());
+}
+
+TEST(Project, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
+    QTemporaryDir dir;
+    ProjectWindow w(true);
+    EXPECT_FALSE(w.window->isWindowModified());
+    auto* med = Find<NumberBox>(w.window, "NB_MEd");
+    med->setText(QStringLiteral("300"));
+    EXPECT_TRUE(w.window->isWindowModified());
+    EXPECT_TRUE(w.window->windowTitle().contains(QStringLiteral("[*]")));
+
+    // Cancel keeps the window and the design.
+    w.folder.dialogs().saveAnswers = {QMessageBox::Cancel};
+    w.window->close();
+    EXPECT_FALSE(w.app->ended());
+    EXPECT_EQ(w.folder.dialogs().questions.back(), w.app->text(kTextProjectSaveChanges));
+    // New with Save: the file dialog names the file, the design is written, then the new design shows.
+    const QString file = dir.filePath(QStringLiteral("wall"));
+    w.folder.dialogs().saveAnswers = {QMessageBox::Save};
+    w.folder.dialogs().saveFiles = {file};
+    w.project().newProject();
+    EXPECT_TRUE(QFile::exists(file + QStringLiteral(".tarnello")));
+    EXPECT_EQ(w.app->design().inputs().ec3Actions.MEd, 0);
+    EXPECT_FALSE(w.window->isWindowModified());
+    EXPECT_EQ(w.project().recentFiles().value(0),
+              QFileInfo(file + QStringLiteral(".tarnello")).absoluteFilePath());
+    // Open the saved file again from the list of recent files.
+    Find<QAction>(w.window, "MenuBarRecent1")->trigger();
+    EXPECT_EQ(w.app->design().inputs().ec3Actions.MEd, 300);
+    EXPECT_EQ(med->text(), QStringLiteral("300"));
+    // Discard closes.
+    med->setText(QStringLiteral("310"));
+    w.folder.dialogs().saveAnswers = {QMessageBox::Discard};
+    w.window->close();
+    EXPECT_TRUE(w.app->ended());
+}
+
+TEST(Project, AFileOnTheCommandLineOpensAfterTheDisclaimerInItsMethod) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("asd.tarnello"));
+    {
+        ProgramFolder folder{QStringList{QStringLiteral("EN")}};
+        const Cli saved = RunCli(folder.file(QStringLiteral("SSP Tarnello.daa")),
+                                 {QStringLiteral("verify"), QStringLiteral("--method"), QStringLiteral("asd"),
+                                  QStringLiteral("--section"), QStringLiteral("Z700-420-12.0"),
+                                  QStringLiteral("--grade"), QStringLiteral("S355GP"), QStringLiteral("--m"),
+                                  QStringLiteral("250"), QStringLiteral("--save-project"), file});
+        ASSERT_LE(saved.status, 1) << saved.err.toStdString();
+    }
+    // The settings say EN 1993-5; the file's method is preselected in the disclaimer.
+    ProjectWindow w(true, file);
+    EXPECT_FALSE(w.app->state().designMethodEC3());
+    EXPECT_EQ(w.app->design().inputs().asdActions.MAsd, 250);
+    EXPECT_TRUE(w.window->windowTitle().contains(QStringLiteral("asd.tarnello")));
+
+    // A file of the other method: declining applies the inputs this method uses; accepting starts again.
+    const QString ec3File = dir.filePath(QStringLiteral("ec3.tarnello"));
+    ASSERT_LE(
+        RunCli(w.database(), kEc3Design + QStringList{QStringLiteral("--save-project"), ec3File}).status, 1);
+    QString restartedWith;
+    w.project().setRestart([&](const QString& f) {
+        restartedWith = f;
+        return true;
+    });
+    w.folder.dialogs().answers = {false};
+    ASSERT_TRUE(w.project().openFile(ec3File));
+    EXPECT_EQ(w.folder.dialogs().questions.back(), w.app->text(kTextProjectOtherMethod));
+    EXPECT_TRUE(restartedWith.isEmpty());
+    EXPECT_EQ(w.app->design().inputs().method, DesignMethod::Asd);
+    w.folder.dialogs().answers = {true};
+    ASSERT_TRUE(w.project().openFile(ec3File));
+    EXPECT_EQ(restartedWith, QFileInfo(ec3File).absoluteFilePath());
+    EXPECT_TRUE(w.app->ended());
+}
+
+} // namespace
+} // namespace tarnello::ui::test
+
+namespace tarnello::ui::test {
+namespace {
+
+TEST(Project, TheFilesSectionAndGradeAreChosenEvenOutsideTheFilesFamily) {
+    QTemporaryDir dir;
+    ProjectWindow w(true);
+    const QString file = dir.filePath(QStringLiteral("edited.tarnello"));
+    // The file names family 5 (U-type 600 mm), which lacks the section.
+    const Cli saved = RunCli(w.database(), {QStringLiteral("--format"), QStringLiteral("json"),
+                                            QStringLiteral("verify"), QStringLiteral("--section"),
+                                            QStringLiteral("Z630-320-10.5"), QStringLiteral("--grade"),
+                                            QStringLiteral("ASTM A 690"), QStringLiteral("--med"),
+                                            QStringLiteral("300"), QStringLiteral("--save-project"), file});
+    ASSERT_LE(saved.status, 1) << saved.err.toStdString();
+    QFile edit(file);
+    ASSERT_TRUE(edit.open(QIODevice::ReadOnly));
+    QByteArray text = edit.readAll().replace("\"family\": 0", "\"family\": 5");
+    edit.close();
+    ASSERT_TRUE(edit.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    edit.write(text);
+    edit.close();
+
+    ASSERT_TRUE(w.project().openFile(file));
+    const DesignEvaluation& shown = w.app->design().result();
+    EXPECT_EQ(w.app->state().app.Database.SectionNames[std::size_t(shown.section)].find("Z630-320-10.5"), 0u);
+    EXPECT_EQ(w.app->state().app.Database.GradeNames[std::size_t(shown.grade)].find("ASTM A 690"), 0u);
+    const QJsonObject cli = QJsonDocument::fromJson(saved.out).object();
+    EXPECT_EQ(Simplified(w.label("Lbl_Summary_0")),
+              Simplified(cli.value(QStringLiteral("summary")).toString()));
+}
+
+} // namespace
+} // namespace tarnello::ui::test
