@@ -27,6 +27,11 @@ public:
     bool askYesNo(QWidget*, const QString&, const QString& question) override;
     void inform(QWidget*, const QString&, const QString& message) override;
     QString openFile(QWidget*, const QString&, const QString&, const QString& filter) override;
+    // Answered from the same script of files.
+    QString saveFile(QWidget* parent, const QString& folder, const QString& name,
+                     const QString& filter) override {
+        return openFile(parent, folder, name, filter);
+    }
 
 private:
     std::shared_ptr<Log> m_log;

@@ -1,5 +1,6 @@
 #include "frame/AppController.h"
 
+#include "summary/SummaryPresenter.h"
 #include "verification/VerificationSession.h"
 
 #include "base/TextIds.h"
@@ -184,6 +185,7 @@ bool AppController::createMainWindow() {
     m_inputFields = std::make_unique<InputFieldsPresenter>(*this, *m_main);
     m_tabsPresenter = std::make_unique<TabPresenter>(*this, *m_main);
     new VerificationSession(*this, *m_main); // owned by the main window
+    new SummaryPresenter(*this, *m_main);    // owned by the main window
     connect(m_main, &MainWindow::closing, this, &AppController::closeMainWindow);
     connect(m_main->action("MenuBarClose"), &QAction::triggered, m_main, &QWidget::close);
     connect(m_main->action("MenuBarAbout"), &QAction::triggered, this, [this] { showAbout(); });

@@ -43,6 +43,9 @@ public:
     void setSfMin(double sfMin);
     void setSfMax(double sfMax);
     void setCorrosion(const CorrosionInputs& corrosion);
+    // The summary table's own options: Initial or Reduced, and the front-loss divisors of its two grade
+    // families. They change no evaluation of the other tabs.
+    void setSummaryTable(const SummaryTableOptions& options);
     // The section (database index, -1 for none) and grade (database index, -1 for none) to evaluate.
     void setSection(int section);
     void setGrade(int grade);

@@ -26,6 +26,16 @@ QString UserDialogs::openFile(QWidget* parent, const QString& folder, const QStr
     return dialog.selectedFiles().constFirst();
 }
 
+QString UserDialogs::saveFile(QWidget* parent, const QString& folder, const QString& proposedName,
+                              const QString& filter) {
+    QFileDialog dialog(parent, QString(), folder, QtFileFilter(filter));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!proposedName.isEmpty()) dialog.selectFile(QDir(folder).filePath(proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 QString QtFileFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     if (parts.size() < 2) return filter;

@@ -18,6 +18,9 @@ public:
     // A file-open dialog accepting existing files only; empty when cancelled. `filter` is "Name|*.ext".
     virtual QString openFile(QWidget* parent, const QString& folder, const QString& proposedName,
                              const QString& filter);
+    // A file-save dialog asking before it replaces a file; empty when cancelled.
+    virtual QString saveFile(QWidget* parent, const QString& folder, const QString& proposedName,
+                             const QString& filter);
 };
 
 // "Style Files|*.style" -> "Style Files (*.style)"; a filter in Qt's own form stays as it is.
