@@ -4,6 +4,7 @@
 
 #include "frame/AppController.h"
 #include "frame/DesignController.h"
+#include "pages/InputPage.h"
 #include "pages/SummaryPage.h"
 #include "summary/SummaryPresenter.h"
 #include "support/Files.h"
@@ -74,6 +75,8 @@ struct Window {
             corrosion.state.ProjectKind = ProjectValueKind::Losses;
             corrosion.state.ProjectLoss[kFront].mm = 2.0;
             corrosion.state.ProjectLoss[kBack].mm = 1.0;
+            corrosion.state.ProjectLoss[kFront].mils = 2.0 / 0.025399956;
+            corrosion.state.ProjectLoss[kBack].mils = 1.0 / 0.025399956;
             controller->design().setCorrosion(corrosion);
             main->findChild<VerificationSession*>()->showCurrentSection();
         }

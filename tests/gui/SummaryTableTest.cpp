@@ -239,7 +239,7 @@ TEST(SummaryTable, TheLightestPassingSectionOfEachGradeIsTinted) {
     EXPECT_EQ(w.item(QStringLiteral("U 10"), QStringLiteral("S240GP"))->toolTip(),
               QStringLiteral("EN text 118: 100.0 kg/m\u00b2"));
     EXPECT_TRUE(w.label("Lbl_LightestPassing")
-                    .startsWith(QStringLiteral("EN text 118: Z 10 | S355GP | 100.0 kg/m\u00b2 | Sf = ")))
+                    .startsWith(QStringLiteral("EN text 118:\nZ 10 | S355GP\n100.0 kg/m\u00b2 | Sf = ")))
         << w.label("Lbl_LightestPassing").toStdString();
 
     // Nothing passes: no tint, and the notes say so.

@@ -115,6 +115,10 @@ void FillSummaryGrid(QTableWidget* grid, const SectionDatabase& db, const Langua
 }
 
 void FitSummaryGrid(QTableWidget* grid, double scale) {
+    // A little room between the numbers and the cell borders, at every scale.
+    const QString padding =
+        QStringLiteral("QTableView::item { padding-left: %1px; padding-right: %1px; }").arg(scaled(4, scale));
+    if (grid->styleSheet() != padding) grid->setStyleSheet(padding);
     const QFontMetrics metrics(grid->font());
     QFont boldFont = grid->font();
     boldFont.setBold(true);
@@ -126,7 +130,7 @@ void FitSummaryGrid(QTableWidget* grid, double scale) {
     QHeaderView* header = grid->horizontalHeader();
     int total = 0;
     if (grid->columnCount() > 0) {
-        header->resizeSection(0, std::max(scaled(50, scale), widest + scaled(15, scale)));
+        header->resizeSection(0, std::max(scaled(50, scale), widest + scaled(23, scale)));
         total += header->sectionSize(0);
     }
     for (int c = 1; c < grid->columnCount(); ++c) {
@@ -139,7 +143,7 @@ void FitSummaryGrid(QTableWidget* grid, double scale) {
             if (const QTableWidgetItem* cell = grid->item(k, c))
                 cells = std::max(cells, (isBold ? boldMetrics : metrics).horizontalAdvance(cell->text()));
         header->resizeSection(c, std::max({scaled(50, scale), static_cast<int>(std::lround(1.25 * text)),
-                                           cells + scaled(10, scale)}));
+                                           cells + scaled(16, scale)}));
         total += header->sectionSize(c);
     }
     const int rowHeight = metrics.height() + scaled(6, scale);

@@ -205,8 +205,14 @@ void SummaryPresenter::showLosses() {
 
 void SummaryPresenter::showNotes() {
     const DisplayUnits units(m_frame.metricUnits() ? UnitChoice::Metric : UnitChoice::Imperial);
-    controls().lightest->setText(
-        Q(LightestPassingNote(m_frame.app.Texts, m_summary, units, m_design.context().format)));
+    // On three lines in the narrow notes group: the text, section and grade, mass and value.
+    QString note = Q(LightestPassingNote(m_frame.app.Texts, m_summary, units, m_design.context().format));
+    const qsizetype colon = note.lastIndexOf(QStringLiteral(": "), note.indexOf(QStringLiteral(" | ")));
+    QStringList parts = note.mid(colon + 2).split(QStringLiteral(" | "));
+    if (colon > 0 && parts.size() == 4)
+        note = note.left(colon + 1) + QLatin1Char('\n') + parts[0] + QStringLiteral(" | ") + parts[1] +
+               QLatin1Char('\n') + parts[2] + QStringLiteral(" | ") + parts[3];
+    controls().lightest->setText(note);
 }
 
 void SummaryPresenter::cellSelected(int row) {

@@ -99,9 +99,14 @@ int main(int argc, char* argv[]) {
     corrosion.state.ProjectKind = ProjectValueKind::Losses;
     corrosion.state.ProjectLoss[kFront].mm = 2.0;
     corrosion.state.ProjectLoss[kBack].mm = 1.0;
+    corrosion.state.ProjectLoss[kFront].mils = 2.0 / 0.025399956; // imperial units read the mils
+    corrosion.state.ProjectLoss[kBack].mils = 1.0 / 0.025399956;
     controller.design().setCorrosion(corrosion);
     w->findChild<VerificationSession*>()->showCurrentSection();
     settle();
+    const DesignEvaluation& r = controller.design().result();
+    std::printf("section %d loss %.3f mm, W_el %.1f -> %.1f\n", r.section, r.lossTotal, r.record.WelIni,
+                r.record.WelRed);
     const QString tag = QString("%1/summary-%2-%3-%4-%5-%6")
                             .arg(out, style, metric ? "m" : "imp", scaleText, ec3 ? "ec3" : "asd", language);
     w->tabs()->setCurrentWidget(w->summaryPage());
