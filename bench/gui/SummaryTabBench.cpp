@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -43,7 +44,10 @@ struct Window {
     Window(bool ec3, bool reduced) {
         const std::filesystem::path path = folder.path().toStdString();
         tarnello::test::CopyProgramFolder(TARNELLO_PROGRAM_DIR, path);
-        tarnello::test::WriteFile(path / (QCoreApplication::applicationName().toStdString() + ".INI"),
+        // Named after the program file: the first window renames the application.
+        const std::string program =
+            QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+        tarnello::test::WriteFile(path / (program + ".INI"),
                                   tarnello::test::SettingsText({{"Idioma", "EN"},
                                                                 {"AideScreenSize", "1"},
                                                                 {"AideDesignEC3_5", ec3 ? "1" : "0"},
@@ -55,7 +59,7 @@ struct Window {
         if (!controller->acceptDisclaimer()) return;
         main = controller->mainWindow();
         main->findChild<QComboBox*>(QStringLiteral("CB_SSPType"))->setCurrentIndex(0);
-        main->findChild<QListWidget*>(QStringLiteral("LB_SSP"))->setCurrentRow(0);
+        main->findChild<QListWidget*>(QStringLiteral("LB_SSP"))->setCurrentRow(3);
         const auto type = [this](const char* field, const char* text) {
             main->findChild<QLineEdit*>(QLatin1String(field))->setText(QLatin1String(text));
         };
@@ -85,15 +89,27 @@ struct Window {
     }
 };
 
+// One window per configuration, opened at the first repetition and kept for the others.
+Window& WindowFor(bool ec3, bool reduced) {
+    static std::unique_ptr<Window> windows[2][2];
+    std::unique_ptr<Window>& window = windows[ec3][reduced];
+    if (!window) window = std::make_unique<Window>(ec3, reduced);
+    return *window;
+}
+
 void ShowTab(benchmark::State& state, bool ec3, bool reduced) {
-    Window window(ec3, reduced);
+    Window& window = WindowFor(ec3, reduced);
     if (!window.main) {
         state.SkipWithError("the main window did not open");
         return;
     }
     QTabWidget* tabs = window.main->tabs();
     auto* presenter = window.main->findChild<SummaryPresenter*>();
-    if (reduced) {
+    if (!tabs->isTabEnabled(window.main->tabIndex("TabSheetSFTable"))) {
+        state.SkipWithError("the summary tab is closed: the design has no results");
+        return;
+    }
+    if (reduced && !presenter->summary().Reduced) {
         tabs->setCurrentWidget(window.main->summaryPage());
         window.main->summaryPage()->controls().reduced->click();
     }

@@ -149,7 +149,8 @@ std::string SummaryTableCsv(const SectionDatabase& db, const DesignSummaryTable&
             const bool number = showsNumber(value) && code > 0;
             line.push_back(number ? plain(summary.outcome(static_cast<int>(k), static_cast<int>(c)).Value, 2)
                                   : std::string());
-            std::string marks = showsNumber(value) ? std::string() : cattext::Trim(value);
+            // A grade the section is not rolled in shows only its mark, as in the grid.
+            std::string marks = showsNumber(value) || code <= 0 ? std::string() : cattext::Trim(value);
             const std::string available = availabilityMark(code);
             if (!available.empty()) marks += (marks.empty() ? "" : " ") + available;
             line.push_back(marks);

@@ -28,7 +28,8 @@ std::string SummaryTableClipboardText(const DesignSummaryTable& summary, const L
 // The CSV file: lines "family", "method", "mode", the losses (and with ASD the limits), the lightest
 // passing cell, then a header "section,mass,<grade>,<grade> marks,..." and one line per section. A value
 // is written where the grid shows a number; the marks column holds the cell's other texts ("----", ">>>",
-// "--4--", "N/A") and its availability marks ("(°)", "°°", "°°°").
+// "--4--", "N/A") and its availability marks ("(°)" alone for a grade the section is not rolled in, "°°",
+// "°°°").
 std::string SummaryTableCsv(const SectionDatabase& db, const DesignSummaryTable& summary,
                             const SummaryExportHeading& heading, const DisplayUnits& units);
 

@@ -85,7 +85,8 @@ TEST(SummaryTable, FamilyAllHasAColumnPerGradeWithTheMarksAndTheLegend) {
     EXPECT_EQ(w.grid()->item(1, 0)->text(), QStringLiteral(" Z 20**"));
     // Not rolled, on request, minimum order: the marks of the availability codes.
     EXPECT_EQ(w.cell("U 10", "ASTM A 690"), QStringLiteral(" (") + kDegree + QLatin1Char(')'));
-    EXPECT_TRUE(w.cell("Z 20**", "S355GP").endsWith(kDegree + kDegree)) << w.cell("Z 20**", "S355GP").toStdString();
+    EXPECT_TRUE(w.cell("Z 20**", "S355GP").endsWith(kDegree + kDegree))
+        << w.cell("Z 20**", "S355GP").toStdString();
     EXPECT_TRUE(w.cell("Z 20**", "Vela 355").endsWith(kDegree + kDegree + kDegree));
     EXPECT_EQ(w.item("U 10", "S240GP")->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_EQ(w.grid()->item(0, 0)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));

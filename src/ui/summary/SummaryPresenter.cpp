@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -185,6 +186,7 @@ void SummaryPresenter::rebuild() {
         Q(m_summary.Table.Legend).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
     showLosses();
     showNotes();
+    fitGroupTitles();
     if (row >= 0 && row < c.grid->rowCount() && column >= 0 && column < c.grid->columnCount())
         c.grid->setCurrentCell(row, column);
     m_window.statusLine()->setBounds(QString());
@@ -201,6 +203,16 @@ void SummaryPresenter::showLosses() {
     c.loss->setText(Q(table.LossLabel));
     c.tessivarLoss->setText(Q(table.TessivarLossLabel));
     c.a690Loss->setText(Q(table.A690LossLabel));
+}
+
+void SummaryPresenter::fitGroupTitles() {
+    // A group box's title is not part of its size hint: the side column is kept wide enough for the
+    // longest one in the language and scale in force.
+    const SummaryControls& c = controls();
+    for (QGroupBox* box : {c.mode, c.tessivarGroup, c.a690Group, c.lossGroup}) {
+        const int title = QFontMetrics(box->font()).horizontalAdvance(box->title());
+        box->setMinimumWidth(title + static_cast<int>(30 * scale()));
+    }
 }
 
 void SummaryPresenter::showNotes() {

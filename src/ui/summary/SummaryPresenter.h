@@ -56,6 +56,7 @@ private:
     void cellSelected(int row);
     void showLosses();
     void showNotes();
+    void fitGroupTitles();
     void copyTable();
     void askAndSaveCsv();
     double scale() const;
