@@ -129,6 +129,32 @@ void ShowTab(benchmark::State& state, bool ec3, bool reduced) {
     state.counters["cells"] = double(presenter->summary().Table.Values.size());
 }
 
+// The parts of a show: the build written into the grid (no paint), and the paint of the tab alone.
+void Part(benchmark::State& state, bool paint) {
+    Window& window = WindowFor(true, false);
+    if (!window.main) {
+        state.SkipWithError("the main window did not open");
+        return;
+    }
+    window.main->tabs()->setCurrentWidget(window.main->summaryPage());
+    auto* presenter = window.main->findChild<SummaryPresenter*>();
+    for (auto _ : state) {
+        if (paint)
+            window.main->repaint();
+        else
+            presenter->rebuild();
+    }
+}
+
+void BM_SummaryTabRebuildOnly(benchmark::State& state) {
+    Part(state, false);
+}
+void BM_SummaryTabPaintOnly(benchmark::State& state) {
+    Part(state, true);
+}
+BENCHMARK(BM_SummaryTabRebuildOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryTabPaintOnly)->Unit(benchmark::kMillisecond);
+
 void BM_SummaryTabAllFamiliesEC3(benchmark::State& state) {
     ShowTab(state, true, false);
 }
@@ -140,14 +166,17 @@ void BM_SummaryTabAllFamiliesASD(benchmark::State& state) {
 }
 BENCHMARK(BM_SummaryTabAllFamiliesEC3)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(30)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SummaryTabAllFamiliesEC3Reduced)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(30)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SummaryTabAllFamiliesASD)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(30)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

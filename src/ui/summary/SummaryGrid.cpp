@@ -123,10 +123,21 @@ void FitSummaryGrid(QTableWidget* grid, double scale) {
     QFont boldFont = grid->font();
     boldFont.setBold(true);
     const QFontMetrics boldMetrics(boldFont);
-    int widest = 0;
-    for (int k = 0; k < grid->rowCount(); ++k)
-        if (const QTableWidgetItem* item = grid->item(k, 0))
-            widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+    // Measuring every text would dominate a rebuild: only the longest texts of a column (by characters)
+    // are measured, which finds the widest one in any font whose digits share one width.
+    const auto widestOf = [grid](int column, const QFontMetrics& m) {
+        qsizetype longest = 0;
+        for (int k = 0; k < grid->rowCount(); ++k)
+            if (const QTableWidgetItem* item = grid->item(k, column))
+                longest = std::max(longest, item->text().size());
+        int widest = 0;
+        for (int k = 0; k < grid->rowCount(); ++k)
+            if (const QTableWidgetItem* item = grid->item(k, column);
+                item && item->text().size() + 1 >= longest)
+                widest = std::max(widest, m.horizontalAdvance(item->text()));
+        return widest;
+    };
+    const int widest = widestOf(0, metrics);
     QHeaderView* header = grid->horizontalHeader();
     int total = 0;
     if (grid->columnCount() > 0) {
@@ -138,10 +149,7 @@ void FitSummaryGrid(QTableWidget* grid, double scale) {
         const bool isBold = item && item->font().bold();
         const int text = item ? (isBold ? boldMetrics : metrics).horizontalAdvance(item->text()) : 0;
         // The cells' own texts ("0.87°°°", " (°)") must fit as well.
-        int cells = 0;
-        for (int k = 0; k < grid->rowCount(); ++k)
-            if (const QTableWidgetItem* cell = grid->item(k, c))
-                cells = std::max(cells, (isBold ? boldMetrics : metrics).horizontalAdvance(cell->text()));
+        const int cells = widestOf(c, isBold ? boldMetrics : metrics);
         header->resizeSection(c, std::max({scaled(50, scale), static_cast<int>(std::lround(1.25 * text)),
                                            cells + scaled(16, scale)}));
         total += header->sectionSize(c);

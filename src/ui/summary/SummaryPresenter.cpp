@@ -162,10 +162,13 @@ void SummaryPresenter::rebuild() {
     c.progress->show();
     QElapsedTimer timer;
     timer.start();
+    c.progress->setRange(0, 0);
+    // The bar paints itself at every new value: it is moved only once a build is slow enough to be seen.
     auto step = [&](int value, int maximum, bool repaintWindow) {
+        if (timer.elapsed() <= kVisibleProgressMs) return;
         c.progress->setRange(0, maximum);
         c.progress->setValue(value);
-        if (repaintWindow && timer.elapsed() > kVisibleProgressMs) m_window.repaint();
+        if (repaintWindow) m_window.repaint();
     };
     const SummaryProgress progress(step);
     try {
