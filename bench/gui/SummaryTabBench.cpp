@@ -84,7 +84,7 @@ struct Window {
             controller->design().setCorrosion(corrosion);
             main->findChild<VerificationSession*>()->showCurrentSection();
         }
-        QTest::qWaitForWindowExposed(main);
+        if (!QTest::qWaitForWindowExposed(main)) main = nullptr;
         QCoreApplication::processEvents();
     }
 };
