@@ -25,8 +25,8 @@ namespace {
 
 constexpr std::array<const char*, 8> kCodes = {"EN", "FR", "DE", "ES", "PL", "IT", "PT", "RU"};
 // Text numbers no part of the program fetches; they hold the placeholder in every language.
-const std::set<int> kUnusedTexts = {77,  78,  118, 153, 192, 199, 212, 213, 218, 229, 235, 242,
-                                    266, 268, 300, 301, 302, 303, 304, 313, 314, 327, 328};
+const std::set<int> kUnusedTexts = {192, 199, 212, 213, 218, 229, 235, 242, 266, 268,
+                                    300, 301, 302, 303, 304, 313, 314, 327, 328};
 constexpr const char* kPlaceholder = "-";
 constexpr int kLastText = 333;
 constexpr int kFileLines = kLastText + 2; // texts 0..333 and the check number
