@@ -61,6 +61,7 @@ void BuildDesignSummary(const DesignContext& context, const DesignInputs& inputs
             static_cast<std::size_t>(row) * table.Columns.size() + static_cast<std::size_t>(column);
         if (out.Outcomes.size() <= index) out.Outcomes.resize(index + 1);
         SummaryCellOutcome& outcome = out.Outcomes[index];
+        outcome.Evaluated = true;
         const int classUsed = reduced ? result.ClassRed : result.ClassIni;
         const bool excluded = !ec3 && asd.ExcludeClass4 && classUsed == 4;
         outcome.Passes = result.Passed && !excluded && availability(db, cell.Section, cell.Grade) > 0;

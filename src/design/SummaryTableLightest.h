@@ -12,6 +12,7 @@
 namespace tarnello {
 
 struct SummaryCellOutcome {
+    bool Evaluated = false; // verified (a row without actions or data is not)
     // The section passes in this grade and is rolled in it: the cell shows its number (or ">>>" above
     // SfMax); never a failed, excluded, unavailable or "N/A" cell.
     bool Passes = false;

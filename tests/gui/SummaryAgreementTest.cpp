@@ -182,6 +182,13 @@ void expectAgreement(const RankDesign& d) {
         line = line.trimmed();
     shown.removeAll(QString());
     EXPECT_EQ(shown, legend);
+    // The lightest passing section, shown on three lines.
+    QString note = Find<QLabel>(window, "Lbl_LightestPassing")->text();
+    if (const qsizetype first = note.indexOf(QLatin1Char('\n')); first >= 0)
+        note.replace(first, 1, QLatin1Char(' '));
+    if (const qsizetype second = note.indexOf(QLatin1Char('\n')); second >= 0)
+        note.replace(second, 1, QStringLiteral(" | "));
+    EXPECT_EQ(note, cli.value(QStringLiteral("note")).toString());
     if (d.reduced) {
         const QJsonObject loss = cli.value(QStringLiteral("loss")).toObject();
         const SummaryTable& table = window->findChild<SummaryPresenter*>()->summary().Table;
