@@ -88,8 +88,10 @@ SummaryPresenter::SummaryPresenter(AppController& controller, MainWindow& window
     });
     connect(&m_design, &DesignController::evaluated, this, &SummaryPresenter::followInputDivisor);
     // The scale changes the grid's font: the widths and the height follow.
-    connect(window.scaleSlider(), &QSlider::valueChanged, this,
-            [this] { FitSummaryGrid(controls().grid, scale()); });
+    connect(window.scaleSlider(), &QSlider::valueChanged, this, [this] {
+        FitSummaryGrid(controls().grid, scale());
+        fitGroupTitles();
+    });
     markChecked(c.initial);
     markChecked(c.reduced);
 }
