@@ -89,6 +89,8 @@ inline constexpr int kTextReduceFyToClass3 = 73;           // "reduce fy to obta
 inline constexpr int kTextReportUtilisationRatio = 74;     // "Utilisation ratio"
 inline constexpr int kTextReportNotCompleted = 75;         // "The report could not be completed."
 inline constexpr int kTextReportErrorChoice = 76;          // "Yes: end the printout here. Abort: cancel..."
+inline constexpr int kTextCopyTable = 77;                  // "Copy table"
+inline constexpr int kTextSaveTableAsCsv = 78;             // "Save as CSV…"
 
 // Units, corrosion and the front-loss divisors.
 inline constexpr int kTextSteelGradeYieldStrength = 79;       // "Steel grade, yield strength"
@@ -134,6 +136,7 @@ inline constexpr int kTextDesignShearForceVEd = 114;             // "Design shea
 inline constexpr int kTextBendingMomentAboveMaximum = 115;       // "Bending moment above the allowed..."
 inline constexpr int kTextAxialForceAboveMaximum = 116;          // "Axial force above the allowed maximum!"
 inline constexpr int kTextShearForceAboveMaximum = 117;          // "Shear force above the allowed maximum!"
+inline constexpr int kTextLightestPassingSection = 118;          // "Lightest passing section"
 inline constexpr int kTextMaximumPileLengthOfSection = 119;      // "Maximum pile length of this section"
 inline constexpr int kTextAboutDesignOfSections = 120;           // "Design of steel sheet pile sections"
 inline constexpr int kTextAboutDesignMethods = 121;              // "to EN 1993-5 or allowable stress design,"
@@ -170,6 +173,7 @@ inline constexpr int kTextShearAreaOfOneWeb = 149;        // "shear area of one 
 inline constexpr int kTextFirstMomentOfArea = 150;        // "first moment of area"
 inline constexpr int kTextSectionDimensionR0 = 151;       // "section dimension r_0 (catalogue value)"
 inline constexpr int kTextMassPerSquareMetreOfWall = 152; // "mass of steel per square metre of wall"
+inline constexpr int kTextFileNotWritten = 153;           // "The file could not be written:"
 inline constexpr int kTextServiceLifeReset = 154;         // "Service life reset to 0: it exceeds the..."
 inline constexpr int kTextFileMissingOrChanged = 155;     // "A file of the program is missing or has..."
 inline constexpr int kTextRestoreOrReinstallFile = 156;   // "Please restore or reinstall this file:"

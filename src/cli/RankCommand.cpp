@@ -10,6 +10,7 @@
 #include "cli/OutputWriters.h"
 #include "cli/TextTable.h"
 #include "corrosion/LossModel.h"
+#include "design/SummaryTableLightest.h"
 #include "design/SummaryTableRun.h"
 #include "sections/Catalogue.h"
 #include "sections/SteelGrades.h"
@@ -88,29 +89,11 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
                          " mm lies beyond the last tabulated loss step of " + ShortNumber(db.MaxLoss) +
                          " mm");
 
-    // The table, and the numbers behind its cells by row and column for the JSON output.
-    SummaryTable table;
-    // Plain names rather than a structured binding: the lambda below captures them (clang 14 refuses that).
-    const std::pair<int, int> range = FamilyRange(db, family);
-    const int first = range.first;
-    const int last = range.second;
-    std::vector<std::optional<double>> values;
-    std::vector<int> columnOfGrade;
-    auto keep = [&](const SummaryCellInput& cell, const SummaryCellResult& result) {
-        if (columnOfGrade.empty()) {
-            values.assign(static_cast<std::size_t>(std::max(last - first + 1, 0)) * table.Columns.size(), {});
-            columnOfGrade.assign(static_cast<std::size_t>(db.GradeCount), -1);
-            for (std::size_t c = 0; c < table.Columns.size(); ++c)
-                columnOfGrade[static_cast<std::size_t>(table.Columns[c].Grade)] = static_cast<int>(c);
-        }
-        const std::size_t index =
-            static_cast<std::size_t>(cell.Section - first) * table.Columns.size() +
-            static_cast<std::size_t>(columnOfGrade[static_cast<std::size_t>(cell.Grade)]);
-        values[index] = ec3 ? result.UtilisationRatio : (reduced ? result.SfRed : result.SfIni);
-    };
-    const SummaryCellObserver observe(keep);
-    BuildDesignSummaryTable(design, inputs, family, -1, table, &observe);
-    values.resize(table.RowSections.size() * table.Columns.size());
+    // The table with the numbers behind its cells and the lightest passing section, as the window builds it.
+    DesignSummaryTable summary;
+    BuildDesignSummary(design, inputs, family, -1, summary);
+    const SummaryTable& table = summary.Table;
+    const std::string lightestNote = LightestPassingNote(context.texts(), summary, units, design.format);
 
     const std::string familyName = family == 0
                                        ? context.texts().Text(kTextAllFamilies)
@@ -161,8 +144,8 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
                     .member("grade", DisplayName(db.GradeNames[static_cast<std::size_t>(g)]))
                     .member("text", table.ShownCell(static_cast<int>(k), static_cast<int>(c)));
                 json.key("value");
-                const auto& value = values[k * table.Columns.size() + c];
-                value ? json.value(*value) : json.null();
+                const SummaryCellOutcome& outcome = summary.outcome(static_cast<int>(k), static_cast<int>(c));
+                outcome.Evaluated ? json.value(outcome.Value) : json.null();
                 json.member(
                     "availability",
                     static_cast<int>(
@@ -175,7 +158,20 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
         json.key("legend").beginArray();
         for (const std::string& line : legend)
             json.value(line);
-        json.endArray().endObject().finish();
+        json.endArray();
+        json.key("lightest");
+        if (summary.Lightest.Row >= 0) {
+            const SummaryLightestCell& best = summary.Lightest;
+            json.beginObject()
+                .member("section", Trimmed(table.RowNames[static_cast<std::size_t>(best.Row)]))
+                .member("grade", Trimmed(table.Columns[static_cast<std::size_t>(best.Column)].Header))
+                .member("mass_kg_m2", best.MassKgM2)
+                .member("value", best.Value)
+                .endObject();
+        } else {
+            json.null();
+        }
+        json.member("note", lightestNote).endObject().finish();
         break;
     }
     case OutputFormat::Csv: {
@@ -202,6 +198,7 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
         text.print(context.out);
         for (const std::string& line : legend)
             context.out << line << "\n";
+        context.out << lightestNote << "\n";
         break;
     }
     }

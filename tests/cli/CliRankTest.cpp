@@ -68,6 +68,9 @@ TEST(CliRank, CellsAreTheVerificationsOfEachSectionAndGrade) {
     EXPECT_GT(passingCells, 0);
     EXPECT_GT(failingCells, 0); // Z 10 in S240GP: 300 kNm/m > 1200 * 240 / 1.0 / 1000 = 288
     EXPECT_EQ(doc["legend"].array().size(), 3u);
+    // The lightest passing section of the table (all three weigh 100, 120 and 100 kg/m²).
+    EXPECT_EQ(doc["lightest"]["section"].string(), "Z 10");
+    EXPECT_NE(doc["note"].string().find("Z 10 | "), std::string::npos) << doc["note"].string();
 }
 
 TEST(CliRank, AsdLimitsReducedModeAndFormats) {

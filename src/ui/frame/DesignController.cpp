@@ -112,6 +112,10 @@ void DesignController::setCorrosion(const CorrosionInputs& corrosion) {
     edit().corrosion = corrosion;
 }
 
+void DesignController::setSummaryTable(const SummaryTableOptions& options) {
+    edit().summaryTable = options;
+}
+
 void DesignController::setSection(int section) {
     edit().choice.section = section;
 }

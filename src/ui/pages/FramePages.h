@@ -3,6 +3,7 @@
 // the presenters of the corrosion rates, results, summary table and charts.
 
 #include "pages/Page.h"
+#include "pages/SummaryPage.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -64,12 +65,6 @@ class ResultsPage : public Page { // TabSheetResults
     Q_OBJECT
 public:
     explicit ResultsPage(QWidget* parent = nullptr);
-};
-
-class SummaryPage : public Page { // TabSheetSFTable
-    Q_OBJECT
-public:
-    explicit SummaryPage(QWidget* parent = nullptr);
 };
 
 class ChartsPage : public Page { // TabSheetChart
