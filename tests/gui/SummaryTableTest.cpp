@@ -305,7 +305,7 @@ TEST(SummaryTable, CopyAndSaveAsCsvWriteTheTableAsShown) {
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("table"));
-    w.folder.dialogs().files.push_back(path);
+    w.folder.dialogs().saveFiles.push_back(path);
     w.controls().saveCsv->trigger();
     QFile file(path + QStringLiteral(".csv")); // the extension is added
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -344,7 +344,7 @@ TEST(SummaryTable, CopyAndSaveAsCsvWriteTheTableAsShown) {
     EXPECT_EQ(lines[headerLine + 3].section(QLatin1Char(','), 6, 7), QString(",(") + kDegree + ")");
 
     // A file that cannot be written: the user is told, with the path.
-    w.folder.dialogs().files.push_back(folder.filePath(QStringLiteral("missing/table.csv")));
+    w.folder.dialogs().saveFiles.push_back(folder.filePath(QStringLiteral("missing/table.csv")));
     w.controls().saveCsv->trigger();
     ASSERT_FALSE(w.folder.dialogs().messages.isEmpty());
     EXPECT_TRUE(w.folder.dialogs().messages.last().startsWith(QStringLiteral("EN text 153\n")));

@@ -112,10 +112,6 @@ void DesignController::setCorrosion(const CorrosionInputs& corrosion) {
     edit().corrosion = corrosion;
 }
 
-void DesignController::setSummaryTable(const SummaryTableOptions& options) {
-    edit().summaryTable = options;
-}
-
 void DesignController::setSection(int section) {
     edit().choice.section = section;
 }

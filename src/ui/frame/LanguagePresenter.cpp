@@ -146,7 +146,9 @@ void LanguagePresenter::relabel() {
                    FormatFixed(state.app.Design.asd.options.SfMin, 2),
                0);
     setCaption("E_ServiceLife", m_controller.text(kTextServiceLife), 0);
-    relabelStatusLine();
+    // A message of an earlier action was written in the previous language: it goes.
+    m_window.statusLine()->setMessage(QString());
+    m_window.statusLine()->setHint(QString());
     // 9: with the database present the tabs relabel their lists and recompute.
     const bool withDatabase = state.databaseLoaded && state.app.Database.SectionCount > 0;
     if (withDatabase)
@@ -154,14 +156,13 @@ void LanguagePresenter::relabel() {
             state.app.Database.GradeRemarkText[static_cast<std::size_t>(c)] =
                 " " + m_controller.text(kTextFirstGradeRemark + c).toStdString();
     emit m_controller.languageLoaded(withDatabase);
+    // Last, once the tabs have relabelled and recomputed: the bounds of the field being edited, written
+    // again in the new language.
+    relabelStatusBounds();
 }
 
-void LanguagePresenter::relabelStatusLine() {
-    // A message of an earlier action was written in the previous language: it goes. The bounds of the
-    // field being edited are written again in the new language.
+void LanguagePresenter::relabelStatusBounds() {
     StatusLine* status = m_window.statusLine();
-    status->setMessage(QString());
-    status->setHint(QString());
     bool editing = false;
     for (FieldProtocol* field : m_window.findChildren<FieldProtocol*>())
         editing = field->refreshBounds() || editing;

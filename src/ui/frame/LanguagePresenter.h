@@ -32,7 +32,7 @@ public:
 private:
     void relabel();
     void relabelStateCaptions();
-    void relabelStatusLine();
+    void relabelStatusBounds();
     void fillSortList();
     void fillExposureDescriptions();
     bool checkIntegrity();

@@ -30,9 +30,6 @@ public:
     QVBoxLayout* contentLayout() const { return m_contentLayout; }
     QToolButton* header() const { return m_header; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 signals:
     void headerClicked();
     void expandedChanged(bool expanded);
