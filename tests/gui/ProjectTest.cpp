@@ -9,6 +9,8 @@
 #include "frame/ProjectPresenter.h"
 #include "widgets/NumberBox.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -109,9 +111,13 @@ TEST(Project, AFileSavedByTheCommandLineToolOpensWithItsResults) {
         "--units", "imperial", "verify", "--section", "U500-260-8.5", "--grade", "ASTM A 572 Gr 50", "--med", "61.5",
         "--ved", "12.3", "--ned", "20", "--buckling-length", "30.5", "--beta-b", "0.8", "--beta-d", "0.7",
         "--gamma-set", "0", "--service-life", "50", "--front-rate", "1.2", "--back-rate", "0.5"};
+    // The annex tables: the front face in sea water, the back in soil, with a protection of the front.
+    const QStringList tablesDesign = {
+        "verify", "--section", "Z630-320-9.5", "--grade", "S355GP", "--med", "300", "--ved", "120",
+        "--service-life", "50", "--front", "water:1", "--back", "soil:2", "--protection-front", "10"};
     // clang-format on
     const std::pair<bool, QStringList> designs[] = {
-        {true, kEc3Design}, {false, asdDesign}, {true, imperialDesign}};
+        {true, kEc3Design}, {false, asdDesign}, {true, imperialDesign}, {true, tablesDesign}};
     for (const auto& [ec3, design] : designs) {
         SCOPED_TRACE(design.join(QLatin1Char(' ')).toStdString());
         ProjectWindow w(ec3);
@@ -146,6 +152,18 @@ TEST(Project, AFileSavedByTheCommandLineToolOpensWithItsResults) {
             EXPECT_EQ(w.label("Lbl_Result_SF_Ini"), CheckText(cli, "sf_initial"));
             EXPECT_EQ(w.label("Lbl_Result_SF_Red"), CheckText(cli, "sf_reduced"));
         }
+        // The corrosion controls show the inputs the design was evaluated with.
+        const CorrosionState& corrosion = w.app->design().inputs().corrosion.state;
+        EXPECT_EQ(w.window->findChild<QAbstractButton*>(QStringLiteral("SW_EC3_5"))->isChecked(),
+                  corrosion.UseTables);
+        EXPECT_EQ(w.window->findChild<QComboBox*>(QStringLiteral("CB_Front_Detail"))->currentIndex(),
+                  corrosion.DetailFront);
+        EXPECT_EQ(w.window->findChild<QComboBox*>(QStringLiteral("CB_Back_Detail"))->currentIndex(),
+                  corrosion.DetailBack);
+        const QString frontExposure = QStringLiteral("RB_Front_%1").arg(int(corrosion.ExposureFront));
+        EXPECT_TRUE(w.window->findChild<QAbstractButton*>(frontExposure)->isChecked());
+        EXPECT_EQ(w.window->findChild<QComboBox*>(QStringLiteral("CE_ServiceLife"))->currentText().trimmed(),
+                  QString::number(corrosion.ServiceLife));
         // Opening leaves no unsaved change; the title names the file.
         EXPECT_FALSE(w.window->isWindowModified());
         EXPECT_TRUE(w.window->windowTitle().contains(QStringLiteral("quay.tarnello")))

@@ -245,6 +245,54 @@ int CorrosionPresenter::annexLastYears() const {
     return annexes[std::size_t(index)].AnnexYears.back();
 }
 
+// ---- A whole set of inputs --------------------------------------------------------------------------
+
+void CorrosionPresenter::applyInputs(const CorrosionState& wanted) {
+    const Scope scope(*this);
+    // The rate source and the annex first: they refill the lists the other choices pick from.
+    if (m_rateSwitch->isChecked() != wanted.UseTables) m_rateSwitch->setChecked(wanted.UseTables);
+    if (wanted.AnnexIndex >= 0 && wanted.AnnexIndex < m_annex->count() &&
+        m_annex->currentIndex() != wanted.AnnexIndex)
+        m_annex->setCurrentIndex(wanted.AnnexIndex);
+    for (int face = 0; face < 2; ++face) {
+        const auto group =
+            static_cast<std::size_t>(face == kFront ? wanted.ExposureFront : wanted.ExposureBack);
+        if (group < m_exposure[face].size() && !m_exposure[face][group]->isChecked())
+            m_exposure[face][group]->setChecked(true);
+        const int detail = face == kFront ? wanted.DetailFront : wanted.DetailBack;
+        if (detail >= 0 && detail < m_detail[face]->count() && m_detail[face]->currentIndex() != detail)
+            m_detail[face]->setCurrentIndex(detail);
+    }
+    // The kind of project value before the service life: with losses the life is not asked for.
+    QRadioButton* kind = wanted.ProjectKind == ProjectValueKind::Rates ? m_projectRates : m_projectLosses;
+    if (!kind->isChecked()) kind->setChecked(true);
+    const auto choose = [](IntegerComboBox* box, int years) {
+        const QSignalBlocker block(box);
+        const int item = box->findText(YearsItem(years));
+        if (item >= 0)
+            box->setCurrentIndex(item);
+        else
+            box->setEditText(QString::number(years));
+        return item >= 0;
+    };
+    m_serviceLifePicked = choose(m_serviceLife, wanted.ServiceLife);
+    serviceLifeChanged();
+    for (int face = 0; face < 2; ++face) {
+        const int years = face == kFront ? wanted.ProtectionFront : wanted.ProtectionBack;
+        m_protectionPicked[face] = choose(m_protection[face], years);
+        protectionChanged(face);
+    }
+    // The project values as the file holds them (in mm), shown in the units of the window.
+    for (int face = 0; face < 2; ++face) {
+        m_design.setProjectValue(face, ProjectValueKind::Rates, wanted.ProjectRate[std::size_t(face)].mm);
+        m_design.setProjectValue(face, ProjectValueKind::Losses, wanted.ProjectLoss[std::size_t(face)].mm);
+    }
+    showProjectValues();
+    m_design.setReductionFactor(wanted.ReductionFactor);
+    showReductionGroup(true);
+    recompute();
+}
+
 // ---- Service life and protections -------------------------------------------------------------------
 
 void CorrosionPresenter::fillServiceLifeList() {

@@ -47,6 +47,9 @@ public:
     void showLossLine();
     // Opens the corrosion tables of the current annex in a window of their own.
     CorrosionTablesWindow* showTables();
+    // Sets every corrosion control to `wanted` (a design read from a file) through the controls' own
+    // handlers, in the order a user would choose them, so that controls and design inputs agree.
+    void applyInputs(const CorrosionState& wanted);
 
 private:
     // Handlers of the inputs; each ends in one evaluation.

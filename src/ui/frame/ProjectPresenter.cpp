@@ -1,4 +1,5 @@
 #include "frame/ProjectPresenter.h"
+#include "corrosion/CorrosionPresenter.h"
 
 #include "base/TextIds.h"
 #include "frame/AppController.h"
@@ -353,6 +354,8 @@ void ProjectPresenter::apply(const ProjectData& project) {
             protocol->box()->setText(value == 0 ? QStringLiteral("0") : ExactText(value / format.factor));
     }
     if (state.designMethodEC3()) c.interlocksWelded->setChecked(in.ec3.InterlocksWelded);
+    // The corrosion controls once the grade is chosen: its divisor group depends on it.
+    if (auto* corrosion = w.findChild<CorrosionPresenter*>()) corrosion->applyInputs(in.corrosion.state);
     c.filterSwitch->setChecked(in.choice.filterByResults);
     c.comments->setPlainText(QString::fromStdString(in.comments));
     session->showCurrentSection();
