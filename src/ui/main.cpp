@@ -1,11 +1,39 @@
-// The desktop program: the start style, the disclaimer, and the user-interface loop.
+// The desktop program: the start style, the disclaimer, and the user-interface loop; or, with
+// --export-pdf, the report of a project file written without a window.
 
 #include "frame/AppController.h"
+#include "report/ProjectReport.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// "tarnello --export-pdf OUT.pdf FILE.tarnello [--lang XX]": no window and no display needed.
+int ExportPdf(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    tarnello::ui::ProjectReportRequest request;
+    if (arguments.size() == 4 || (arguments.size() == 6 && arguments.at(4) == QLatin1String("--lang"))) {
+        request.pdfPath = arguments.at(2);
+        request.projectPath = arguments.at(3);
+        if (arguments.size() == 6) request.languageCode = arguments.at(5).toUpper();
+    }
+    QString message;
+    const int status = tarnello::ui::ExportProjectReport(request, message);
+    if (!message.isEmpty()) std::fprintf(stderr, "%s\n", message.trimmed().toLocal8Bit().constData());
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 1 && std::strcmp(argv[1], "--export-pdf") == 0) return ExportPdf(argc, argv);
     QApplication application(argc, argv);
     tarnello::ui::AppController controller(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     controller.loadStartStyle(QDir::currentPath());

@@ -7,6 +7,7 @@
 #include "base/TextIds.h"
 #include "frame/DesignController.h"
 #include "frame/ProjectPresenter.h"
+#include "report/ReportPresenter.h"
 #include "widgets/NumberBox.h"
 
 #include <QAbstractButton>
@@ -176,6 +177,76 @@ TEST(Project, AFileSavedByTheCommandLineToolOpensWithItsResults) {
                                   QStringLiteral("verify"), QStringLiteral("--project")};
         EXPECT_EQ(RunCli(w.database(), json + QStringList{again}).out, saved.out);
     }
+}
+
+// The text of a PDF as pdftotext reads it, without the line that carries the time of printing.
+QString PdfTextWithoutTime(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000) && process.exitCode() == 0)
+        << "pdftotext on " << path.toStdString();
+    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.contains(QStringLiteral("Printed on")); });
+    return lines.join(QLatin1Char('\n'));
+}
+
+// "tarnello --export-pdf": the report of a file written without a window is the report the window prints
+// for the same file; a bad file writes nothing and says why.
+TEST(Project, AFileIsWrittenToAPdfReportWithoutAWindow) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("wall.tarnello"));
+    const QString headless = dir.filePath(QStringLiteral("headless.pdf"));
+    const QString shown = dir.filePath(QStringLiteral("window.pdf"));
+    // clang-format off
+    const QStringList design = {
+        "verify", "--section", "Z630-320-9.5", "--grade", "S355GP", "--med", "300", "--ved", "120", "--ned", "200",
+        "--buckling-length", "10", "--service-life", "50", "--front", "water:1", "--back", "soil:2"};
+    // clang-format on
+    ProjectWindow w(true);
+    ASSERT_LE(RunCli(w.database(), design + QStringList{QStringLiteral("--save-project"), file}).status, 1);
+
+    QProcess program;
+    program.start(QStringLiteral(TARNELLO_PROGRAM_DIR "/tarnello"),
+                  {QStringLiteral("--export-pdf"), headless, file});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+
+    // The window's report, from a program folder with the section's print sketch; a failure box answers
+    // Abort instead of waiting for a click.
+    struct NoKeeping : ReportDialogs {
+        QStringList errors;
+        bool keepAfterFailure(QWidget*, const QString&, const QString& message) override {
+            errors << message;
+            return false;
+        }
+    };
+    QDir().mkpath(w.folder.file(QStringLiteral("data/300")));
+    QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/data/300/Z630-320-9.5.png"),
+                w.folder.file(QStringLiteral("data/300/Z630-320-9.5.png")));
+    ASSERT_TRUE(w.project().openFile(file));
+    auto* report = w.window->findChild<ReportPresenter*>(QStringLiteral("ReportPresenter"));
+    ASSERT_NE(report, nullptr);
+    auto dialogs = std::make_unique<NoKeeping>();
+    const NoKeeping* failures = dialogs.get();
+    report->setDialogs(std::move(dialogs));
+    ASSERT_TRUE(report->exportPdfTo(shown)) << failures->errors.join('\n').toStdString();
+    const QString text = PdfTextWithoutTime(headless);
+    EXPECT_TRUE(text.contains(QStringLiteral("Z630-320-9.5"))) << text.toStdString();
+    EXPECT_EQ(text, PdfTextWithoutTime(shown));
+
+    // A file that is not a project: exit 2, one line naming it, no PDF.
+    const QString bad = dir.filePath(QStringLiteral("bad.tarnello"));
+    QFile badFile(bad);
+    ASSERT_TRUE(badFile.open(QIODevice::WriteOnly));
+    badFile.write("{ \"format\": ");
+    badFile.close();
+    const QString none = dir.filePath(QStringLiteral("none.pdf"));
+    program.start(QStringLiteral(TARNELLO_PROGRAM_DIR "/tarnello"),
+                  {QStringLiteral("--export-pdf"), none, bad});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("bad.tarnello")));
+    EXPECT_FALSE(QFile::exists(none));
 }
 
 TEST(Project, ABadFileChangesNothingAndSaysWhy) {

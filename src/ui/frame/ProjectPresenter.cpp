@@ -350,8 +350,12 @@ void ProjectPresenter::apply(const ProjectData& project) {
                              : entry.field == InputField::WallLength      ? in.quantities.WallLength
                                                                           : in.quantities.PileLength;
         const FieldFormat format = m_controller.inputFields()->format(entry, metric);
-        if (FieldProtocol* protocol = m_controller.inputFields()->protocol(entry.box))
+        if (FieldProtocol* protocol = m_controller.inputFields()->protocol(entry.box)) {
             protocol->box()->setText(value == 0 ? QStringLiteral("0") : ExactText(value / format.factor));
+            // Shown in the field's own format, as after typing and leaving it; the design keeps the
+            // exact value of the file.
+            if (protocol->rule().leaveText) protocol->show(protocol->rule().leaveText(*protocol->box()));
+        }
     }
     if (state.designMethodEC3()) c.interlocksWelded->setChecked(in.ec3.InterlocksWelded);
     // The corrosion controls once the grade is chosen: its divisor group depends on it.

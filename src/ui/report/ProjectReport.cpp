@@ -1,0 +1,88 @@
+#include "report/ProjectReport.h"
+
+#include "base/TextIds.h"
+#include "cli/CliErrors.h"
+#include "cli/CommandLine.h"
+#include "cli/ProgramData.h"
+#include "design/Evaluation.h"
+#include "project/ProjectFile.h"
+#include "report/ReportOutput.h"
+#include "report/ReportSource.h"
+
+#include <QFileInfo>
+
+namespace tarnello::ui {
+
+int ExportProjectReport(const ProjectReportRequest& request, QString& message) {
+    if (request.projectPath.isEmpty() || request.pdfPath.isEmpty()) {
+        message = QStringLiteral("usage: tarnello --export-pdf OUT.pdf FILE.tarnello");
+        return 2;
+    }
+    cli::GlobalOptions global;
+    global.languageCode = request.languageCode.toStdString();
+    cli::ProgramData data;
+    try {
+        data = cli::LoadProgramData(global);
+    } catch (const std::exception& error) {
+        message = QString::fromStdString(error.what());
+        return 3;
+    }
+    ProjectLoad load;
+    try {
+        load = ReadProjectFile(std::filesystem::path(request.projectPath.toStdString()), data.database);
+    } catch (const ProjectFileError& error) {
+        message = QString::fromStdString(error.what());
+        return 2;
+    }
+    for (const std::string& notice : load.notices)
+        message += QString::fromStdString(notice) + QLatin1Char('\n');
+
+    ReportSource source;
+    source.database = &data.database;
+    source.texts = &data.texts;
+    source.inputs = load.project.inputs;
+    source.units = load.project.units;
+    source.printFormulas = request.printFormulas;
+    source.printSketchFolder =
+        QString::fromStdString((data.programFolder / "data" / "300" / "").generic_string());
+    // The evaluation the window's design controller runs for the same inputs.
+    const DesignContext context{data.database, data.texts, source.units != UnitChoice::Imperial,
+                                source.format};
+    const int grade = source.inputs.choice.grade;
+    const bool gradeKnown = grade >= 0 && grade < int(data.database.GradeNames.size());
+    ComputeGradeLosses(context, source.inputs.corrosion, grade);
+    Evaluate(context, source.inputs, source.inputs.choice.section, gradeKnown ? grade : -1, source.evaluation,
+             true);
+    // The notes the data-input tab shows with the losses: the environment of each face from the annex
+    // tables, and the divisor of the front loss.
+    const CorrosionState& corrosion = source.inputs.corrosion.state;
+    const auto& annexes = data.database.Annexes;
+    if (corrosion.UseTables && corrosion.ServiceLife > 0 && corrosion.AnnexIndex >= 0 &&
+        corrosion.AnnexIndex < int(annexes.size())) {
+        const auto caption = [&](Exposure exposure, int detail) {
+            const auto& captions =
+                annexes[std::size_t(corrosion.AnnexIndex)].tables[std::size_t(exposure)].captions;
+            return detail >= 0 && detail < int(captions.size())
+                       ? QString::fromStdString(captions[std::size_t(detail)])
+                       : QString();
+        };
+        source.frontLossNote = caption(corrosion.ExposureFront, corrosion.DetailFront);
+        source.backLossNote = caption(corrosion.ExposureBack, corrosion.DetailBack);
+    }
+    if (corrosion.ReductionActive)
+        source.lossNote = QString::fromStdString(data.texts.Text(corrosion.Case == ReductionCase::A690
+                                                                     ? kTextA690FrontLossDivisor
+                                                                     : kTextTessivarFrontLossDivisor)) +
+                          QStringLiteral(": ") + QString::number(corrosion.ReductionFactor);
+    const int section = source.inputs.choice.section;
+    source.sectionListed = section >= 0 && section < data.database.SectionCount;
+
+    QString error;
+    if (!WriteReportPdf(source, QFileInfo(request.pdfPath).absoluteFilePath(), &error)) {
+        message += error;
+        return 3;
+    }
+    return 0;
+}
+
+} // namespace tarnello::ui
