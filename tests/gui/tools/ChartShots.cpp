@@ -2,6 +2,7 @@
 // and the chart exported as PNG and PDF:
 //   tarnello_chart_shots OUT PROGRAM_DIR STYLE m|imp SCALE ec3|asd SECTION [LOSS]
 // The language is EN unless TARNELLO_SHOTS_LANGUAGE names another code (RU, DE, ...).
+#include "ShotWindow.h"
 #include "charts/ChartPresenter.h"
 #include "frame/AppController.h"
 #include "frame/StyleManager.h"
@@ -22,52 +23,18 @@
 
 using namespace tarnello::ui;
 
-static void settle() {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 900)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-static void copyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (e.isDir())
-            copyFolder(e.filePath(), to + "/" + e.fileName());
-        else if (e.suffix() != "INI")
-            QFile::copy(e.filePath(), to + "/" + e.fileName());
-    }
-}
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 8) return 2;
     const QString out = argv[1], source = argv[2], style = argv[3], scale = argv[5], section = argv[7];
     const bool metric = QString(argv[4]) == "m";
-    const QString language = qEnvironmentVariableIsSet("TARNELLO_SHOTS_LANGUAGE")
-                                 ? qEnvironmentVariable("TARNELLO_SHOTS_LANGUAGE")
-                                 : QStringLiteral("EN");
+    const QString language = shots::ShotLanguage();
     const bool ec3 = QString(argv[6]) == "ec3";
     QDir().mkpath(out);
-    QTemporaryDir folder;
-    copyFolder(source, folder.path());
-    QFile settings(folder.path() + "/" +
-                   QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".INI");
-    settings.open(QIODevice::WriteOnly);
-    settings.write(
-        QStringLiteral("[Idioma]\r\nIdioma=%5\r\n[AideScreenSize]\r\nAideScreenSize=%1\r\n"
-                       "[AideDesignEC3_5]\r\nAideDesignEC3_5=%2\r\n[gamma_M0Sel]\r\ngamma_M0Sel=1.00\r\n"
-                       "[gamma_M1Sel]\r\ngamma_M1Sel=1.10\r\n[Style]\r\nStyle=%3\r\n[Units]\r\nMetric=%4\r\n"
-                       "[Units_fy_Metric]\r\nMPa=1\r\n")
-            .arg(scale, ec3 ? "1" : "0", style, metric ? "1" : "0", language)
-            .toUtf8());
-    settings.close();
-    AppController controller(folder.path() + "/");
-    controller.loadStartStyle(folder.path());
-    if (style == "Default") controller.styles().applyPlatformStyle();
-    controller.startDisclaimer();
-    if (!controller.acceptDisclaimer()) return 1;
-    MainWindow* w = controller.mainWindow();
-    settle();
+    shots::ShotProgram program(source, {style, metric, scale, ec3, language});
+    if (!program.started()) return 1;
+    MainWindow* w = program.window();
+    shots::Settle();
     auto* list = w->findChild<QListWidget*>("LB_SSP");
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text().contains(section)) {
@@ -75,7 +42,7 @@ int main(int argc, char* argv[]) {
             break;
         }
     w->tabs()->setCurrentWidget(w->chartsPage());
-    settle();
+    shots::Settle();
     auto* charts = w->findChild<ChartPresenter*>();
     auto* tabs = w->chartsPage()->controls().chartTabs;
     const QString tag = QString("%1/%2-%3-%4-%5-%6")
@@ -85,7 +52,7 @@ int main(int argc, char* argv[]) {
         if (!tabs->isTabVisible(t)) continue;
         tabs->setCurrentIndex(t);
         if (t == 4 && argc > 8) w->chartsPage()->controls().lossBox->setText(argv[8]);
-        settle();
+        shots::Settle();
         // The pointer over the curve, a third of the way along its points.
         ChartView* view = charts->view();
         const auto& points =
@@ -97,11 +64,11 @@ int main(int argc, char* argv[]) {
                              Qt::NoModifier);
             QCoreApplication::sendEvent(view->viewport(), &move);
         }
-        settle();
+        shots::Settle();
         w->grab().save(QString("%1-chart%2.png").arg(tag).arg(t));
     }
     tabs->setCurrentIndex(ec3 ? 3 : 5);
-    settle();
+    shots::Settle();
     charts->exportChart(tag + "-export.png");
     charts->exportChart(tag + "-export.pdf");
     charts->exportChart(tag + "-export.svg");

@@ -3,6 +3,7 @@
 // The language is EN unless TARNELLO_SHOTS_LANGUAGE names another code (RU, DE, ...). Beside the
 // pictures: the copied table as text and the saved CSV file. Scale "max" takes the largest the screen
 // allows.
+#include "ShotWindow.h"
 #include "frame/AppController.h"
 #include "frame/DesignController.h"
 #include "frame/StyleManager.h"
@@ -31,52 +32,19 @@
 using namespace tarnello;
 using namespace tarnello::ui;
 
-static void settle() {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 700)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-static void copyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (e.isDir())
-            copyFolder(e.filePath(), to + "/" + e.fileName());
-        else if (e.suffix() != "INI")
-            QFile::copy(e.filePath(), to + "/" + e.fileName());
-    }
-}
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 7) return 2;
     const QString out = argv[1], source = argv[2], style = argv[3], scaleText = argv[5];
     const bool metric = QString(argv[4]) == "m";
     const bool ec3 = QString(argv[6]) == "ec3";
-    const QString language = qEnvironmentVariableIsSet("TARNELLO_SHOTS_LANGUAGE")
-                                 ? qEnvironmentVariable("TARNELLO_SHOTS_LANGUAGE")
-                                 : QStringLiteral("EN");
+    const QString language = shots::ShotLanguage();
     QDir().mkpath(out);
-    QTemporaryDir folder;
-    copyFolder(source, folder.path());
-    QFile settings(folder.path() + "/" +
-                   QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".INI");
-    settings.open(QIODevice::WriteOnly);
-    settings.write(
-        QStringLiteral("[Idioma]\r\nIdioma=%5\r\n[AideScreenSize]\r\nAideScreenSize=%1\r\n"
-                       "[AideDesignEC3_5]\r\nAideDesignEC3_5=%2\r\n[gamma_M0Sel]\r\ngamma_M0Sel=1.00\r\n"
-                       "[gamma_M1Sel]\r\ngamma_M1Sel=1.10\r\n[Style]\r\nStyle=%3\r\n[Units]\r\nMetric=%4\r\n"
-                       "[Units_fy_Metric]\r\nMPa=1\r\n")
-            .arg(scaleText == "max" ? "10" : scaleText, ec3 ? "1" : "0", style, metric ? "1" : "0", language)
-            .toUtf8());
-    settings.close();
-    AppController controller(folder.path() + "/");
-    controller.loadStartStyle(folder.path());
-    if (style == "Default") controller.styles().applyPlatformStyle();
-    controller.startDisclaimer();
-    if (!controller.acceptDisclaimer()) return 1;
-    MainWindow* w = controller.mainWindow();
-    settle();
+    shots::ShotProgram program(source, {style, metric, scaleText == "max" ? "10" : scaleText, ec3, language});
+    if (!program.started()) return 1;
+    AppController& controller = program.controller();
+    MainWindow* w = program.window();
+    shots::Settle();
     w->findChild<QComboBox*>("CB_SSPType")->setCurrentIndex(0);
     w->findChild<QListWidget*>("LB_SSP")->setCurrentRow(3);
     auto type = [&](const char* name, const QString& text) {
@@ -103,19 +71,19 @@ int main(int argc, char* argv[]) {
     corrosion.state.ProjectLoss[kBack].mils = 1.0 / 0.025399956;
     controller.design().setCorrosion(corrosion);
     w->findChild<VerificationSession*>()->showCurrentSection();
-    settle();
+    shots::Settle();
     const DesignEvaluation& r = controller.design().result();
     std::printf("section %d loss %.3f mm, W_el %.1f -> %.1f\n", r.section, r.lossTotal, r.record.WelIni,
                 r.record.WelRed);
     const QString tag = QString("%1/summary-%2-%3-%4-%5-%6")
                             .arg(out, style, metric ? "m" : "imp", scaleText, ec3 ? "ec3" : "asd", language);
     w->tabs()->setCurrentWidget(w->summaryPage());
-    settle();
+    shots::Settle();
     w->grab().save(tag + "-initial.png");
     const SummaryControls& c = w->summaryPage()->controls();
     c.reduced->click();
     c.grid->setCurrentCell(5, 3);
-    settle();
+    shots::Settle();
     w->grab().save(tag + "-reduced.png");
     c.copyTable->trigger();
     QFile copied(tag + "-copy.txt");

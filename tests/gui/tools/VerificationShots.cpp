@@ -4,6 +4,7 @@
 // The language is EN unless TARNELLO_SHOTS_LANGUAGE names another code (RU, DE, ...). Besides the tabs it
 // writes the PDF report of the design (look at its pages with pdftoppm -png) and the clipboard picture of
 // the data-input tab.
+#include "ShotWindow.h"
 #include "frame/AppController.h"
 #include "frame/StyleManager.h"
 #include "report/ReportPresenter.h"
@@ -27,52 +28,18 @@
 
 using namespace tarnello::ui;
 
-static void settle() {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 900)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-static void copyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (e.isDir())
-            copyFolder(e.filePath(), to + "/" + e.fileName());
-        else if (e.suffix() != "INI")
-            QFile::copy(e.filePath(), to + "/" + e.fileName());
-    }
-}
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 11) return 2;
     const QString out = argv[1], source = argv[2], style = argv[3], scale = argv[5], section = argv[7];
     const bool metric = QString(argv[4]) == "m";
-    const QString language = qEnvironmentVariableIsSet("TARNELLO_SHOTS_LANGUAGE")
-                                 ? qEnvironmentVariable("TARNELLO_SHOTS_LANGUAGE")
-                                 : QStringLiteral("EN");
+    const QString language = shots::ShotLanguage();
     const bool ec3 = QString(argv[6]) == "ec3";
     QDir().mkpath(out);
-    QTemporaryDir folder;
-    copyFolder(source, folder.path());
-    QFile settings(folder.path() + "/" +
-                   QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".INI");
-    settings.open(QIODevice::WriteOnly);
-    settings.write(
-        QStringLiteral("[Idioma]\r\nIdioma=%5\r\n[AideScreenSize]\r\nAideScreenSize=%1\r\n"
-                       "[AideDesignEC3_5]\r\nAideDesignEC3_5=%2\r\n[gamma_M0Sel]\r\ngamma_M0Sel=1.00\r\n"
-                       "[gamma_M1Sel]\r\ngamma_M1Sel=1.10\r\n[Style]\r\nStyle=%3\r\n[Units]\r\nMetric=%4\r\n"
-                       "[Units_fy_Metric]\r\nMPa=1\r\n")
-            .arg(scale, ec3 ? "1" : "0", style, metric ? "1" : "0", language)
-            .toUtf8());
-    settings.close();
-    AppController controller(folder.path() + "/");
-    controller.loadStartStyle(folder.path());
-    if (style == "Default") controller.styles().applyPlatformStyle();
-    controller.startDisclaimer();
-    if (!controller.acceptDisclaimer()) return 1;
-    MainWindow* w = controller.mainWindow();
-    settle();
+    shots::ShotProgram program(source, {style, metric, scale, ec3, language});
+    if (!program.started()) return 1;
+    MainWindow* w = program.window();
+    shots::Settle();
     auto* list = w->findChild<QListWidget*>("LB_SSP");
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text().contains(section)) {
@@ -101,30 +68,30 @@ int main(int argc, char* argv[]) {
         type("NB_WallLength", "100");
         type("NB_SSPLength", "15");
     }
-    settle();
+    shots::Settle();
     const QString tag = QString("%1/%2-%3-%4-%5-%6")
                             .arg(out, style, metric ? "m" : "imp", scale, ec3 ? "ec3" : "asd",
                                  section.simplified().replace(' ', '_'));
     w->tabs()->setCurrentIndex(w->tabIndex("TabSheetInput"));
-    settle();
+    shots::Settle();
     w->grab().save(tag + "-input.png");
     w->tabs()->setCurrentIndex(w->tabIndex("TabSheetRates"));
-    settle();
+    shots::Settle();
     w->grab().save(tag + "-rates.png");
     if (w->tabs()->isTabEnabled(w->tabIndex("TabSheetResults"))) {
         w->tabs()->setCurrentIndex(w->tabIndex("TabSheetResults"));
-        settle();
+        shots::Settle();
         w->grab().save(tag + "-results.png");
         // The lower part of the tab: the input summary, the section properties and the units.
         for (QScrollArea* area : w->tabs()->currentWidget()->findChildren<QScrollArea*>())
             area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        settle();
+        shots::Settle();
         w->grab().save(tag + "-results-bottom.png");
     }
     if (auto* report = w->findChild<ReportPresenter*>()) {
         report->exportPdfTo(tag + "-report.pdf");
         w->tabs()->setCurrentIndex(w->tabIndex("TabSheetInput"));
-        settle();
+        shots::Settle();
         w->action("MenuBarCopy")->trigger();
         QApplication::clipboard()->image().save(tag + "-clipboard.png");
     }
