@@ -9,6 +9,7 @@
 #include "verification/asd/VerifyASD.h"
 #include "verification/ec3/Ec3Types.h"
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,7 +28,11 @@ struct AsdParameters {
 struct CorrosionInputs {
     CorrosionState state;
     std::optional<int> reductionFactor;
+    // What the project-specific value of each face ([kFront], [kBack]) describes, as the engineer typed
+    // it; printed with the losses. At most kCorrosionDescriptionLimit characters.
+    std::array<std::string, 2> descriptions;
 };
+inline constexpr int kCorrosionDescriptionLimit = 71;
 
 // Which section and grade: indices into the database (-1 for none) and how the lists are built.
 struct SectionChoice {

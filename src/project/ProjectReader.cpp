@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -412,6 +413,22 @@ void Reader::readCorrosion(const json& root, DesignInputs& in) {
                      Shortest(given->get<double>()) + " is above its bound of " + Shortest(bound));
             value.mm = number(faces, path, face, 0, 0, limit);
             value.mils = value.mm / kMmPerMil;
+        }
+    }
+
+    // The descriptions of the project values: texts of at most kCorrosionDescriptionLimit characters.
+    if (const json* descriptions = member(o, "descriptions"); descriptions && !descriptions->is_null()) {
+        const std::string path = Join(p, "descriptions");
+        const json& faces = object(o, "descriptions", p);
+        for (auto [face, index] : {std::pair{"front", kFront}, std::pair{"back", kBack}}) {
+            std::string description = text(faces, path, face).value_or(std::string());
+            const auto characters = std::count_if(description.begin(), description.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            });
+            if (characters > kCorrosionDescriptionLimit)
+                fail(Join(path, face), std::to_string(characters) + " characters: at most " +
+                                           std::to_string(kCorrosionDescriptionLimit) + " are kept");
+            in.corrosion.descriptions[static_cast<std::size_t>(index)] = std::move(description);
         }
     }
 

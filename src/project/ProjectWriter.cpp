@@ -64,6 +64,7 @@ ordered_json Corrosion(const SectionDatabase& db, const CorrosionInputs& c) {
     j["projectValues"] = kProjectKindWords[static_cast<std::size_t>(s.ProjectKind)];
     j["projectRates"] = {{"front", s.ProjectRate[kFront].mm}, {"back", s.ProjectRate[kBack].mm}};
     j["projectLosses"] = {{"front", s.ProjectLoss[kFront].mm}, {"back", s.ProjectLoss[kBack].mm}};
+    j["descriptions"] = {{"front", c.descriptions[kFront]}, {"back", c.descriptions[kBack]}};
     j["reductionFactor"] = c.reductionFactor ? ordered_json(*c.reductionFactor) : ordered_json(nullptr);
     return j;
 }

@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -286,6 +287,24 @@ TEST(Project, ABadFileChangesNothingAndSaysWhy) {
     ASSERT_EQ(w.folder.dialogs().messages.size(), 1);
     EXPECT_TRUE(w.folder.dialogs().messages.front().startsWith(w.app->text(kTextProjectSaveFailed)));
     EXPECT_TRUE(w.window->isWindowModified());
+}
+
+// The descriptions of the project values are saved with the design and come back with it; New clears them.
+TEST(Project, TheDescriptionsOfTheProjectValuesAreSavedAndOpened) {
+    QTemporaryDir dir;
+    ProjectWindow w(true);
+    Find<QAbstractButton>(w.window, "SW_EC3_5")->click(); // project-specific values
+    auto* front = Find<QLineEdit>(w.window, "Edit_Front_Descr");
+    const QString described = QStringLiteral("Quay face, measured 2024 (\u00b1 0.1 mm)");
+    front->setText(described);
+    EXPECT_EQ(w.app->design().inputs().corrosion.descriptions[kFront], described.toStdString());
+    const QString file = dir.filePath(QStringLiteral("wall.tarnello"));
+    ASSERT_TRUE(w.project().saveFile(file));
+    w.project().newProject();
+    EXPECT_TRUE(front->text().isEmpty());
+    ASSERT_TRUE(w.project().openFile(file));
+    EXPECT_EQ(front->text(), described);
+    EXPECT_EQ(w.app->design().inputs().corrosion.descriptions[kFront], described.toStdString());
 }
 
 TEST(Project, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {

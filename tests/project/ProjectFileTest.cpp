@@ -62,6 +62,7 @@ ProjectData EveryInputSet(const SectionDatabase& db) {
     s.ProjectLoss[kFront] = {1.25, 1.25 / kMmPerMil};
     s.ProjectLoss[kBack] = {0.5, 0.5 / kMmPerMil};
     in.corrosion.reductionFactor = 5;
+    in.corrosion.descriptions = {"Quay face, measured 2024 (\u00b1 0.1 mm)", "Backfill \"sand\""};
     in.summaryTable = {2, 3, true};
     in.chart.lossMm = 1.5;
     in.quantities = {120.5, 14.25};
@@ -121,6 +122,7 @@ void ExpectSameInputs(const ProjectData& a, const ProjectData& b) {
         EXPECT_DOUBLE_EQ(s.ProjectLoss[std::size_t(face)].mils, t.ProjectLoss[std::size_t(face)].mils);
     }
     EXPECT_EQ(x.corrosion.reductionFactor, y.corrosion.reductionFactor);
+    EXPECT_EQ(x.corrosion.descriptions, y.corrosion.descriptions);
     EXPECT_EQ(x.summaryTable.ReductionChoiceA690, y.summaryTable.ReductionChoiceA690);
     EXPECT_EQ(x.summaryTable.ReductionChoiceTessivar, y.summaryTable.ReductionChoiceTessivar);
     EXPECT_EQ(x.summaryTable.ReducedMode, y.summaryTable.ReducedMode);
@@ -200,6 +202,11 @@ TEST(ProjectFile, BadFilesAreRefusedWithTheirKeyAndProblem) {
         {"environment outside the annex",
          Minimal(R"("corrosion": {"front": {"exposure": "soil", "environment": 1}})"),
          "corrosion.front.environment: 1 is outside 0 to 0 (the soil environments of annex 'Annex A')"},
+        {"description too long",
+         Minimal(R"("corrosion": {"descriptions": {"back": ")" + std::string(72, 'x') + R"("}})"),
+         "corrosion.descriptions.back: 72 characters: at most 71 are kept"},
+        {"description not a text", Minimal(R"("corrosion": {"descriptions": {"front": 3}})"),
+         "corrosion.descriptions.front: must be a text"},
         {"unknown exposure", Minimal(R"("corrosion": {"back": {"exposure": "lava"}})"),
          "corrosion.back.exposure: 'lava' is not \"atmospheric\", \"soil\" or \"water\""},
         {"project rate above its bound",

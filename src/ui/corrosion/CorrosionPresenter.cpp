@@ -39,7 +39,7 @@ namespace {
 // The longest service life of project-specific rates (years).
 constexpr int kProjectMaxServiceLife = 150;
 // Descriptions of an environment: at most this many characters.
-constexpr int kDescriptionLimit = 71;
+constexpr int kDescriptionLimit = kCorrosionDescriptionLimit;
 // An environment caption this long or longer does not fit its list and is shown in full below it.
 constexpr int kLongCaption = 76;
 
@@ -159,7 +159,10 @@ CorrosionPresenter::CorrosionPresenter(AppController& controller, MainWindow& wi
             if (!m_writing) projectValueChanged(face);
         });
         connect(m_value[face], &NumberBox::left, this, [this, face] { projectValueLeft(face); });
-        connect(m_description[face], &QLineEdit::textChanged, this, [this] { showFaceSummaries(); });
+        connect(m_description[face], &QLineEdit::textChanged, this, [this, face](const QString& text) {
+            m_design.setDescription(face, text.toStdString());
+            showFaceSummaries();
+        });
     }
     for (QRadioButton* button : {m_projectRates, m_projectLosses})
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
@@ -247,8 +250,9 @@ int CorrosionPresenter::annexLastYears() const {
 
 // ---- A whole set of inputs --------------------------------------------------------------------------
 
-void CorrosionPresenter::applyInputs(const CorrosionState& wanted) {
+void CorrosionPresenter::applyInputs(const CorrosionInputs& inputs) {
     const Scope scope(*this);
+    const CorrosionState& wanted = inputs.state;
     // The rate source and the annex first: they refill the lists the other choices pick from.
     if (m_rateSwitch->isChecked() != wanted.UseTables) m_rateSwitch->setChecked(wanted.UseTables);
     if (wanted.AnnexIndex >= 0 && wanted.AnnexIndex < m_annex->count() &&
@@ -288,6 +292,8 @@ void CorrosionPresenter::applyInputs(const CorrosionState& wanted) {
         m_design.setProjectValue(face, ProjectValueKind::Losses, wanted.ProjectLoss[std::size_t(face)].mm);
     }
     showProjectValues();
+    for (int face = 0; face < 2; ++face)
+        m_description[face]->setText(QString::fromStdString(inputs.descriptions[std::size_t(face)]));
     m_design.setReductionFactor(wanted.ReductionFactor);
     showReductionGroup(true);
     recompute();

@@ -7,6 +7,7 @@
 // shown is read back from the inputs that evaluation used.
 
 #include "corrosion/CorrosionState.h"
+#include "design/DesignInputs.h"
 #include "frame/Presenter.h"
 
 #include <QObject>
@@ -49,7 +50,7 @@ public:
     CorrosionTablesWindow* showTables();
     // Sets every corrosion control to `wanted` (a design read from a file) through the controls' own
     // handlers, in the order a user would choose them, so that controls and design inputs agree.
-    void applyInputs(const CorrosionState& wanted);
+    void applyInputs(const CorrosionInputs& inputs);
 
 private:
     // Handlers of the inputs; each ends in one evaluation.

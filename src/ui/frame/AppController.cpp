@@ -5,8 +5,8 @@
 #include "verification/VerificationSession.h"
 
 #include "base/TextIds.h"
-#include "corrosion/CorrosionPresenter.h"
 #include "charts/ChartPresenter.h"
+#include "corrosion/CorrosionPresenter.h"
 #include "frame/AccordionPresenter.h"
 #include "frame/DesignController.h"
 #include "frame/HintPresenter.h"
@@ -201,7 +201,7 @@ bool AppController::createMainWindow() {
     new CorrosionPresenter(*this, *m_main);  // owned by the main window
     new ChartPresenter(*this, *m_main);      // owned by the main window
     m_project = new ProjectPresenter(*this, *m_main);
-    new SummaryPresenter(*this, *m_main);    // owned by the main window
+    new SummaryPresenter(*this, *m_main); // owned by the main window
     connect(m_main, &MainWindow::closing, this, &AppController::closeMainWindow);
     connect(m_main->action("MenuBarClose"), &QAction::triggered, m_main, &QWidget::close);
     connect(m_main->action("MenuBarAbout"), &QAction::triggered, this, [this] { showAbout(); });

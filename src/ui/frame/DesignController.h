@@ -53,6 +53,7 @@ public:
     void setProjectKind(ProjectValueKind kind);
     void setProjectValue(int face, ProjectValueKind kind, double mm);
     void setReductionFactor(int factor);
+    void setDescription(int face, const std::string& text);
     // The divisor the summary table applies to the A690 or the Tessivar grades.
     void setSummaryReductionChoice(bool tessivar, int factor);
     // The options of the summary table, and the loss (mm) at which the "M V,Rd" chart is drawn.

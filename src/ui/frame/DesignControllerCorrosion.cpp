@@ -52,6 +52,10 @@ void DesignController::setReductionFactor(int factor) {
     edit().corrosion.state.ReductionFactor = factor;
 }
 
+void DesignController::setDescription(int face, const std::string& text) {
+    edit().corrosion.descriptions[face == kFront ? 0 : 1] = text;
+}
+
 void DesignController::setSummaryReductionChoice(bool tessivar, int factor) {
     (tessivar ? edit().summaryTable.ReductionChoiceTessivar : edit().summaryTable.ReductionChoiceA690) =
         factor;

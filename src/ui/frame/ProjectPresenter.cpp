@@ -359,7 +359,7 @@ void ProjectPresenter::apply(const ProjectData& project) {
     }
     if (state.designMethodEC3()) c.interlocksWelded->setChecked(in.ec3.InterlocksWelded);
     // The corrosion controls once the grade is chosen: its divisor group depends on it.
-    if (auto* corrosion = w.findChild<CorrosionPresenter*>()) corrosion->applyInputs(in.corrosion.state);
+    if (auto* corrosion = w.findChild<CorrosionPresenter*>()) corrosion->applyInputs(in.corrosion);
     c.filterSwitch->setChecked(in.choice.filterByResults);
     c.comments->setPlainText(QString::fromStdString(in.comments));
     session->showCurrentSection();

@@ -69,6 +69,10 @@ int ExportProjectReport(const ProjectReportRequest& request, QString& message) {
         source.frontLossNote = caption(corrosion.ExposureFront, corrosion.DetailFront);
         source.backLossNote = caption(corrosion.ExposureBack, corrosion.DetailBack);
     }
+    if (!corrosion.UseTables && corrosion.LossTotal > 0) {
+        source.frontLossNote = QString::fromStdString(source.inputs.corrosion.descriptions[kFront]);
+        source.backLossNote = QString::fromStdString(source.inputs.corrosion.descriptions[kBack]);
+    }
     if (corrosion.ReductionActive)
         source.lossNote = QString::fromStdString(data.texts.Text(corrosion.Case == ReductionCase::A690
                                                                      ? kTextA690FrontLossDivisor
