@@ -117,12 +117,7 @@ struct ShippedWindow {
     MainWindow* window = nullptr;
 
     ShippedWindow(bool ec3, bool metric) {
-        QFile::remove(folder.file(QStringLiteral("idioma/TarnelloLangEN.txt")));
-        QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/idioma/TarnelloLangEN.txt"),
-                    folder.file(QStringLiteral("idioma/TarnelloLangEN.txt")));
-        folder.writeSettings(StartSettings(ec3, metric));
-        app = &folder.start();
-        EXPECT_TRUE(app->acceptDisclaimer());
+        app = &StartOnShippedData(folder, StartSettings(ec3, metric));
         window = app->mainWindow();
     }
 
@@ -138,15 +133,7 @@ struct ShippedWindow {
         }
         return false;
     }
-    bool pickSection(const char* name) const {
-        auto* list = Find<QListWidget>(window, "LB_SSP");
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text().section(QLatin1Char('\t'), 1).trimmed() == QLatin1String(name)) {
-                list->setCurrentRow(i);
-                return true;
-            }
-        return false;
-    }
+    bool pickSection(const char* name) const { return PickListedSection(window, name); }
     void type(const char* field, const char* text) const {
         auto* box = Find<NumberBox>(window, field);
         ASSERT_TRUE(box->isEnabled()) << field;

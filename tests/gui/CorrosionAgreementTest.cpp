@@ -113,12 +113,7 @@ struct ShippedWindow {
     MainWindow* window = nullptr;
 
     explicit ShippedWindow(bool metric) {
-        QFile::remove(folder.file(QStringLiteral("idioma/TarnelloLangEN.txt")));
-        QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/idioma/TarnelloLangEN.txt"),
-                    folder.file(QStringLiteral("idioma/TarnelloLangEN.txt")));
-        folder.writeSettings(StartSettings(true, metric));
-        app = &folder.start();
-        EXPECT_TRUE(app->acceptDisclaimer());
+        app = &StartOnShippedData(folder, StartSettings(true, metric));
         window = app->mainWindow();
     }
     template <typename T> T* find(const char* name) const { return Find<T>(window, name); }
@@ -134,15 +129,7 @@ struct ShippedWindow {
             }
         return false;
     }
-    bool pickSection(const char* name) const {
-        auto* list = find<QListWidget>("LB_SSP");
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text().section(QLatin1Char('\t'), 1).trimmed() == QLatin1String(name)) {
-                list->setCurrentRow(i);
-                return true;
-            }
-        return false;
-    }
+    bool pickSection(const char* name) const { return PickListedSection(window, name); }
     void typeNumber(const char* field, const char* keys) const {
         auto* box = find<NumberBox>(field);
         ASSERT_TRUE(box->isEnabled()) << field;

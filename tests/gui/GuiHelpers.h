@@ -6,7 +6,9 @@
 #include "windows/MainWindow.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFocusEvent>
+#include <QListWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,29 @@ inline QString StartSettings(bool ec3, bool metric) {
                          {"MPa", "1"},
                          {"gamma_M0Sel", "1.00"},
                          {"gamma_M1Sel", "1.15"}});
+}
+
+// Starts the program past the disclaimer on the shipped database and English texts, the files the CLI
+// reads, so that the window and the CLI can be compared.
+inline AppController& StartOnShippedData(ProgramFolder& folder, const QString& settings) {
+    QFile::remove(folder.file(QStringLiteral("idioma/TarnelloLangEN.txt")));
+    QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/idioma/TarnelloLangEN.txt"),
+                folder.file(QStringLiteral("idioma/TarnelloLangEN.txt")));
+    folder.writeSettings(settings);
+    AppController& app = folder.start();
+    EXPECT_TRUE(app.acceptDisclaimer());
+    return app;
+}
+
+// Selects the section `name` in the section list; false when the list does not hold it.
+inline bool PickListedSection(QWidget* window, const char* name) {
+    auto* list = Find<QListWidget>(window, "LB_SSP");
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().section(QLatin1Char('\t'), 1).trimmed() == QLatin1String(name)) {
+            list->setCurrentRow(i);
+            return true;
+        }
+    return false;
 }
 
 } // namespace tarnello::ui::test
