@@ -349,8 +349,12 @@ void Reader::readFace(const json& corrosion, const char* key, CorrosionState& s,
                                          group + " environments of annex '" + ShownName(annex.AnnexName) +
                                          "')");
     }
+    // Compared with the database's own caption: the file may have been written in another language.
+    const auto& fileCaptions = annex.tables[static_cast<std::size_t>(exposure)].fileCaptions;
     const auto caption = text(o, p, "caption");
-    const std::string now = ShownName(captions[static_cast<std::size_t>(detail)]);
+    const std::string now = ShownName(static_cast<std::size_t>(detail) < fileCaptions.size()
+                                          ? fileCaptions[static_cast<std::size_t>(detail)]
+                                          : captions[static_cast<std::size_t>(detail)]);
     if (caption && ShownName(*caption) != now)
         m_notices.push_back("the " + std::string(key) + " face's " + group + " environment " +
                             std::to_string(detail) + " is '" + now +

@@ -39,9 +39,10 @@ ordered_json Face(const SectionDatabase& db, const CorrosionState& s, int face) 
     j["environment"] = detail;
     // The caption lets a reader see that the index still means the same environment.
     if (s.AnnexIndex >= 0 && static_cast<std::size_t>(s.AnnexIndex) < db.Annexes.size()) {
-        const auto& captions = db.Annexes[static_cast<std::size_t>(s.AnnexIndex)]
-                                   .tables[static_cast<std::size_t>(exposure)]
-                                   .captions;
+        // The database's own caption, so that a file written in one language reads in another.
+        const ExposureTable& table =
+            db.Annexes[static_cast<std::size_t>(s.AnnexIndex)].tables[static_cast<std::size_t>(exposure)];
+        const auto& captions = table.fileCaptions.empty() ? table.captions : table.fileCaptions;
         if (detail >= 0 && static_cast<std::size_t>(detail) < captions.size())
             j["caption"] = ShownName(captions[static_cast<std::size_t>(detail)]);
     }

@@ -18,7 +18,9 @@ inline constexpr std::size_t kString18MaxLength = 18;
 // One exposure group of a corrosion annex (atmospheric, soil or water): a caption per environment
 // (column) and the loss of thickness in mm, indexed [row][column], a row per service life of the annex.
 struct ExposureTable {
-    std::vector<std::string> captions; // UTF-8, descrambled
+    std::vector<std::string> captions; // UTF-8, descrambled; replaced by the language's texts when loaded
+    // The captions as the database file holds them, whatever the language: what a stored design names.
+    std::vector<std::string> fileCaptions;
     std::vector<std::vector<double>> values;
 };
 

@@ -188,6 +188,7 @@ CorrosionAnnex ReadAnnex(ByteReader& in) {
         for (std::size_t c = 0; c < columns; ++c)
             table.captions.push_back(
                 ReadScrambledCaption(in, CaptionScrambleModulus(t), "the column captions of an annex table"));
+        table.fileCaptions = table.captions;
         table.values = ReadTable(in, rows, columns, "the values of an annex table");
     }
     return annex;

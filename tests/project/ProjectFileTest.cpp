@@ -269,6 +269,22 @@ TEST(ProjectFile, NamesTheDatabaseLacksAreReportedAndTheRestIsRead) {
     EXPECT_EQ(same.project.partialFactorSet, 1);
 }
 
+// A design written where the environments carry one language's captions reads without a notice where they
+// carry another's: the file names the database's own caption.
+TEST(ProjectFile, AFileWrittenInOneLanguageReadsInAnotherWithoutNotices) {
+    SectionDatabase english = test::MakeFixtureDatabase();
+    ProjectData saved = EveryInputSet(english);
+    const std::string text = ProjectText(saved, english);
+    SectionDatabase russian = english;
+    for (auto& annex : russian.Annexes)
+        for (auto& table : annex.tables)
+            for (std::string& caption : table.captions)
+                caption = "\u0421\u0440\u0435\u0434\u0430 " + caption; // as the language's texts replace them
+    const ProjectLoad load = ParseProject(text, "shared.tarnello", russian);
+    EXPECT_TRUE(load.notices.empty()) << load.notices.front();
+    EXPECT_EQ(load.project.inputs.corrosion.state.DetailBack, saved.inputs.corrosion.state.DetailBack);
+}
+
 TEST(ProjectFile, ImperialValuesAreCheckedAgainstTheImperialBoundsAsTheWindowDoes) {
     const SectionDatabase db = test::MakeFixtureDatabase();
     // A project rate typed in mils/year is held unrounded and checked rounded to 0.001 mm.

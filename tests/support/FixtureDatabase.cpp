@@ -65,7 +65,7 @@ SectionDatabase MakeFixtureDatabase(const DatabaseChange& change) {
     annex.AnnexYears = {25, 50};
     const std::vector<std::vector<std::string>> captions = {{"Rural", "Marine"}, {"Soil"}, {"Fresh", "Sea"}};
     for (std::size_t t = 0; t < 3; ++t) {
-        annex.tables[t].captions = captions[t];
+        annex.tables[t].captions = annex.tables[t].fileCaptions = captions[t];
         for (int row = 1; row <= 2; ++row) {
             std::vector<double> values;
             for (std::size_t c = 1; c <= captions[t].size(); ++c)

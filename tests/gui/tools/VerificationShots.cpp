@@ -1,11 +1,13 @@
 // Screenshots of the data-input, corrosion-rates and results tabs for one section and set of actions (run
 // under Xvfb):
 //   tarnello_verification_shots OUT PROGRAM_DIR STYLE m|imp SCALE ec3|asd SECTION M V N [L] [W] [LIFE]
-// The language is EN unless TARNELLO_SHOTS_LANGUAGE names another code (RU, DE, ...). Besides the tabs it
+// The language is EN unless TARNELLO_SHOTS_LANGUAGE names another code (RU, DE, ...); TARNELLO_SHOTS_PROJECT
+// names a project file to open before the pictures are taken. Besides the tabs it
 // writes the PDF report of the design (look at its pages with pdftoppm -png) and the clipboard picture of
 // the data-input tab.
 #include "ShotWindow.h"
 #include "frame/AppController.h"
+#include "frame/ProjectPresenter.h"
 #include "frame/StyleManager.h"
 #include "report/ReportPresenter.h"
 #include "widgets/NumberBox.h"
@@ -68,6 +70,9 @@ int main(int argc, char* argv[]) {
         type("NB_WallLength", "100");
         type("NB_SSPLength", "15");
     }
+    // TARNELLO_SHOTS_PROJECT: a project file opened on top, as File → Open does.
+    if (qEnvironmentVariableIsSet("TARNELLO_SHOTS_PROJECT"))
+        program.controller().project()->openFile(qEnvironmentVariable("TARNELLO_SHOTS_PROJECT"));
     shots::Settle();
     const QString tag = QString("%1/%2-%3-%4-%5-%6")
                             .arg(out, style, metric ? "m" : "imp", scale, ec3 ? "ec3" : "asd",
