@@ -69,10 +69,17 @@ int RunSelect(const CliContext& context, const CommandOptions& options) {
     if (!onWall) CheckActionsComplete(inputs, "");
     const bool ec3 = inputs.method == DesignMethod::Ec3;
     const DesignContext design = DesignContextOf(context);
-    if (inputs.corrosion.reductionFactor && !onWall) {
-        // A divisor of the front loss must apply to one grade tried at least; to the others it does not.
+    if (inputs.corrosion.reductionFactor) {
+        // A divisor of the front loss must apply to one grade tried at least (on a wall: at one point at
+        // least); to the others it does not.
         bool offered = false;
+        std::optional<WallEvaluator> wallLosses;
+        if (onWall) wallLosses.emplace(design, inputs, wall->wall);
         for (int g : grades) {
+            if (onWall) {
+                offered = offered || wallLosses->factorApplies(g);
+                continue;
+            }
             CorrosionInputs corrosion = inputs.corrosion;
             try {
                 ComputeDesignLosses(design, corrosion, db.GradeNames[static_cast<std::size_t>(g)]);

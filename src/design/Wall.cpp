@@ -181,6 +181,17 @@ const CorrosionState& WallEvaluator::lossOf(int grade, int front, int back, bool
     return entry.state;
 }
 
+bool WallEvaluator::factorApplies(int grade) {
+    for (const auto& candidates : m_candidates)
+        for (int front : candidates[kFront])
+            for (int back : candidates[kBack]) {
+                bool applied = false;
+                lossOf(grade, front, back, applied);
+                if (applied) return true;
+            }
+    return false;
+}
+
 // The single-design evaluation of one point. The reduced properties of a section depend on its loss only:
 // they are kept per distinct total loss and the method is run again for the point's actions.
 void WallEvaluator::evaluatePoint(const WallPoint& point, int section, int grade, WallPointResult& out,

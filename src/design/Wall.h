@@ -104,6 +104,8 @@ public:
     // The wall in section `section` and grade `grade` with the corrosion inputs of `inputs` (its service
     // life and protections). Call CheckWall first.
     WallResult evaluate(int section, int grade, const WallOptions& options = {});
+    // Whether the chosen divisor of the front loss applies at a point at least in grade `grade`.
+    bool factorApplies(int grade);
     // The same for another service life (whole years; the protections shortened to it).
     void setServiceLife(int years, int protectionFront, int protectionBack);
 

@@ -415,6 +415,28 @@ TEST(CliWall, PointsFileErrorsNameRowAndColumn) {
     }
 }
 
+TEST(CliWall, ADivisorThatNoPointOffersIsRefused) {
+    const std::string file = PointsFile("divisor.csv", "level,MEd,VEd,NEd\n0,10,1,0\n-2,10,1,0\n");
+    const std::vector<std::string> wall = {
+        "--points",       file, "--front-zones",      "+1=water:1,-1=soil:0",
+        "--service-life", "25", "--reduction-factor", "2"};
+    const CliRun single = RunFixture(Joined({"wall", "--section", "Z 10", "--grade", "ASTM A 690"}, wall));
+    EXPECT_EQ(single.status, 2);
+    EXPECT_NE(single.err.find("is offered at no point of the wall"), std::string::npos) << single.err;
+    const CliRun select = RunFixture(Joined({"select", "--grade", "ASTM A 690", "--grade", "S355GP"}, wall));
+    EXPECT_EQ(select.status, 2);
+    EXPECT_NE(select.err.find("is offered by none of the grades tried"), std::string::npos) << select.err;
+    // In water zone 2 the grade offers it: the wall takes it there and the zone's default elsewhere.
+    const CliRun offered = RunFixture(
+        Joined({"--format", "json", "wall", "--section", "Z 10", "--grade", "ASTM A 690", "--points", file,
+                "--front-zones", "+1=water:2,-1=soil:0", "--service-life", "25", "--reduction-factor", "2"},
+               {}));
+    ASSERT_TRUE(offered.status == 0 || offered.status == 1) << offered.err;
+    const JsonValue result = JsonValue::Parse(offered.out);
+    EXPECT_EQ(result["points"][0]["loss"]["reduction_factor"].number(), 2);
+    EXPECT_EQ(result["points"][1]["loss"]["reduction_factor"].number(), 1);
+}
+
 TEST(CliWall, ProjectFileRoundTrip) {
     const std::string file =
         PointsFile("project.csv", "depth,stage,MEd,VEd,NEd,w\n0.2,a,-40,20,0,\n1.5,b,90,30,0,6\n");
