@@ -125,6 +125,7 @@ void ExpectPointsEqualVerify(const WallCase& c) {
             continue;
         }
         std::vector<std::string> design = c.design;
+        Erase(design, "--water-pressure"); // the point's w in force is given
         for (auto [face, zones, key] : {std::tuple{std::string("front"), &frontZones, "front_zone"},
                                         std::tuple{std::string("back"), &backZones, "back_zone"}}) {
             if (loss[key].isNull()) {
@@ -202,7 +203,7 @@ TEST(CliWall, EveryPointIsTheVerifyOfItsActionsAndZones) {
          ec3Points,
          tables,
          "+2.0=soil:0",
-         {"--service-life", "75"}},
+         {"--service-life", "75", "--water-pressure", "5.5"}},
         {"rates",
          "Z 10",
          "S240GP",
@@ -228,6 +229,34 @@ TEST(CliWall, EveryPointIsTheVerifyOfItsActionsAndZones) {
     };
     for (const WallCase& c : cases)
         ExpectPointsEqualVerify(c);
+}
+
+// In imperial units the levels, depths and actions are read in ft and kips; each point is still the verify
+// of its typed actions and its zones.
+TEST(CliWall, ImperialPointsAreVerifyInImperialUnits) {
+    const std::string file = PointsFile("imperial.csv", "depth,MEd,VEd,NEd\nft,kips*ft/ft,kips/ft,kips/ft\n"
+                                                        "2,20,5,0\n6,40.5,8,0\n");
+    const CliRun wall =
+        RunFixture({"--units", "imperial", "--format", "json", "wall", "--section", "Z 10", "--grade",
+                    "S355GP", "--points", file, "--top-level", "4", "--front-zones", "+4=water:2,0=soil:1",
+                    "--back-zones", "+4=soil:0", "--service-life", "50"});
+    ASSERT_TRUE(wall.status == 0 || wall.status == 1) << wall.err;
+    const JsonValue points = JsonValue::Parse(wall.out)["points"];
+    const std::vector<std::vector<std::string>> single = {
+        {"--med", "20", "--ved", "5", "--front", "water:2"},
+        {"--med", "40.5", "--ved", "8", "--front", "soil:1"}};
+    for (std::size_t i = 0; i < single.size(); ++i) {
+        EXPECT_NEAR(points[i]["level"].number(), i == 0 ? 2 * 0.3048 : -2 * 0.3048, 1e-4);
+        const CliRun verify =
+            RunFixture(Joined({"--units", "imperial", "--format", "json", "verify", "--section", "Z 10",
+                               "--grade", "S355GP", "--ned", "0", "--back", "soil:0", "--service-life", "50"},
+                              single[i]));
+        ASSERT_TRUE(verify.status == 0 || verify.status == 1) << verify.err;
+        const JsonValue expected = JsonValue::Parse(verify.out);
+        EXPECT_EQ(points[i]["loss"]["total"].number(), expected["loss"]["total"].number()) << i;
+        EXPECT_EQ(points[i]["utilisation"].number(), expected["utilisation"].number()) << i;
+        EXPECT_EQ(points[i]["passed"].boolean(), expected["passed"].boolean()) << i;
+    }
 }
 
 // Reads the JSON of a wall run that must end with exit status 0 or 1.
