@@ -8,6 +8,6 @@
 namespace tarnello::ui {
 
 std::string ProgramUsageText();
-std::string ProgramVersionLine(); // "tarnello 3.5.2"-like, the build's version
+std::string ProgramVersionLine(); // "tarnello X.Y.Z" with the build's version
 
 } // namespace tarnello::ui
