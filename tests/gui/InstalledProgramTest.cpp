@@ -11,6 +11,24 @@
 
 namespace tarnello::ui::test {
 
+namespace {
+
+// $XDG_CONFIG_HOME set for one test and put back afterwards, also when the test stops early.
+struct ConfigHome {
+    explicit ConfigHome(const QString& folder) : saved(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+    }
+    ~ConfigHome() {
+        if (saved.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", saved);
+    }
+    QByteArray saved;
+};
+
+} // namespace
+
 TEST(InstalledProgram, StartsOnTheSharedDataAndWritesOnlyIntoTheUsersFolder) {
     ProgramFolder data; // the language files, database and styles, here as PREFIX/share/tarnello
     QTemporaryDir prefix;
@@ -19,8 +37,7 @@ TEST(InstalledProgram, StartsOnTheSharedDataAndWritesOnlyIntoTheUsersFolder) {
     ASSERT_TRUE(
         QFile::link(QDir(data.path()).absolutePath(), prefix.path() + QStringLiteral("/share/tarnello")));
     QTemporaryDir config;
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const ConfigHome configHome(config.path());
 
     {
         auto log = std::make_shared<ScriptedDialogs::Log>();
@@ -42,10 +59,6 @@ TEST(InstalledProgram, StartsOnTheSharedDataAndWritesOnlyIntoTheUsersFolder) {
     EXPECT_TRUE(QDir(data.path())
                     .entryList({QStringLiteral("*.INI"), QStringLiteral("*.txt")}, QDir::Files)
                     .isEmpty());
-    if (savedConfig.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 } // namespace tarnello::ui::test
