@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tarnello {
 
@@ -58,6 +59,43 @@ constexpr std::array<CheckInfo, kEc3CheckCount> kChecks = {{
 std::string Ec3CheckId(Ec3Check check) {
     for (const CheckInfo& info : kChecks)
         if (info.check == check) return info.id;
+    return "";
+}
+
+std::string Ec3CheckTitle(Ec3Check check) {
+    for (const CheckInfo& info : kChecks)
+        if (info.check == check) return info.title;
+    return "";
+}
+
+std::string Ec3CheckClause(Ec3Check check, const Ec3Results& r) {
+    switch (check) {
+    case Ec3Check::Bending:
+        return "EN 1993-5, 5.2.2";
+    case Ec3Check::WaterPressure:
+        return "EN 1993-5, 5.2.5, Table 5.2";
+    case Ec3Check::ShearBuckling:
+    case Ec3Check::Shear:
+    case Ec3Check::BendingShear:
+        return "EN 1993-5, 5.2.2";
+    case Ec3Check::Axial:
+        return "EN 1993-5, 5.2.3";
+    case Ec3Check::Buckling:
+        return "EN 1993-5, 5.2.3, eq. 5.13";
+    case Ec3Check::BendingAxial:
+    case Ec3Check::BendingAxialShear:
+        switch (r.Equation) {
+        case AxialEquation::Eq5_20:
+            return "EN 1993-5, 5.2.3, eq. 5.20";
+        case AxialEquation::Eq5_21:
+            return "EN 1993-5, 5.2.3, eq. 5.21";
+        case AxialEquation::Eq5_22:
+            return "EN 1993-5, 5.2.3, eq. 5.22";
+        }
+        break;
+    default:
+        break;
+    }
     return "";
 }
 
@@ -226,6 +264,21 @@ ResultSummary Ec3ResultSummary(const LanguageTexts& t, const DisplayFormat& form
         }
     } else {
         out.head = t.Text(kTextSectionNotVerified);
+        // The failing section names its utilisation ratio and the check that governs it, or the check that
+        // failed without a ratio (flexural buckling without a buckling length).
+        const double ratio = r.UtilisationRatio;
+        if (r.GoverningCheck != Ec3Check::None && (std::isinf(ratio) || RoundToStep(ratio, 0.001) > 1)) {
+            out.detail = t.Text(kTextUtilisationRatioOf) + ": " +
+                         (std::isinf(ratio) ? std::string("\u221e") : FormatFixed(ratio, 3, format)) + " > " +
+                         FormatFixed(1.0, 1, format) + ", " + Ec3CheckTitle(r.GoverningCheck) + " (" +
+                         Ec3CheckClause(r.GoverningCheck, r) + ")";
+        } else {
+            for (int i = 0; i < kEc3CheckCount && out.detail.empty(); ++i) {
+                const CheckOutcome o = r.Outcome[std::size_t(i)];
+                if (o == CheckOutcome::Failed || o == CheckOutcome::MissingInput)
+                    out.detail = Ec3CheckTitle(Ec3Check(i)) + " (" + Ec3CheckClause(Ec3Check(i), r) + ")";
+            }
+        }
     }
     // Without any action there is nothing verified.
     if (RoundHalfEven(actions.MEd) == 0 && RoundHalfEven(actions.VEd) == 0 &&
