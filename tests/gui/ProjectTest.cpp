@@ -309,8 +309,7 @@ TEST(Project, TheReportOfEveryOutcomeIsCompleteAndItsFormulasReproduceTheirValue
           "--back", "soil:1"}},
         {"no reduced section", true,
          {"verify", "--section", "Z700-420-12.0", "--grade", "S355GP", "--med", "350", "--ved", "160",
-          "--ned", "150", "--buckling-length", "12", "--service-life", "50", "--front-loss", "15",
-          "--back-loss", "0"}},
+          "--ned", "150", "--buckling-length", "12", "--front-loss", "15", "--back-loss", "0"}},
     };
     // clang-format on
     int formulas = 0;
@@ -353,7 +352,9 @@ TEST(Project, TheReportOfEveryOutcomeIsCompleteAndItsFormulasReproduceTheirValue
             for (const CheckView& check : Ec3CheckViews(e, in, texts)) {
                 if (!check.listed) continue;
                 EXPECT_TRUE(has(texts.Text(HeadingOf(check.id)))) << check.id;
-                if (check.outcome == "not_applicable") EXPECT_TRUE(has(check.note)) << check.id;
+                if (check.outcome == "not_applicable") {
+                    EXPECT_TRUE(has(check.note)) << check.id;
+                }
             }
             verdict = Ec3Verdict(e, in, Ec3ResultSummary(texts, DisplayFormat{}, e, in.ec3Actions),
                                  DisplayFormat{});
@@ -365,13 +366,19 @@ TEST(Project, TheReportOfEveryOutcomeIsCompleteAndItsFormulasReproduceTheirValue
         EXPECT_TRUE(has(verdict.ratio)) << verdict.ratio;
         // Without a reduced section there is no ratio and no governing check; every other design names both.
         EXPECT_EQ(verdict.governing().empty(), e.record.WelRed < 0) << verdict.governing();
-        if (!verdict.governing().empty())
+        if (!verdict.governing().empty()) {
             EXPECT_TRUE(has("Governing check: " + verdict.governing())) << verdict.governing();
-        // Every input on paper: the corrosion of each face, the file and the program; "page n of N".
+        }
+        // Every input on paper: the file and the program; "page n of N".
         EXPECT_TRUE(text.contains(QStringLiteral("Project file: wall.tarnello")));
         EXPECT_TRUE(text.contains(QStringLiteral("Program: Tarnello")));
-        const int pages = int(text.count(QLatin1Char('\f')));
-        EXPECT_TRUE(text.contains(QStringLiteral(" - %1 / %1 -").arg(pages))) << pages;
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), shown, QStringLiteral("-")});
+        ASSERT_TRUE(pdftotext.waitForFinished(30000));
+        const QString whole = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const int pages = int(whole.count(QLatin1Char('\f')));
+        for (int page = 1; page <= pages; ++page)
+            EXPECT_TRUE(whole.contains(QStringLiteral(" - %1 / %2 -").arg(page).arg(pages))) << page;
         formulas += ExpectFormulasReproduce(text);
     }
     EXPECT_GE(formulas, 10);

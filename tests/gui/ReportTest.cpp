@@ -229,13 +229,14 @@ TEST(Report, AFullDesignPrintsEveryBlockWithTheValuesOfTheResultsTab) {
     EXPECT_EQ(w.window->action("MenuBarPrintHints")->text(), w.t(kTextPrintFormulasOn));
 }
 
-TEST(Report, AShortDesignIsOnePageWithTheUtilisationRatio) {
+TEST(Report, AShortDesignEndsWithTheUtilisationRatioAndTheGoverningCheck) {
     ReportWindow w;
     OnSection(w, "U 10");
     w.box("NB_MEd")->setText(QStringLiteral("100"));
     w.showResults();
     const QString text = w.exportText(QStringLiteral("u.pdf"));
-    EXPECT_EQ(PageCount(text), 1);
+    // Two pages at most with the design inputs; the verdict closes the last.
+    EXPECT_LE(PageCount(text), 2);
     EXPECT_TRUE(text.contains(QStringLiteral("U 10")));
     const double ratio = w.session->result().ec3.UtilisationRatio;
     EXPECT_TRUE(text.simplified().contains(w.t(kTextReportUtilisationRatio) +
@@ -504,11 +505,12 @@ TEST(Clipboard, ACopyFromTheResultsTabChangesNothing) {
     w.showResults();
     const QString summary = w.label("Lbl_Summary_0");
     const int shownHeight = w.window->tabs()->height();
+    const QSize size = w.window->size();
     w.window->action("MenuBarCopy")->trigger();
     const QImage picture = QApplication::clipboard()->image();
     EXPECT_FALSE(picture.isNull());
     EXPECT_GT(picture.height() / picture.devicePixelRatio(), shownHeight);
-    EXPECT_EQ(w.window->size(), QSize(700, 420));
+    EXPECT_EQ(w.window->size(), size);
     EXPECT_TRUE(w.script->messages.isEmpty());
     EXPECT_EQ(w.label("Lbl_Summary_0"), summary);
     EXPECT_EQ(w.window->tabs()->currentWidget(), w.window->resultsPage());

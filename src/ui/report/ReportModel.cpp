@@ -332,13 +332,8 @@ void Builder::head(ReportModel& m) {
 
 void Builder::grid(ReportModel& m) {
     const PropertyGridTexts grid = PropertyGrid(e.record, e.lossTotal, metric, s.format, t);
-    // Cell (column 1, row 1) read as a number: the section has properties to print.
-    bool ok = false;
-    const double first = QString::fromStdString(grid.cells[1][1])
-                             .trimmed()
-                             .replace(QLatin1Char(','), QLatin1Char('.'))
-                             .toDouble(&ok);
-    m.gridPrinted = ok && first > 0;
+    // The section has properties to print (the grid shows its initial elastic modulus).
+    m.gridPrinted = e.record.SectionIndex >= 0 && e.record.WelIni > 0;
     if (!m.gridPrinted) return;
     const QString gridUnits[15] = {QString(),
                                    unit(labels.ModulusUnit),

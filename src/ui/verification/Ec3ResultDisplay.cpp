@@ -1,6 +1,7 @@
 #include "verification/Ec3ResultDisplay.h"
 #include "base/TextIds.h"
 
+#include "base/NumberFormat.h"
 #include "base/Rounding.h"
 #include "base/Units.h"
 #include "verification/WidgetWriter.h"
@@ -24,10 +25,11 @@ class Writer {
 public:
     Writer(const Ec3DisplayInputs& in, Ec3Display& out) : m_in(in), m_out(out) {}
 
+    // The core's number format (ties to even, no "-0"), as the report and the command-line tool write.
     QString num(double v, int decimals) const {
-        QString t = QString::number(v, 'f', decimals);
-        if (m_in.DecimalSeparator != QLatin1Char('.')) t.replace(QLatin1Char('.'), m_in.DecimalSeparator);
-        return t;
+        DisplayFormat format;
+        format.DecimalSeparator = QString(m_in.DecimalSeparator).toStdString();
+        return QString::fromStdString(FormatFixed(v, decimals, format));
     }
     QString eq(double v, int decimals) const { return QStringLiteral("= ") + num(v, decimals); }
     // A quantity shown with `metricDecimals` in metric units, or divided by `factor` with `imperialDecimals`.
