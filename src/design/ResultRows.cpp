@@ -2,6 +2,7 @@
 
 #include "base/Rounding.h"
 #include "base/TextIds.h"
+#include "verification/ec3/Ec3Limits.h"
 
 #include <algorithm>
 #include <array>
@@ -144,8 +145,9 @@ std::vector<ResultRow> Ec3ResultRows(const DesignEvaluation& evaluation, const D
             break;
         case Ec3Check::ShearBuckling:
             if (outcome != CheckOutcome::NotApplicable)
-                row.detail =
-                    "c / t_w / epsilon = " + Fixed(r.WebRatio, 1) + (r.WebRatio > 72 ? " > 72" : " ≤ 72");
+                row.detail = "c / t_w / epsilon = " + Fixed(r.WebRatio, 1) +
+                             (outcome == CheckOutcome::NotNeeded ? " ≤ " : " > ") +
+                             FormatFixed(kWebSlendernessLimit, 0, format);
             if (compared) row.detail += ", lambda_w = " + Fixed(r.LambdaW, 3) + ", f_bv = " + stress(r.Fbv);
             row.formula = r.FbvFormulaText;
             row.text = r.VbRdResultText;
@@ -167,7 +169,7 @@ std::vector<ResultRow> Ec3ResultRows(const DesignEvaluation& evaluation, const D
         case Ec3Check::Buckling:
             if (outcome == CheckOutcome::Passed || outcome == CheckOutcome::Failed ||
                 outcome == CheckOutcome::NotNeeded)
-                row.detail = "N_cr = " + force(r.Ncr) + ", 0.04 * N_cr = " + force(0.04 * r.Ncr);
+                row.detail = "N_cr = " + force(r.Ncr) + ", 0.04 * N_cr = " + force(kBucklingNcrShare * r.Ncr);
             if (compared)
                 row.detail += ", lambda = " + Fixed(r.LambdaBar, 3) + ", Phi = " + Fixed(r.Phi, 3) +
                               ", chi = " + Fixed(r.Chi, 3);

@@ -5,6 +5,7 @@
 #include "base/Rounding.h"
 #include "base/Units.h"
 #include "verification/WidgetWriter.h"
+#include "verification/ec3/Ec3Limits.h"
 
 #include <QGroupBox>
 
@@ -67,6 +68,13 @@ private:
     const Ec3DisplayInputs& m_in;
     Ec3Display& m_out;
 };
+
+// The resistance of check `id` as the presentation of the results compares it (the combined checks are
+// limited to M_c,Rd there).
+double resistance(const Ec3DisplayInputs& in, const char* id) {
+    const ResultRow* row = FindRow(in.Rows, id);
+    return row && row->resistance ? *row->resistance : 0;
+}
 
 CheckOutcome outcomeOf(const Ec3Results& r, Ec3Check check) {
     return r.Outcome[static_cast<int>(check)];
@@ -179,10 +187,12 @@ void writeShear(const Ec3DisplayInputs& in, Writer& w) {
             w.set(name, kNone);
         w.set("Lbl_VbRd_ist", QString());
     } else {
-        const bool slender = r.WebRatio > 72;
+        // The run decided: a stocky web needs no shear buckling check.
+        const bool slender = ob != CheckOutcome::NotNeeded;
         w.set("Lbl_ctwepsilon",
               w.eq(r.WebRatio, 1) +
-                  (slender ? QStringLiteral(" > 72") : QStringLiteral(" ") + kLe + QStringLiteral(" 72")));
+                  (slender ? QStringLiteral(" > ") : QStringLiteral(" ") + kLe + QStringLiteral(" ")) +
+                  w.num(kWebSlendernessLimit, 0));
         if (!slender) {
             for (const char* name : {"Lbl_lambda_w", "Lbl_fbv", "Lbl_VbRd", "Lbl_VEd_a"})
                 w.set(name, kNone);
@@ -211,7 +221,7 @@ void writeShear(const Ec3DisplayInputs& in, Writer& w) {
     const CheckOutcome om = outcomeOf(r, Ec3Check::BendingShear);
     if (computed(om)) {
         w.set("Lbl_rho", w.eq(r.RhoShear, 3));
-        w.set("Lbl_MVRd", w.moment(std::min(r.MVRd, r.McRd), 1));
+        w.set("Lbl_MVRd", w.moment(resistance(in, "bending_shear"), 1));
         w.set("Lbl_MEd_b", w.get("Lbl_MEd_a"));
         w.set("Lbl_MVRd_ist", comparison(om));
     } else {
@@ -235,7 +245,7 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
     w.set("Lbl_betaD_a", w.eq(r.BetaD, 2));
     const bool ncrComputed = computed(ob) || ob == CheckOutcome::NotNeeded;
     w.set("Lbl_Ncr", ncrComputed ? w.force(r.Ncr, 0) : kNone);
-    w.set("Lbl_Ncr_a", ncrComputed ? w.force(0.04 * r.Ncr, 0) : kNone);
+    w.set("Lbl_Ncr_a", ncrComputed ? w.force(kBucklingNcrShare * r.Ncr, 0) : kNone);
     if (computed(ob)) {
         w.set("Lbl_lambda", w.eq(r.LambdaBar, 3));
         w.set("Lbl_khi", w.eq(r.Chi, 3));
@@ -270,7 +280,7 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
             w.set("Lbl_MNRd_ist", QString());
         } else {
             w.set("Lbl_NplRd_ist_a", QStringLiteral("> k * "));
-            w.set("Lbl_MNRd", w.moment(std::min(r.MNRd, r.McRd), 1));
+            w.set("Lbl_MNRd", w.moment(resistance(in, "bending_axial"), 1));
             w.set("Lbl_MNRd_ist", on == CheckOutcome::Failed ? QStringLiteral("> ") : kLe + QLatin1Char(' '));
         }
     }
@@ -291,7 +301,7 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
                        .arg(w.num(r.RhoShear, 3), w.num(fy, 1)) +
                    kLe + QStringLiteral(" 0");
         w.set("Lbl_fyred_shear", text);
-        w.set("Lbl_MNRdRed", w.eqUnit(std::min(r.MNVRd, r.McRd), 0, kKNmPerKipFtPerFt, 1));
+        w.set("Lbl_MNRdRed", w.eqUnit(resistance(in, "bending_axial_shear"), 0, kKNmPerKipFtPerFt, 1));
         w.set("Lbl_MNRd_ist_a", ov == CheckOutcome::Failed ? QStringLiteral("> ") : kLe + QLatin1Char(' '));
     } else {
         w.set("Lbl_fyred_shear", kNone);
@@ -389,8 +399,9 @@ QHash<QString, PictureShow> Ec3CheckPictures(const Ec3DisplayInputs& in, const E
     p.insert(QStringLiteral("TI_WebShear_1"), {web && !buckles, true});
     const bool axial = present(a.NEd, s) && a.NEd > 0;
     p.insert(QStringLiteral("TI_Buckling_1"), {axial, compare(r.NplRd, a.NEd)});
-    const bool bucklingOk =
-        RoundHalfEven(a.NEd) > RoundHalfEven(0.04 * r.Ncr) ? r.BucklingPassed : r.ResultsAvailable;
+    const bool bucklingOk = RoundHalfEven(a.NEd) > RoundHalfEven(kBucklingNcrShare * r.Ncr)
+                                ? r.BucklingPassed
+                                : r.ResultsAvailable;
     p.insert(QStringLiteral("TI_Buckling_2"), {axial && in.Parameters.VerifyBuckling, bucklingOk});
     const bool both = a.NEd > 0 && a.MEd > 0;
     p.insert(QStringLiteral("TI_BendingAxial_1"), {both && label("Lbl_MNRd") == kNone, true});
