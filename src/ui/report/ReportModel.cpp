@@ -139,6 +139,13 @@ void Builder::formulas(ReportBlock& block, const char* id) const {
         line.formula = qs(worked.Text(s.format));
         block.lines.push_back(line);
     }
+    // A computed resistance that its formula gives above M_c,Rd: the limit that replaced it.
+    if ((check->outcome == "passed" || check->outcome == "failed") && !check->note.empty()) {
+        ReportLine line;
+        line.kind = ReportLine::Kind::Formula;
+        line.formula = qs(check->note);
+        block.lines.push_back(line);
+    }
 }
 
 bool Builder::notComputed(ReportBlock& block, const char* id) const {
