@@ -330,10 +330,23 @@ std::string NotComputedReason(const DesignEvaluation& e, const LanguageTexts& t)
     return "Not computed.";
 }
 
+// Decimals of a resistance on the results tab: metric, imperial.
+std::pair<int, int> ResistanceDecimals(Ec3Check check) {
+    switch (check) {
+    case Ec3Check::WaterPressure:
+    case Ec3Check::BendingShear:
+    case Ec3Check::BendingAxial:
+        return {1, 1};
+    default:
+        return {0, 1};
+    }
+}
+
 } // namespace
 
 std::vector<CheckView> Ec3CheckViews(const DesignEvaluation& e, const DesignInputs& in,
-                                     const LanguageTexts& t) {
+                                     const LanguageTexts& t, const DisplayUnits& units,
+                                     const DisplayFormat& format) {
     const std::vector<ResultRow> rows = Ec3ResultRows(e, in, DisplayUnits(UnitChoice::Metric));
     const Ec3Results& r = e.ec3;
     const Used u = UsedQuantities(e);
@@ -386,6 +399,12 @@ std::vector<CheckView> Ec3CheckViews(const DesignEvaluation& e, const DesignInpu
             break;
         }
         if (view.note.empty() && Compared(o)) view.note = LimitNote(check, r);
+        if (row.resistance && !row.ratio) {
+            const auto [metricDecimals, imperialDecimals] = ResistanceDecimals(check);
+            view.resistanceText = FormatFixed(units.shown(*row.resistance, row.quantity),
+                                              units.imperial() ? imperialDecimals : metricDecimals, format);
+            view.unit = units.label(row.quantity);
+        }
         views.push_back(std::move(view));
     }
     return views;

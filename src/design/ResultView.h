@@ -26,6 +26,9 @@ struct CheckView {
     // replaced its formula's value ("M_N,Rd > M_c,Rd: M_c,Rd governs").
     std::string note;
     std::vector<WorkedFormula> formulas;
+    // The resistance the check compared (the combined checks limited to M_c,Rd) in the display units with
+    // the decimals of the results tab ("569", "818.9"); empty where none was compared. `unit` is its label.
+    std::string resistanceText, unit;
 };
 
 struct VerdictView {
@@ -43,8 +46,11 @@ struct VerdictView {
 
 // The checks of an EN 1993-5 run in the order of the results tab, with formulas in the units of the
 // computation (mm, cm2/m, cm3/m, cm4/m, MPa, m, kN/m, kNm/m).
+// `units` and `format` write the resistances as the results tab shows them.
 std::vector<CheckView> Ec3CheckViews(const DesignEvaluation& evaluation, const DesignInputs& inputs,
-                                     const LanguageTexts& texts);
+                                     const LanguageTexts& texts,
+                                     const DisplayUnits& units = DisplayUnits(UnitChoice::Metric),
+                                     const DisplayFormat& format = {});
 const CheckView* FindCheck(const std::vector<CheckView>& checks, std::string_view id);
 
 // `summary` is the summary line of the run (Ec3ResultSummary, AsdResultSummary): its verdict is the one

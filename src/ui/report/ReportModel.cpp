@@ -84,10 +84,15 @@ private:
         return line;
     }
     // A result line: symbol, value from a result label, unit, the comparison with the action, the mark.
-    ReportLine result(const QString& symbol, const QString& subscript, const char* valueLabel,
-                      const QString& unitText, double resistance, double action, QChar actionSymbol,
-                      const char* picture, const std::string& formula) const {
-        ReportLine line = item(symbol, subscript, valueOf(label(valueLabel)), unitText);
+    ReportLine result(const QString& symbol, const QString& subscript, const char* checkId,
+                      const char* valueLabel, const QString& unitText, double resistance, double action,
+                      QChar actionSymbol, const char* picture, const std::string& formula) const {
+        // The resistance as the view of the checks writes it (the results tab shows the same text).
+        const CheckView* check = FindCheck(m_checks, checkId);
+        ReportLine line = item(symbol, subscript,
+                               check && !check->resistanceText.empty() ? qs(check->resistanceText)
+                                                                       : valueOf(label(valueLabel)),
+                               unitText);
         line.comparison = sign(resistance, action) + actionSymbol;
         line.comparisonSub = QStringLiteral(" Ed ");
         line.mark = mark(picture);
@@ -203,9 +208,10 @@ ReportModel Builder::build() {
         display.NEdText = fieldText(s.NEdText, InputField::NEd, in.ec3Actions.NEd);
         display.WaterPressureText =
             fieldText(s.WaterPressureText, InputField::WaterPressure, in.ec3.WaterPressure);
+        m_checks = Ec3CheckViews(e, in, t, shown, s.format);
+        display.Checks = &m_checks;
         m_display = BuildEc3Display(display);
         m_pictures = m_display.pictures;
-        m_checks = Ec3CheckViews(e, in, t);
         m_verdict = Ec3Verdict(e, in, m_summary, s.format);
     } else {
         m_summary = AsdResultSummary(t, e, in.asdActions);
@@ -446,7 +452,7 @@ void Builder::bending(ReportModel& m) {
     const CheckView* check = FindCheck(m_checks, "bending");
     // A Class 4 section without a resistance says so where the formula would stand.
     const std::string formula = check && check->formulas.empty() ? r.McRdFormulaText : std::string();
-    block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("c,Rd"), "Lbl_McRd",
+    block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("c,Rd"), "bending", "Lbl_McRd",
                                  unit(labels.MomentUnit), r.McRd, a.MEd, QLatin1Char('M'), "TI_Bending_1",
                                  formula));
     formulas(block, "bending");
@@ -482,9 +488,9 @@ void Builder::water(ReportModel& m) {
         }
         block.lines.push_back(item(QStringLiteral("f"), QStringLiteral("y,red"),
                                    valueOf(label("Lbl_fyredWater")), unit(labels.StressUnit)));
-        block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("c,Rd,red"), "Lbl_McRdRedWater",
-                                     unit(labels.MomentUnit), r.McRdWater, a.MEd, QLatin1Char('M'),
-                                     "TI_Bending_2", std::string()));
+        block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("c,Rd,red"), "water_pressure",
+                                     "Lbl_McRdRedWater", unit(labels.MomentUnit), r.McRdWater, a.MEd,
+                                     QLatin1Char('M'), "TI_Bending_2", std::string()));
         formulas(block, "water_pressure");
     } else {
         ReportLine none;
@@ -507,7 +513,7 @@ void Builder::bendingShear(ReportModel& m) {
         m.blocks.push_back(block);
         return;
     }
-    block.lines.push_back(result(QStringLiteral("V"), QStringLiteral(" pl,Rd "), "Lbl_VplRd",
+    block.lines.push_back(result(QStringLiteral("V"), QStringLiteral(" pl,Rd "), "shear", "Lbl_VplRd",
                                  unit(labels.ShearUnit), r.VplRd, a.VEd, QLatin1Char('V'), "TI_Shear_1",
                                  std::string()));
     formulas(block, "shear");
@@ -516,8 +522,8 @@ void Builder::bendingShear(ReportModel& m) {
             ReportLine rho = item(QStringLiteral("\u03c1"), QString(), valueOf(label("Lbl_rho")));
             rho.reserve = 3.4;
             block.lines.push_back(rho);
-            block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("V,Rd"), "Lbl_MVRd",
-                                         unit(labels.MomentUnit), std::min(r.MVRd, r.McRd), a.MEd,
+            block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("V,Rd"), "bending_shear",
+                                         "Lbl_MVRd", unit(labels.MomentUnit), std::min(r.MVRd, r.McRd), a.MEd,
                                          QLatin1Char('M'), "TI_Shear_2", std::string()));
             formulas(block, "bending_shear");
         } else if (RoundHalfEven(a.VEd) < RoundHalfEven(r.VplRd)) {
@@ -557,9 +563,9 @@ void Builder::webShear(ReportModel& m) {
             item(QStringLiteral("\u03bb"), QStringLiteral(" w"), valueOf(label("Lbl_lambda_w"))));
         block.lines.push_back(item(QStringLiteral("f"), QStringLiteral("bv"), valueOf(label("Lbl_fbv")),
                                    unit(labels.StressUnit)));
-        block.lines.push_back(result(QStringLiteral("V"), QStringLiteral("b,Rd"), "Lbl_VbRd",
-                                     unit(labels.ShearUnit), r.VbRd, a.VEd, QLatin1Char('V'), "TI_WebShear_2",
-                                     std::string()));
+        block.lines.push_back(result(QStringLiteral("V"), QStringLiteral("b,Rd"), "shear_buckling",
+                                     "Lbl_VbRd", unit(labels.ShearUnit), r.VbRd, a.VEd, QLatin1Char('V'),
+                                     "TI_WebShear_2", std::string()));
     }
     formulas(block, "shear_buckling");
     m.blocks.push_back(block);
@@ -578,7 +584,7 @@ void Builder::axial(ReportModel& m) {
         m.blocks.push_back(block);
         return;
     }
-    block.lines.push_back(result(QStringLiteral("N"), QStringLiteral("pl,Rd"), "Lbl_NplRd",
+    block.lines.push_back(result(QStringLiteral("N"), QStringLiteral("pl,Rd"), "axial", "Lbl_NplRd",
                                  unit(labels.AxialUnit), r.NplRd, a.NEd, QLatin1Char('N'), "TI_Buckling_1",
                                  std::string()));
     formulas(block, "axial");
@@ -661,8 +667,8 @@ void Builder::bendingAxial(ReportModel& m) {
         none.mark = mark("TI_BendingAxial_1");
         block.lines.push_back(none);
     } else {
-        block.lines.push_back(result(QStringLiteral("M"), QStringLiteral(" N,Rd "), "Lbl_MNRd",
-                                     unit(labels.MomentUnit), std::min(r.MNRd, r.McRd), a.MEd,
+        block.lines.push_back(result(QStringLiteral("M"), QStringLiteral(" N,Rd "), "bending_axial",
+                                     "Lbl_MNRd", unit(labels.MomentUnit), std::min(r.MNRd, r.McRd), a.MEd,
                                      QLatin1Char('M'), "TI_BendingAxial_2", r.InteractionFormulaText));
         formulas(block, "bending_axial");
     }
@@ -687,9 +693,9 @@ void Builder::bendingShearAxial(ReportModel& m) {
     }
     block.lines.push_back(item(QStringLiteral("f"), QStringLiteral(" y,red"),
                                valueOf(label("Lbl_fyred_shear")), unit(labels.StressUnit)));
-    block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("N,V,Rd"), "Lbl_MNRdRed",
-                                 unit(labels.MomentUnit), std::min(r.MNVRd, r.McRd), a.MEd, QLatin1Char('M'),
-                                 "TI_BendingShearAxial", r.FyShearFormulaText));
+    block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("N,V,Rd"), "bending_axial_shear",
+                                 "Lbl_MNRdRed", unit(labels.MomentUnit), std::min(r.MNVRd, r.McRd), a.MEd,
+                                 QLatin1Char('M'), "TI_BendingShearAxial", r.FyShearFormulaText));
     formulas(block, "bending_axial_shear");
     m.blocks.push_back(block);
 }

@@ -126,6 +126,9 @@ void ResultsPresenter::showEc3Results() {
         Ec3ResultSummary(m_frame.app.Texts, context.format, e, inputs().ec3Actions, sectionSelected);
     Ec3DisplayInputs in(e.record, e.strengthAfterRun, r, inputs().ec3Actions, inputs().ec3, db.Ec3Table,
                         m_frame.app.Texts, rows, summary);
+    const std::vector<CheckView> checks =
+        Ec3CheckViews(e, inputs(), m_frame.app.Texts, displayUnits(), context.format);
+    in.Checks = &checks;
     in.IsUType = e.isUType;
     in.GradeFy = e.gradeFy;
     in.LossTotal = result().lossTotal;
