@@ -43,8 +43,9 @@ public:
     QString force(double v, int metricDecimals) const { return eqUnit(v, metricDecimals, kKNPerKipPerFt, 1); }
     QString stress(double v, int metricDecimals) const { return eqUnit(v, metricDecimals, kMPaPerKsi, 1); }
     QString text(int number) const { return QString::fromStdString(m_in.Texts.Text(number)); }
-    // "= " and the resistance of check `id` as the view of the checks writes it; `otherwise` without one.
-    QString resistance(const char* id, const QString& otherwise) const {
+    // "= " and the resistance of check `id` as the view of the checks writes it; `otherwise` where the check
+    // compared none (N_pl,Rd is shown also without an axial force).
+    QString resistance(const char* id, const QString& otherwise = QStringLiteral("= ...")) const {
         const CheckView* check = m_in.Checks ? FindCheck(*m_in.Checks, id) : nullptr;
         return check && !check->resistanceText.empty()
                    ? QStringLiteral("= ") + QString::fromStdString(check->resistanceText)
@@ -75,13 +76,6 @@ private:
     const Ec3DisplayInputs& m_in;
     Ec3Display& m_out;
 };
-
-// The resistance of check `id` as the presentation of the results compares it (the combined checks are
-// limited to M_c,Rd there).
-double resistance(const Ec3DisplayInputs& in, const char* id) {
-    const ResultRow* row = FindRow(in.Rows, id);
-    return row && row->resistance ? *row->resistance : 0;
-}
 
 CheckOutcome outcomeOf(const Ec3Results& r, Ec3Check check) {
     return r.Outcome[static_cast<int>(check)];
@@ -153,7 +147,7 @@ void writeBending(const Ec3DisplayInputs& in, Writer& w) {
         }
         // M_c,Rd in force after the run: the water-pressure reduction replaces it with M_c,Rd,red, so the
         // bending line shows the resistance every later check uses (and the command-line tool prints).
-        w.set("Lbl_McRd", w.resistance("bending", w.moment(r.McRd, 0)));
+        w.set("Lbl_McRd", w.resistance("bending"));
         w.set("Lbl_McRd_ist", comparison(o));
     }
     w.result("Lbl_Result_McRd", "bending");
@@ -179,7 +173,7 @@ void writeWater(const Ec3DisplayInputs& in, Writer& w) {
     if (r.WaterRatio >= in.RhoP[0][4]) ratio += QStringLiteral(" > 50!");
     w.set("Lbl_btminEpsilon", ratio);
     w.set("Lbl_fyredWater", w.stress(r.FyWater, 1));
-    w.set("Lbl_McRdRedWater", w.resistance("water_pressure", w.moment(r.McRdWater, 1)));
+    w.set("Lbl_McRdRedWater", w.resistance("water_pressure"));
     w.set("Lbl_rho_p", w.eq(r.RhoP, 3));
     // The water-pressure verdict replaces the bending sentence.
     w.result("Lbl_Result_McRd", "water_pressure");
@@ -207,7 +201,7 @@ void writeShear(const Ec3DisplayInputs& in, Writer& w) {
         } else {
             w.set("Lbl_lambda_w", w.eq(r.LambdaW, 3));
             w.set("Lbl_fbv", w.stress(r.Fbv, 1));
-            w.set("Lbl_VbRd", w.resistance("shear_buckling", w.force(r.VbRd, 0)));
+            w.set("Lbl_VbRd", w.resistance("shear_buckling"));
             w.set("Lbl_VbRd_ist", comparison(ob));
         }
     }
@@ -219,7 +213,7 @@ void writeShear(const Ec3DisplayInputs& in, Writer& w) {
         w.set("Lbl_VplRd", kNone);
         w.set("Lbl_VplRd_ist", QString());
     } else {
-        w.set("Lbl_VplRd", w.resistance("shear", w.force(r.VplRd, 0)));
+        w.set("Lbl_VplRd", w.resistance("shear"));
         w.set("Lbl_VplRd_ist", comparison(os));
     }
     w.result("Lbl_Result_VplRd", "shear");
@@ -228,7 +222,7 @@ void writeShear(const Ec3DisplayInputs& in, Writer& w) {
     const CheckOutcome om = outcomeOf(r, Ec3Check::BendingShear);
     if (computed(om)) {
         w.set("Lbl_rho", w.eq(r.RhoShear, 3));
-        w.set("Lbl_MVRd", w.resistance("bending_shear", w.moment(resistance(in, "bending_shear"), 1)));
+        w.set("Lbl_MVRd", w.resistance("bending_shear"));
         w.set("Lbl_MEd_b", w.get("Lbl_MEd_a"));
         w.set("Lbl_MVRd_ist", comparison(om));
     } else {
@@ -287,7 +281,7 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
             w.set("Lbl_MNRd_ist", QString());
         } else {
             w.set("Lbl_NplRd_ist_a", QStringLiteral("> k * "));
-            w.set("Lbl_MNRd", w.resistance("bending_axial", w.moment(resistance(in, "bending_axial"), 1)));
+            w.set("Lbl_MNRd", w.resistance("bending_axial"));
             w.set("Lbl_MNRd_ist", on == CheckOutcome::Failed ? QStringLiteral("> ") : kLe + QLatin1Char(' '));
         }
     }
@@ -308,9 +302,7 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
                        .arg(w.num(r.RhoShear, 3), w.num(fy, 1)) +
                    kLe + QStringLiteral(" 0");
         w.set("Lbl_fyred_shear", text);
-        w.set("Lbl_MNRdRed",
-              w.resistance("bending_axial_shear",
-                           w.eqUnit(resistance(in, "bending_axial_shear"), 0, kKNmPerKipFtPerFt, 1)));
+        w.set("Lbl_MNRdRed", w.resistance("bending_axial_shear"));
         w.set("Lbl_MNRd_ist_a", ov == CheckOutcome::Failed ? QStringLiteral("> ") : kLe + QLatin1Char(' '));
     } else {
         w.set("Lbl_fyred_shear", kNone);
