@@ -2,9 +2,11 @@
 
 #include "base/Rounding.h"
 #include "base/TextIds.h"
+#include "verification/ec3/Ec3Limits.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tarnello {
 
@@ -399,6 +401,58 @@ std::vector<CheckView> Ec3CheckViews(const DesignEvaluation& e, const DesignInpu
             break;
         }
         if (view.note.empty() && Compared(o)) view.note = LimitNote(check, r);
+        auto value = [&](const char* symbol, double metricValue, std::optional<Quantity> quantity,
+                         int decimals, int imperialDecimals) {
+            const double shown = quantity ? units.shown(metricValue, *quantity) : metricValue;
+            view.values.push_back(
+                {symbol,
+                 FormatFixed(shown, quantity && units.imperial() ? imperialDecimals : decimals, format)});
+        };
+        switch (check) {
+        case Ec3Check::Bending:
+            if (r.ModulusClass == 2 || r.ModulusClass == 3)
+                value("W", r.ModulusClass == 2 ? e.record.WplRed : e.record.WelRed, Quantity::Modulus, 0, 1);
+            value("beta_B", r.BetaB, std::nullopt, 2, 2);
+            break;
+        case Ec3Check::WaterPressure:
+            if (r.Water != WaterLookup::NotRun && r.Water != WaterLookup::Welded) {
+                value("(b / t_min) * epsilon", r.WaterRatio, std::nullopt, 1, 1);
+                value("rho_p", static_cast<double>(r.RhoP), std::nullopt, 3, 3);
+                value("f_y,red", r.FyWater, Quantity::Stress, 1, 1);
+            }
+            break;
+        case Ec3Check::ShearBuckling:
+            if (o != CheckOutcome::NotApplicable) value("c / t_w / epsilon", r.WebRatio, std::nullopt, 1, 1);
+            if (Compared(o)) {
+                value("lambda_w", r.LambdaW, std::nullopt, 3, 3);
+                value("f_bv", r.Fbv, Quantity::Stress, 1, 1);
+            }
+            break;
+        case Ec3Check::BendingShear:
+            if (Compared(o)) value("rho", r.RhoShear, std::nullopt, 3, 3);
+            break;
+        case Ec3Check::Buckling:
+            if (Compared(o) || o == CheckOutcome::NotNeeded) {
+                value("N_cr", r.Ncr, Quantity::Axial, 0, 1);
+                value("0.04 * N_cr", kBucklingNcrShare * r.Ncr, Quantity::Axial, 0, 1);
+            }
+            if (Compared(o)) {
+                value("lambda", r.LambdaBar, std::nullopt, 3, 3);
+                value("Phi", r.Phi, std::nullopt, 3, 3);
+                value("chi", r.Chi, std::nullopt, 3, 3);
+                value("interaction", r.BucklingRatio, std::nullopt, 3, 3);
+                value("limit", in.ec3.GammaM0Used / in.ec3.GammaM1Used, std::nullopt, 3, 3);
+            }
+            break;
+        case Ec3Check::BendingAxial:
+            if (o != CheckOutcome::NotApplicable) {
+                value("k", r.AxialLimitK, std::nullopt, 2, 2);
+                value("k * N_pl,Rd", r.AxialLimitK * r.NplRd, Quantity::Axial, 0, 1);
+            }
+            break;
+        default:
+            break;
+        }
         if (row.resistance && !row.ratio) {
             const auto [metricDecimals, imperialDecimals] = ResistanceDecimals(check);
             view.resistanceText = FormatFixed(units.shown(*row.resistance, row.quantity),

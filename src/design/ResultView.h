@@ -29,6 +29,14 @@ struct CheckView {
     // The resistance the check compared (the combined checks limited to M_c,Rd) in the display units with
     // the decimals of the results tab ("569", "818.9"); empty where none was compared. `unit` is its label.
     std::string resistanceText, unit;
+    // The intermediate values the results tab shows, by symbol ("lambda_w" -> "1.437", "f_bv" -> "101.0"),
+    // in the display units with the tab's decimals.
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string value(std::string_view symbol) const {
+        for (const auto& [name, text] : values)
+            if (name == symbol) return text;
+        return "";
+    }
 };
 
 struct VerdictView {
