@@ -38,7 +38,6 @@ public:
         return m_in.MetricUnits ? eq(v, metricDecimals) : eq(v / factor, imperialDecimals);
     }
     QString force(double v, int metricDecimals) const { return eqUnit(v, metricDecimals, kKNPerKipPerFt, 1); }
-    QString stress(double v, int metricDecimals) const { return eqUnit(v, metricDecimals, kMPaPerKsi, 1); }
     QString text(int number) const { return QString::fromStdString(m_in.Texts.Text(number)); }
     // An intermediate value of check `id` as the view of the checks writes it ("" without one), and the same
     // after "= " ("= ..." without one).
