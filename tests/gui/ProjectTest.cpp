@@ -285,7 +285,8 @@ int ExpectFormulasReproduce(const QString& text) {
 }
 
 // The report is filed with the design and checked by hand: for a section that fails (EN 1993-5 and ASD), a
-// Class 4 section and one without a reduced section it lists every check the design runs, the verdict,
+// Class 4 section, one without a reduced section, water pressure with rho_p and a U-type section with
+// beta_B < 1 it lists every check the design runs, the verdict,
 // the ratio and the governing check; the file written without a window gives the window's report; and
 // every formula's printed numbers give its printed result.
 TEST(Project, TheReportOfEveryOutcomeIsCompleteAndItsFormulasReproduceTheirValues) {
@@ -307,12 +308,19 @@ TEST(Project, TheReportOfEveryOutcomeIsCompleteAndItsFormulasReproduceTheirValue
          {"verify", "--section", "Z700-380-9.5", "--grade", "S390GP", "--med", "400", "--ved", "150",
           "--ned", "100", "--buckling-length", "8", "--service-life", "25", "--front", "water:2",
           "--back", "soil:1"}},
+        {"water pressure with rho_p", true,
+         {"verify", "--section", "Z700-420-12.0", "--grade", "S355GP", "--med", "350", "--ved", "160",
+          "--ned", "150", "--buckling-length", "12", "--water-pressure", "6"}},
+        {"U-type with beta_B < 1", true,
+         {"verify", "--section", "U500-260-8.5", "--grade", "S355GP", "--med", "300", "--ved", "100",
+          "--ned", "200", "--buckling-length", "10", "--beta-b", "0.7", "--beta-d", "0.7"}},
         {"no reduced section", true,
          {"verify", "--section", "Z700-420-12.0", "--grade", "S355GP", "--med", "350", "--ved", "160",
           "--ned", "150", "--buckling-length", "12", "--front-loss", "15", "--back-loss", "0"}},
     };
     // clang-format on
     int formulas = 0;
+    QString all;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
@@ -322,7 +330,7 @@ TEST(Project, TheReportOfEveryOutcomeIsCompleteAndItsFormulasReproduceTheirValue
         ProjectWindow w(c.ec3);
         const Cli saved =
             RunCli(w.database(), c.design + QStringList{QStringLiteral("--save-project"), file});
-        ASSERT_EQ(saved.status, 1) << saved.err.toStdString() << saved.out.toStdString();
+        ASSERT_LE(saved.status, 1) << saved.err.toStdString() << saved.out.toStdString();
 
         QProcess program;
         program.start(QStringLiteral(TARNELLO_PROGRAM_DIR "/tarnello"),
@@ -331,9 +339,10 @@ TEST(Project, TheReportOfEveryOutcomeIsCompleteAndItsFormulasReproduceTheirValue
         EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 
         QDir().mkpath(w.folder.file(QStringLiteral("data/300")));
-        for (const char* sketch : {"Z700-420-12.0.png", "Z700-380-9.5.png"})
-            QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/data/300/") + QLatin1String(sketch),
-                        w.folder.file(QStringLiteral("data/300/") + QLatin1String(sketch)));
+        const QString sketch =
+            c.design[int(c.design.indexOf(QStringLiteral("--section"))) + 1] + QStringLiteral(".png");
+        QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/data/300/") + sketch,
+                    w.folder.file(QStringLiteral("data/300/") + sketch));
         ASSERT_TRUE(w.project().openFile(file));
         auto* report = w.window->findChild<ReportPresenter*>(QStringLiteral("ReportPresenter"));
         ASSERT_NE(report, nullptr);
@@ -361,7 +370,7 @@ TEST(Project, TheReportOfEveryOutcomeIsCompleteAndItsFormulasReproduceTheirValue
         } else {
             verdict = AsdVerdict(e, in, AsdResultSummary(texts, e, in.asdActions), DisplayFormat{});
         }
-        EXPECT_FALSE(verdict.passed);
+        EXPECT_EQ(verdict.passed, saved.status == 0);
         EXPECT_TRUE(has(verdict.head));
         EXPECT_TRUE(has(verdict.ratio)) << verdict.ratio;
         // Without a reduced section there is no ratio and no governing check; every other design names both.
@@ -380,8 +389,14 @@ TEST(Project, TheReportOfEveryOutcomeIsCompleteAndItsFormulasReproduceTheirValue
         for (int page = 1; page <= pages; ++page)
             EXPECT_TRUE(whole.contains(QStringLiteral(" - %1 / %2 -").arg(page).arg(pages))) << page;
         formulas += ExpectFormulasReproduce(text);
+        all += Simplified(text);
     }
     EXPECT_GE(formulas, 10);
+    // The formulas name what the run used: f_y reduced by rho_p, f_y of Class 3, beta_B, the reduced section.
+    for (const char* named :
+         {"[f_y,red = rho_p * f_y = ", "[M_c,Rd = beta_B * W_pl * f_y,red / gamma_M0 / 1000 = ",
+          "* f_y(Class 3) /", "[M_c,Rd = beta_B * W_pl * f_y / gamma_M0 / 1000 = 0.70 * ", "W_el,red"})
+        EXPECT_TRUE(all.contains(QLatin1String(named))) << named;
 }
 
 TEST(Project, ABadFileChangesNothingAndSaysWhy) {
