@@ -10,6 +10,7 @@
 #include "cli/TextTable.h"
 #include "corrosion/LossModel.h"
 #include "design/ResultRows.h"
+#include "design/ResultView.h"
 #include "project/ProjectFile.h"
 
 namespace tarnello::cli {
@@ -212,6 +213,7 @@ void WriteText(const CliContext& context, const DesignInputs& inputs, const Desi
 
     using A = TextTable::Align;
     TextTable table({A::Left, A::Right, A::Left, A::Right, A::Left});
+    const std::vector<CheckView> checks = ec3 ? Ec3CheckViews(e, inputs, t) : std::vector<CheckView>();
     for (const ResultRow& row : rows) {
         std::string relation = !row.passed || !row.action ? "" : (*row.passed ? "<=" : ">");
         table.row(
@@ -222,14 +224,30 @@ void WriteText(const CliContext& context, const DesignInputs& inputs, const Desi
         if (!row.detail.empty()) table.row({"", "", "", "", "  " + row.detail});
     }
     table.print(out);
+    // The formulas of each check with the numbers they used (units of the computation), and the limits.
+    for (const CheckView& check : checks) {
+        if (check.formulas.empty() && (check.note.empty() || check.outcome == "not_applicable")) continue;
+        out << "\n" << check.name << " (" << check.clause << "):\n";
+        for (const WorkedFormula& formula : check.formulas)
+            out << "  " << formula.Text(DisplayFormat{}) << "\n";
+        if (!check.note.empty()) out << "  " << check.note << "\n";
+    }
     out << "\n";
     if (ec3) {
-        if (e.ec3.UtilisationRatio >= 0 && e.ec3.GoverningCheck != Ec3Check::None)
-            out << "Utilisation ratio = " << Fixed(e.ec3.UtilisationRatio, 3) << " ("
-                << Ec3CheckId(e.ec3.GoverningCheck) << ")\n";
-        out << Ec3ResultSummary(context.texts(), DisplayFormat{}, e, inputs.ec3Actions).Joined(" ") << "\n";
+        const ResultSummary summary =
+            Ec3ResultSummary(context.texts(), DisplayFormat{}, e, inputs.ec3Actions);
+        const VerdictView verdict = Ec3Verdict(e, inputs, summary, DisplayFormat{});
+        if (!verdict.ratio.empty())
+            out << "Utilisation ratio = " << Fixed(e.ec3.UtilisationRatio, 3) << " (" << verdict.governingId
+                << ")\n";
+        if (!verdict.governing().empty()) out << "Governing check: " << verdict.governing() << "\n";
+        out << summary.Joined(" ") << "\n";
     } else {
-        out << AsdResultSummary(context.texts(), e, inputs.asdActions).Joined(" ") << "\n";
+        const ResultSummary summary = AsdResultSummary(context.texts(), e, inputs.asdActions);
+        const VerdictView verdict = AsdVerdict(e, inputs, summary, DisplayFormat{});
+        if (!verdict.ratio.empty()) out << verdict.Ratio() << "\n";
+        if (!verdict.governing().empty()) out << "Governing check: " << verdict.governing() << "\n";
+        out << summary.Joined(" ") << "\n";
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "base/Rounding.h"
 #include "base/TextIds.h"
+#include "verification/ec3/Ec3Limits.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tarnello {
 
@@ -61,6 +63,43 @@ std::string Ec3CheckId(Ec3Check check) {
     return "";
 }
 
+std::string Ec3CheckTitle(Ec3Check check) {
+    for (const CheckInfo& info : kChecks)
+        if (info.check == check) return info.title;
+    return "";
+}
+
+std::string Ec3CheckClause(Ec3Check check, const Ec3Results& r) {
+    switch (check) {
+    case Ec3Check::Bending:
+        return "EN 1993-5, 5.2.2";
+    case Ec3Check::WaterPressure:
+        return "EN 1993-5, 5.2.5, Table 5.2";
+    case Ec3Check::ShearBuckling:
+    case Ec3Check::Shear:
+    case Ec3Check::BendingShear:
+        return "EN 1993-5, 5.2.2";
+    case Ec3Check::Axial:
+        return "EN 1993-5, 5.2.3";
+    case Ec3Check::Buckling:
+        return "EN 1993-5, 5.2.3, eq. 5.13";
+    case Ec3Check::BendingAxial:
+    case Ec3Check::BendingAxialShear:
+        switch (r.Equation) {
+        case AxialEquation::Eq5_20:
+            return "EN 1993-5, 5.2.3, eq. 5.20";
+        case AxialEquation::Eq5_21:
+            return "EN 1993-5, 5.2.3, eq. 5.21";
+        case AxialEquation::Eq5_22:
+            return "EN 1993-5, 5.2.3, eq. 5.22";
+        }
+        break;
+    default:
+        break;
+    }
+    return "";
+}
+
 std::vector<ResultRow> Ec3ResultRows(const DesignEvaluation& evaluation, const DesignInputs& inputs,
                                      const DisplayUnits& units, const DisplayFormat& format) {
     const bool imperial = units.imperial();
@@ -106,8 +145,9 @@ std::vector<ResultRow> Ec3ResultRows(const DesignEvaluation& evaluation, const D
             break;
         case Ec3Check::ShearBuckling:
             if (outcome != CheckOutcome::NotApplicable)
-                row.detail =
-                    "c / t_w / epsilon = " + Fixed(r.WebRatio, 1) + (r.WebRatio > 72 ? " > 72" : " ≤ 72");
+                row.detail = "c / t_w / epsilon = " + Fixed(r.WebRatio, 1) +
+                             (outcome == CheckOutcome::NotNeeded ? " ≤ " : " > ") +
+                             FormatFixed(kWebSlendernessLimit, 0, format);
             if (compared) row.detail += ", lambda_w = " + Fixed(r.LambdaW, 3) + ", f_bv = " + stress(r.Fbv);
             row.formula = r.FbvFormulaText;
             row.text = r.VbRdResultText;
@@ -129,7 +169,7 @@ std::vector<ResultRow> Ec3ResultRows(const DesignEvaluation& evaluation, const D
         case Ec3Check::Buckling:
             if (outcome == CheckOutcome::Passed || outcome == CheckOutcome::Failed ||
                 outcome == CheckOutcome::NotNeeded)
-                row.detail = "N_cr = " + force(r.Ncr) + ", 0.04 * N_cr = " + force(0.04 * r.Ncr);
+                row.detail = "N_cr = " + force(r.Ncr) + ", 0.04 * N_cr = " + force(kBucklingNcrShare * r.Ncr);
             if (compared)
                 row.detail += ", lambda = " + Fixed(r.LambdaBar, 3) + ", Phi = " + Fixed(r.Phi, 3) +
                               ", chi = " + Fixed(r.Chi, 3);
@@ -226,6 +266,21 @@ ResultSummary Ec3ResultSummary(const LanguageTexts& t, const DisplayFormat& form
         }
     } else {
         out.head = t.Text(kTextSectionNotVerified);
+        // The failing section names its utilisation ratio and the check that governs it, or the check that
+        // failed without a ratio (flexural buckling without a buckling length).
+        const double ratio = r.UtilisationRatio;
+        if (r.GoverningCheck != Ec3Check::None && (std::isinf(ratio) || RoundToStep(ratio, 0.001) > 1)) {
+            out.detail = t.Text(kTextUtilisationRatioOf) + ": " +
+                         (std::isinf(ratio) ? std::string("\u221e") : FormatFixed(ratio, 3, format)) + " > " +
+                         FormatFixed(1.0, 1, format) + ", " + Ec3CheckTitle(r.GoverningCheck) + " (" +
+                         Ec3CheckClause(r.GoverningCheck, r) + ")";
+        } else {
+            for (int i = 0; i < kEc3CheckCount && out.detail.empty(); ++i) {
+                const CheckOutcome o = r.Outcome[std::size_t(i)];
+                if (o == CheckOutcome::Failed || o == CheckOutcome::MissingInput)
+                    out.detail = Ec3CheckTitle(Ec3Check(i)) + " (" + Ec3CheckClause(Ec3Check(i), r) + ")";
+            }
+        }
     }
     // Without any action there is nothing verified.
     if (RoundHalfEven(actions.MEd) == 0 && RoundHalfEven(actions.VEd) == 0 &&

@@ -40,6 +40,10 @@ const ResultRow* FindRow(const std::vector<ResultRow>& rows, std::string_view id
 
 // Identifier of the check that governs the utilisation ratio ("" for none).
 std::string Ec3CheckId(Ec3Check check);
+// Name of a check ("Flexural buckling") and the clause it verifies ("EN 1993-5, 5.2.3, eq. 5.13"; the
+// interactions name the equation the run chose).
+std::string Ec3CheckTitle(Ec3Check check);
+std::string Ec3CheckClause(Ec3Check check, const Ec3Results& results);
 
 // The summary line of a finished run: a head ("Section verified.") and a detail (the utilisation ratio),
 // which the window joins with " \n" onto two lines and the command-line tool with " " on one; and the

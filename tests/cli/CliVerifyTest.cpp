@@ -10,6 +10,7 @@
 #include "base/TextIds.h"
 #include "base/Units.h"
 #include "corrosion/LossModel.h"
+#include "design/WorkedFormula.h"
 #include "sections/SectionProperties.h"
 #include "verification/asd/VerifyASD.h"
 #include "verification/ec3/VerifyEC3.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 namespace tarnello::test {
 namespace {
@@ -358,6 +360,60 @@ TEST(CliBatch, AMalformedRowNamesFileAndLineAndWritesNothing) {
                                    (TestFolder() / "absent.csv").string()});
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.err.find("absent.csv"), std::string::npos);
+}
+
+// The text output of a failing design on the shipped data: each check's formulas written out with the
+// numbers they used, and every one of them, worked through, gives its printed result to the last digit;
+// the verdict names the ratio and the governing check with its clause.
+TEST(CliVerify, TextFormulasReproduceTheirValuesAndTheVerdictNamesTheGoverningCheck) {
+    const CliRun run = RunCli({"--lang",
+                               "EN",
+                               "verify",
+                               "--section",
+                               "Z700-420-12.0",
+                               "--grade",
+                               "S355GP",
+                               "--med",
+                               "350",
+                               "--ved",
+                               "160",
+                               "--ned",
+                               "150",
+                               "--buckling-length",
+                               "12",
+                               "--water-pressure",
+                               "6",
+                               "--service-life",
+                               "50",
+                               "--front",
+                               "water:2",
+                               "--back",
+                               "soil:1"});
+    ASSERT_EQ(run.status, 1) << run.err;
+    int formulas = 0;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  ", 0) != 0 || line.find(" = ") == std::string::npos) continue;
+        const std::size_t last = line.rfind(" = ");
+        const std::size_t before = line.rfind(" = ", last - 1);
+        if (before == std::string::npos) continue;
+        const auto value = EvaluateArithmetic(line.substr(before + 3, last - before - 3), DisplayFormat{});
+        if (!value) continue;
+        const std::string result = line.substr(last + 3, line.find(' ', last + 3) - last - 3);
+        const std::size_t dot = result.find('.');
+        const int decimals = dot == std::string::npos ? 0 : int(result.size() - dot - 1);
+        EXPECT_EQ(FormatFixed(*value, decimals, DisplayFormat{}), result) << line;
+        ++formulas;
+    }
+    EXPECT_GE(formulas, 10) << run.out;
+    // The bending resistance is computed at the Class 3 yield strength of the Class 4 reduced section.
+    EXPECT_NE(run.out.find("M_c,Rd = beta_B * W_el,red * f_y(Class 3) / gamma_M0 / 1000 = "),
+              std::string::npos);
+    EXPECT_NE(run.out.find("Utilisation ratio = 1.469 (buckling)\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Governing check: Flexural buckling (EN 1993-5, 5.2.3, eq. 5.13)\n"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("Section not verified. Utilisation ratio: 1.469 > 1.0, Flexural buckling"),
+              std::string::npos);
 }
 
 } // namespace

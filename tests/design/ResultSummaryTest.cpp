@@ -27,7 +27,15 @@ TEST(ResultSummary, Ec3SummaryLineFollowsTheVerdict) {
     const DesignContext context{db, texts, true, DisplayFormat{}};
     const Case cases[] = {
         {"passes without reductions", 0, 0, {100, 0, 0}, true, "T36", "T39 Of: 0.", true},
-        {"a check fails", 0, 0, {900, 0, 0}, true, "T22", "", false},
+        // M_c,Rd = 1200 * 235 / 1000 = 282: the failing section names its ratio and the governing check.
+        {"a check fails",
+         0,
+         0,
+         {900, 0, 0},
+         true,
+         "T22",
+         "T39: 3.191 > 1.0, Bending (EN 1993-5, 5.2.2)",
+         false},
         {"no action at all", 0, 0, {0, 0, 0}, true, "T22", "", false},
         {"an action that rounds to 0", 0, 0, {0.4, 0, 0}, true, "T22", "", false},
         {"a loss beyond the section's data", 0, 5, {100, 0, 0}, true, "T40", "", false},

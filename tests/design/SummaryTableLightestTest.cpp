@@ -4,6 +4,7 @@
 #include "design/SummaryTableLightest.h"
 #include "design/SummaryTableExport.h"
 
+#include "base/TextIds.h"
 #include "support/FixtureDatabase.h"
 #include "support/LanguageTextsFixture.h"
 
@@ -26,9 +27,9 @@ struct Table {
         {{"S240GP", 240, 34.8}, {"S355GP", 355, 51.5}}, {{0, 2}}, 5);
     LanguageTexts texts = test::NumberedTexts();
     DesignSummaryTable summary;
+    DesignInputs inputs;
 
     Table() {
-        DesignInputs inputs;
         inputs.method = DesignMethod::Asd;
         inputs.asdActions.MAsd = 200;
         inputs.asd.options.SfMin = 1.4;
@@ -68,9 +69,27 @@ TEST(SummaryTableLightest, TheCsvFileHoldsPlainNumbersAndTheMarksBesideThem) {
     EXPECT_EQ(lines[6], "SfMin,1.40");
     EXPECT_EQ(lines[8], "lightest passing,B,S240GP,90.00,1.44");
     EXPECT_EQ(lines[10], "section,mass (kg/m\xC2\xB2),S240GP,S240GP marks,S355GP,S355GP marks");
-    EXPECT_EQ(lines[11], "A,100.00,,----,1.42,");
+    // A failing cell gives its safety factor beside its mark.
+    EXPECT_EQ(lines[11], "A,100.00,0.96,----,1.42,");
     EXPECT_EQ(lines[12], "B,90.00,1.44,,,(\xC2\xB0)");
     EXPECT_EQ(lines[13], "C,90.00,,>>>,,>>> \xC2\xB0\xC2\xB0");
+}
+
+// The exports start with the design inputs that made the table, and a failing cell gives its value.
+TEST(SummaryTableLightest, TheExportsStartWithTheDesignInputs) {
+    const Table t;
+    SummaryExportHeading heading;
+    heading.Inputs = SummaryTableInputs(t.db, t.inputs, DisplayUnits(UnitChoice::Metric));
+    const std::string csv = SummaryTableCsv(t.db, t.summary, heading, DisplayUnits(UnitChoice::Metric));
+    EXPECT_EQ(csv.rfind("design method,ASD\r\nM (kNm/m),200.0\r\n", 0), 0U) << csv;
+    for (const char* line : {"SfMin,1.40\r\n", "service life (years),0\r\n", "loss total (mm),0.00\r\n",
+                             "front face environment,atmosphere: "})
+        EXPECT_NE(csv.find(line), std::string::npos) << line;
+
+    const std::string text = SummaryTableClipboardText(t.summary, t.texts, {}, "", heading.Inputs);
+    EXPECT_EQ(text.rfind("design method\tASD\nM (kNm/m)\t200.0\n", 0), 0U) << text;
+    EXPECT_NE(text.find("\n\n" + t.texts.Text(kTextSection) + "\t"), std::string::npos);
+    EXPECT_NE(text.find("A\t---- (0.96)\t1.42"), std::string::npos) << text;
 }
 
 } // namespace

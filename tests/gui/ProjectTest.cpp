@@ -5,6 +5,7 @@
 #include "GuiHelpers.h"
 
 #include "base/TextIds.h"
+#include "design/ResultView.h"
 #include "frame/DesignController.h"
 #include "frame/ProjectPresenter.h"
 #include "report/ReportPresenter.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -248,6 +250,153 @@ TEST(Project, AFileIsWrittenToAPdfReportWithoutAWindow) {
     EXPECT_EQ(program.exitCode(), 2);
     EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("bad.tarnello")));
     EXPECT_FALSE(QFile::exists(none));
+}
+
+// The block heading under which the report prints check `id`.
+int HeadingOf(const std::string& id) {
+    if (id == "bending") return kTextBending;
+    if (id == "water_pressure") return kTextWaterPressureOnZPiles;
+    if (id == "shear_buckling") return kTextShearBucklingOfWeb;
+    if (id == "shear" || id == "bending_shear") return kTextBendingAndShear;
+    if (id == "axial" || id == "buckling") return kTextAxialForceAndBuckling;
+    if (id == "bending_axial") return kTextBendingAndAxialForce;
+    return kTextBendingShearAndAxialForce;
+}
+
+// Every bracketed formula of the form "symbol = symbols = numbers = result unit" in a report's text: the
+// printed numbers, worked through, give the printed result to its last digit. Returns how many there were.
+int ExpectFormulasReproduce(const QString& text) {
+    int count = 0;
+    const QRegularExpression bracketed(QStringLiteral("\\[([^\\[\\]]*)\\]"));
+    for (auto it = bracketed.globalMatch(Simplified(text)); it.hasNext();) {
+        const QStringList parts = it.next().captured(1).split(QStringLiteral(" = "));
+        if (parts.size() < 4) continue;
+        const QString numbers = parts[parts.size() - 2];
+        const QString result = parts.last().section(QLatin1Char(' '), 0, 0);
+        const auto value = EvaluateArithmetic(numbers.toStdString(), DisplayFormat{});
+        if (!value) continue; // a formula of symbols only
+        const int dot = int(result.indexOf(QLatin1Char('.')));
+        const int decimals = dot < 0 ? 0 : int(result.size()) - dot - 1;
+        EXPECT_EQ(QString::fromStdString(FormatFixed(*value, decimals, DisplayFormat{})), result)
+            << parts.join(QStringLiteral(" = ")).toStdString();
+        ++count;
+    }
+    return count;
+}
+
+// The report is filed with the design and checked by hand: for a section that fails (EN 1993-5 and ASD), a
+// Class 4 section, one without a reduced section, water pressure with rho_p and a U-type section with
+// beta_B < 1 it lists every check the design runs, the verdict,
+// the ratio and the governing check; the file written without a window gives the window's report; and
+// every formula's printed numbers give its printed result.
+TEST(Project, TheReportOfEveryOutcomeIsCompleteAndItsFormulasReproduceTheirValues) {
+    struct Case {
+        const char* name;
+        bool ec3;
+        QStringList design;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"failing in flexural buckling, water pressure and corrosion", true,
+         {"verify", "--section", "Z700-420-12.0", "--grade", "S355GP", "--med", "350", "--ved", "160",
+          "--ned", "150", "--buckling-length", "12", "--water-pressure", "6", "--service-life", "50",
+          "--front", "water:2", "--back", "soil:1"}},
+        {"ASD failing", false,
+         {"verify", "--method", "asd", "--section", "Z700-420-12.0", "--grade", "S240GP", "--m", "900",
+          "--service-life", "50", "--front", "water:2", "--back", "soil:1"}},
+        {"Class 4 at the Class 3 yield strength", true,
+         {"verify", "--section", "Z700-380-9.5", "--grade", "S390GP", "--med", "400", "--ved", "150",
+          "--ned", "100", "--buckling-length", "8", "--service-life", "25", "--front", "water:2",
+          "--back", "soil:1"}},
+        {"water pressure with rho_p", true,
+         {"verify", "--section", "Z700-420-12.0", "--grade", "S355GP", "--med", "350", "--ved", "160",
+          "--ned", "150", "--buckling-length", "12", "--water-pressure", "6"}},
+        {"U-type with beta_B < 1", true,
+         {"verify", "--section", "U500-260-8.5", "--grade", "S355GP", "--med", "300", "--ved", "100",
+          "--ned", "200", "--buckling-length", "10", "--beta-b", "0.7", "--beta-d", "0.7"}},
+        {"no reduced section", true,
+         {"verify", "--section", "Z700-420-12.0", "--grade", "S355GP", "--med", "350", "--ved", "160",
+          "--ned", "150", "--buckling-length", "12", "--front-loss", "15", "--back-loss", "0"}},
+    };
+    // clang-format on
+    int formulas = 0;
+    QString all;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("wall.tarnello"));
+        const QString headless = dir.filePath(QStringLiteral("headless.pdf"));
+        const QString shown = dir.filePath(QStringLiteral("window.pdf"));
+        ProjectWindow w(c.ec3);
+        const Cli saved =
+            RunCli(w.database(), c.design + QStringList{QStringLiteral("--save-project"), file});
+        ASSERT_LE(saved.status, 1) << saved.err.toStdString() << saved.out.toStdString();
+
+        QProcess program;
+        program.start(QStringLiteral(TARNELLO_PROGRAM_DIR "/tarnello"),
+                      {QStringLiteral("--export-pdf"), headless, file});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+
+        QDir().mkpath(w.folder.file(QStringLiteral("data/300")));
+        const QString sketch =
+            c.design[int(c.design.indexOf(QStringLiteral("--section"))) + 1] + QStringLiteral(".png");
+        QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/data/300/") + sketch,
+                    w.folder.file(QStringLiteral("data/300/") + sketch));
+        ASSERT_TRUE(w.project().openFile(file));
+        auto* report = w.window->findChild<ReportPresenter*>(QStringLiteral("ReportPresenter"));
+        ASSERT_NE(report, nullptr);
+        ASSERT_TRUE(report->exportPdfTo(shown));
+        const QString text = PdfTextWithoutTime(shown);
+        EXPECT_EQ(PdfTextWithoutTime(headless), text);
+
+        const DesignEvaluation& e = w.app->design().result();
+        const DesignInputs& in = w.app->design().inputs();
+        const LanguageTexts& texts = w.app->state().app.Texts;
+        auto has = [&text](const std::string& phrase) {
+            return Simplified(text).contains(Simplified(QString::fromStdString(phrase)));
+        };
+        VerdictView verdict;
+        if (c.ec3) {
+            for (const CheckView& check : Ec3CheckViews(e, in, texts)) {
+                if (!check.listed) continue;
+                EXPECT_TRUE(has(texts.Text(HeadingOf(check.id)))) << check.id;
+                if (check.outcome == "not_applicable") {
+                    EXPECT_TRUE(has(check.note)) << check.id;
+                }
+            }
+            verdict = Ec3Verdict(e, in, Ec3ResultSummary(texts, DisplayFormat{}, e, in.ec3Actions),
+                                 DisplayFormat{});
+        } else {
+            verdict = AsdVerdict(e, in, AsdResultSummary(texts, e, in.asdActions), DisplayFormat{});
+        }
+        EXPECT_EQ(verdict.passed, saved.status == 0);
+        EXPECT_TRUE(has(verdict.head));
+        EXPECT_TRUE(has(verdict.ratio)) << verdict.ratio;
+        // Without a reduced section there is no ratio and no governing check; every other design names both.
+        EXPECT_EQ(verdict.governing().empty(), e.record.WelRed < 0) << verdict.governing();
+        if (!verdict.governing().empty()) {
+            EXPECT_TRUE(has("Governing check: " + verdict.governing())) << verdict.governing();
+        }
+        // Every input on paper: the file and the program; "page n of N".
+        EXPECT_TRUE(text.contains(QStringLiteral("Project file: wall.tarnello")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Program: Tarnello")));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), shown, QStringLiteral("-")});
+        ASSERT_TRUE(pdftotext.waitForFinished(30000));
+        const QString whole = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const int pages = int(whole.count(QLatin1Char('\f')));
+        for (int page = 1; page <= pages; ++page)
+            EXPECT_TRUE(whole.contains(QStringLiteral(" - %1 / %2 -").arg(page).arg(pages))) << page;
+        formulas += ExpectFormulasReproduce(text);
+        all += Simplified(text);
+    }
+    EXPECT_GE(formulas, 10);
+    // The formulas name what the run used: f_y reduced by rho_p, f_y of Class 3, beta_B, the reduced section.
+    for (const char* named :
+         {"[f_y,red = rho_p * f_y = ", "[M_c,Rd = beta_B * W_pl * f_y,red / gamma_M0 / 1000 = ",
+          "* f_y(Class 3) /", "[M_c,Rd = beta_B * W_pl * f_y / gamma_M0 / 1000 = 0.70 * ", "W_el,red"})
+        EXPECT_TRUE(all.contains(QLatin1String(named))) << named;
 }
 
 TEST(Project, ABadFileChangesNothingAndSaysWhy) {

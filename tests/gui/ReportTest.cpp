@@ -1,7 +1,7 @@
 // The printed report and its PDF, read back with pdftotext: the blocks of a full EN 1993-5 design with
 // their values as the results tab shows them, the formulas with and without "Print formulas", the page
-// frame and page breaks, the end after bending of a Class 4 section, ASD, the menu items and their
-// states, the error box of a report that cannot be completed, the report of the shipped catalogue in
+// frame and page breaks ("page n of N"), a Class 4 section reported whole, ASD, the menu items on every
+// tab, the error box of a report that cannot be completed, the report of the shipped catalogue in
 // Russian and in imperial units without a window, and the picture of the current tab on the clipboard.
 
 #include "SectionFixture.h"
@@ -207,16 +207,18 @@ TEST(Report, AFullDesignPrintsEveryBlockWithTheValuesOfTheResultsTab) {
         EXPECT_TRUE(text.contains(ValueOf(w, value))) << value;
     // The interaction line carries the ratio of the results tab; the footer the page number.
     EXPECT_TRUE(text.contains(ValueOf(w, "Lbl_Buckling")));
-    EXPECT_TRUE(text.contains(w.t(kTextPage) + QStringLiteral(" - 1 -")));
-    // This design does not fit one page: the second page has its own frame.
-    EXPECT_GE(PageCount(text), 2);
-    EXPECT_TRUE(text.contains(w.t(kTextPage) + QStringLiteral(" - 2 -")));
+    // This design does not fit one page: each page has its own frame, "page n of N".
+    const int pages = PageCount(text);
+    EXPECT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_TRUE(text.contains(w.t(kTextPage) + QStringLiteral(" - %1 / %2 -").arg(page).arg(pages)));
     EXPECT_EQ(text.count(w.t(kTextReportHeader).trimmed()), PageCount(text));
     EXPECT_EQ(text.count(QStringLiteral("Beta-version " TARNELLO_VERSION)), PageCount(text));
-    // Formulas: the bracketed M_c,Rd formula of the run.
-    const QString formula = QString::fromStdString(r.McRdFormulaText).simplified();
-    ASSERT_FALSE(formula.isEmpty());
-    EXPECT_TRUE(flat.contains((QLatin1Char('[') + QString::fromStdString(r.McRdFormulaText)).simplified()));
+    // Formulas: M_c,Rd written out with the quantities the run used, here the yield strength reduced for
+    // the water pressure, and its value as the bending line prints it.
+    const QString formula = QStringLiteral("[M_c,Rd = beta_B * W_pl * f_y,red / gamma_M0 / 1000 = ");
+    EXPECT_TRUE(flat.contains(formula)) << flat.toStdString();
+    EXPECT_TRUE(flat.contains(QStringLiteral(" = %1 kNm/m]").arg(ValueOf(w, "Lbl_McRd"))));
 
     // Without "Print formulas" no bracketed formula is printed, and the values stay.
     w.window->action("MenuBarPrintHints")->trigger();
@@ -229,17 +231,20 @@ TEST(Report, AFullDesignPrintsEveryBlockWithTheValuesOfTheResultsTab) {
     EXPECT_EQ(w.window->action("MenuBarPrintHints")->text(), w.t(kTextPrintFormulasOn));
 }
 
-TEST(Report, AShortDesignIsOnePageWithTheUtilisationRatio) {
+TEST(Report, AShortDesignEndsWithTheUtilisationRatioAndTheGoverningCheck) {
     ReportWindow w;
     OnSection(w, "U 10");
     w.box("NB_MEd")->setText(QStringLiteral("100"));
     w.showResults();
     const QString text = w.exportText(QStringLiteral("u.pdf"));
-    EXPECT_EQ(PageCount(text), 1);
+    // Two pages at most with the design inputs; the verdict closes the last.
+    EXPECT_LE(PageCount(text), 2);
     EXPECT_TRUE(text.contains(QStringLiteral("U 10")));
     const double ratio = w.session->result().ec3.UtilisationRatio;
     EXPECT_TRUE(text.simplified().contains(w.t(kTextReportUtilisationRatio) +
-                                           QStringLiteral(" = %1 \u2264 1.0").arg(FormatFixed(ratio, 2))));
+                                           QStringLiteral(" = %1 \u2264 1.0").arg(FormatFixed(ratio, 3))));
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Governing check: Bending (EN 1993-5, 5.2.2)")));
+    EXPECT_TRUE(Has(text, w.t(kTextSectionVerified)));
     EXPECT_FALSE(Has(text, w.t(kTextWaterPressureOnZPiles))); // no water block on U sections
     EXPECT_FALSE(Has(text, w.t(kTextBendingAndShear)));
     // The save dialog proposed the section and grade as the name.
@@ -247,7 +252,9 @@ TEST(Report, AShortDesignIsOnePageWithTheUtilisationRatio) {
         << w.script->proposed.toStdString();
 }
 
-TEST(Report, AClass4SectionEndsAfterTheBendingBlock) {
+// A Class 4 section is reported whole: every check with its action, and the verdict (a report that ended
+// after the bending block left the failing checks and the verdict off the paper).
+TEST(Report, AClass4SectionListsEveryCheckAndTheVerdict) {
     ReportWindow w([](SectionDatabase& db) { db.FlangeThickness[1] = 4; });
     OnSection(w, "Z 20");
     w.box("NB_MEd")->setText(QStringLiteral("100"));
@@ -257,10 +264,19 @@ TEST(Report, AClass4SectionEndsAfterTheBendingBlock) {
     ASSERT_EQ(w.label("Lbl_ClassIni"), QStringLiteral("4"));
     ASSERT_TRUE(Has(text, w.t(kTextBending)));
     EXPECT_TRUE(text.contains(ValueOf(w, "Lbl_McRd")));
-    EXPECT_FALSE(Has(text, w.t(kTextBendingAndShear)));
-    EXPECT_FALSE(Has(text, w.t(kTextShearBucklingOfWeb)));
-    EXPECT_FALSE(Has(text, w.t(kTextReportUtilisationRatio)));
-    EXPECT_FALSE(Has(text, w.t(kTextSectionNotVerified)));
+    EXPECT_TRUE(Has(text, w.t(kTextBendingAndShear)));
+    EXPECT_TRUE(Has(text, w.t(kTextShearBucklingOfWeb)));
+    EXPECT_TRUE(text.contains(ValueOf(w, "Lbl_VplRd")));
+    EXPECT_TRUE(Has(text, w.t(kTextReportUtilisationRatio)));
+    // M_c,Rd is computed with the yield strength at which the section is Class 3, and says so.
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("f_y(Class 3)")));
+
+    // Without that reduction nothing can be computed beyond bending: each check says why.
+    w.find<QAbstractButton>("ChB_Class4_Red_fy")->setChecked(false);
+    const QString blocked = w.exportText(QStringLiteral("class4-blocked.pdf")).simplified();
+    EXPECT_TRUE(blocked.contains(w.t(kTextBendingAndShear)));
+    EXPECT_TRUE(blocked.contains(QStringLiteral("Shear: ") + w.t(kTextClass4NoResistance).simplified()));
+    EXPECT_TRUE(blocked.contains(w.t(kTextSectionNotVerified)));
 }
 
 TEST(Report, AnAsdReportPrintsTheSafetyFactors) {
@@ -277,7 +293,7 @@ TEST(Report, AnAsdReportPrintsTheSafetyFactors) {
     EXPECT_FALSE(Has(text, w.t(kTextReportUtilisationRatio)));
 }
 
-// The two menu items of the report follow each other: with EN 1993-5 only on the results tab.
+// The report is made from every tab; Export follows Print; Print goes through the printer dialog.
 TEST(ReportMenu, ExportFollowsPrintAndPrintsThroughThePrinterDialog) {
     ReportWindow w;
     QAction* print = w.window->action("MenuBarPrint");
@@ -287,13 +303,21 @@ TEST(ReportMenu, ExportFollowsPrintAndPrintsThroughThePrinterDialog) {
     EXPECT_EQ(exportPdf->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
     OnSection(w, "Z 10");
     w.box("NB_MEd")->setText(QStringLiteral("100"));
-    EXPECT_FALSE(print->isEnabled()); // data-input tab
-    EXPECT_FALSE(exportPdf->isEnabled());
-    w.showResults();
-    EXPECT_TRUE(print->isEnabled());
-    EXPECT_TRUE(exportPdf->isEnabled());
-    w.window->tabs()->setCurrentWidget(w.window->inputPage());
-    EXPECT_FALSE(exportPdf->isEnabled());
+    // The report is of the design, not of a tab: it is made from every tab, and is the same report.
+    QString first;
+    for (int tab = 0; tab < w.window->tabs()->count(); ++tab) {
+        if (!w.window->tabs()->isTabVisible(tab)) continue;
+        w.window->tabs()->setCurrentIndex(tab);
+        SCOPED_TRACE(w.window->tabs()->widget(tab)->objectName().toStdString());
+        EXPECT_TRUE(print->isEnabled());
+        EXPECT_TRUE(exportPdf->isEnabled());
+        EXPECT_TRUE(w.window->action("MenuBarCopy")->isEnabled());
+        QString text = w.exportText(QStringLiteral("tab%1.pdf").arg(tab));
+        text.remove(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d")));
+        EXPECT_TRUE(text.contains(QStringLiteral("TARNELLO EC3-5")));
+        if (first.isEmpty()) first = text;
+        EXPECT_EQ(text, first);
+    }
     w.showResults();
 
     // Cancelling the printer dialog prints nothing; confirming it prints the report.
@@ -371,7 +395,7 @@ TEST(ReportPdf, TheShippedCatalogueInRussianAndInImperialUnits) {
         ASSERT_TRUE(WriteReportPdf(source, path, &error)) << error.toStdString();
         const QString text = PdfText(path);
         EXPECT_TRUE(text.contains(QString::fromStdString(texts.Text(kTextReportClassification))));
-        EXPECT_TRUE(text.contains(QString::fromStdString(texts.Text(kTextPage)) + QStringLiteral(" - 1 -")));
+        EXPECT_TRUE(text.contains(QString::fromStdString(texts.Text(kTextPage)) + QStringLiteral(" - 1 / ")));
         EXPECT_TRUE(text.contains(QString::fromStdString(texts.Text(kTextBending))));
         EXPECT_TRUE(text.contains(QLatin1String(c.momentUnit)));
         EXPECT_TRUE(text.contains(QString::fromStdString(db.SectionNames[std::size_t(section)]).trimmed()));
@@ -418,7 +442,7 @@ TEST(ReportPdf, TheComparisonRoundsAndAnEmptyListPrintsAnEmptyPage) {
     ASSERT_TRUE(WriteReportPdf(source, path, &error)) << error.toStdString();
     const QString text = PdfText(path);
     EXPECT_EQ(PageCount(text), 1);
-    EXPECT_TRUE(text.contains(QString::fromStdString(texts.Text(kTextPage)) + QStringLiteral(" - 1 -")));
+    EXPECT_TRUE(text.contains(QString::fromStdString(texts.Text(kTextPage)) + QStringLiteral(" - 1 / 1 -")));
     EXPECT_FALSE(text.contains(QStringLiteral("TARNELLO")));
 }
 
@@ -445,9 +469,11 @@ TEST(Clipboard, TheDataInputPageIsTidiedForThePictureAndPutBack) {
     ASSERT_FALSE(picture.isNull());
     QTabWidget* tabs = w.window->tabs();
     const qreal ratio = tabs->devicePixelRatioF();
-    EXPECT_EQ(picture.width(), qRound(tabs->width() * ratio) - qRound(4 * ratio));
-    EXPECT_EQ(picture.height(), qRound(tabs->height() * ratio) -
+    // The whole tab: at least the tab as shown, without the tab headers and the border.
+    EXPECT_GE(picture.width(), qRound(tabs->width() * ratio) - qRound(4 * ratio));
+    EXPECT_GE(picture.height(), qRound(tabs->height() * ratio) -
                                     qRound((tabs->tabBar()->height() + 2) * ratio) - qRound(2 * ratio));
+    EXPECT_EQ(w.window->size(), QSize(1000, 760));
     EXPECT_TRUE(allShown());
     EXPECT_EQ(grades->title(), caption);
     // The fixture has no screen sketches: the message names the file, the picture was still taken.
@@ -471,16 +497,22 @@ TEST(Clipboard, TheDataInputPageIsTidiedForThePictureAndPutBack) {
     EXPECT_EQ(grades->title(), caption);
 }
 
+// The picture is of the whole tab, also where the window shows only part of it; the window keeps its size.
 TEST(Clipboard, ACopyFromTheResultsTabChangesNothing) {
     ReportWindow w;
     OnSection(w, "Z 10");
     w.box("NB_MEd")->setText(QStringLiteral("100"));
-    w.window->resize(1000, 760);
+    w.window->resize(700, 420);
     w.window->show();
     w.showResults();
     const QString summary = w.label("Lbl_Summary_0");
+    const int shownHeight = w.window->tabs()->height();
+    const QSize size = w.window->size();
     w.window->action("MenuBarCopy")->trigger();
-    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    const QImage picture = QApplication::clipboard()->image();
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_GT(picture.height() / picture.devicePixelRatio(), shownHeight);
+    EXPECT_EQ(w.window->size(), size);
     EXPECT_TRUE(w.script->messages.isEmpty());
     EXPECT_EQ(w.label("Lbl_Summary_0"), summary);
     EXPECT_EQ(w.window->tabs()->currentWidget(), w.window->resultsPage());

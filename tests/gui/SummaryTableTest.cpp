@@ -267,8 +267,8 @@ TEST(SummaryTable, SelectingACellNamesItsSectionAndTheNamesStayInTheFirstColumn)
     header->moveSection(1, 3); // grade columns may change places
     EXPECT_EQ(header->logicalIndex(3), 1);
     // The copied table follows the order shown.
-    EXPECT_TRUE(w.presenter()->tableText().startsWith(
-        QStringLiteral("EN text 177\tS355GP\tASTM A 690\tS240GP\tVela 355\n")));
+    EXPECT_TRUE(w.presenter()->tableText().contains(
+        QStringLiteral("\n\nEN text 177\tS355GP\tASTM A 690\tS240GP\tVela 355\n")));
 }
 
 TEST(SummaryTable, ALanguageLoadWhileTheTabIsShownRebuildsIt) {
@@ -294,7 +294,16 @@ TEST(SummaryTable, CopyAndSaveAsCsvWriteTheTableAsShown) {
     w.controls().reduced->click();
 
     w.controls().copyTable->trigger();
-    const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    // The design inputs that made the table come first, then an empty line and the table.
+    ASSERT_GE(copied.size(), 8);
+    EXPECT_EQ(copied[0], QStringLiteral("design method\tEN 1993-5"));
+    EXPECT_EQ(copied[1], QStringLiteral("M_Ed (kNm/m)\t100.0"));
+    EXPECT_TRUE(copied.contains(QStringLiteral("loss front face (mm)\t2.00")));
+    EXPECT_TRUE(copied.contains(QStringLiteral("loss back face (mm)\t1.00")));
+    const int top = int(copied.indexOf(QString())) + 1;
+    ASSERT_GT(top, 1);
+    copied = copied.mid(top);
     ASSERT_GE(copied.size(), 8);
     EXPECT_EQ(copied[0], QStringLiteral("EN text 177\tS240GP\tS355GP\tASTM A 690\tVela 355"));
     EXPECT_EQ(copied[3].section(QLatin1Char('\t'), 0, 0), QStringLiteral("U 10"));
@@ -309,7 +318,12 @@ TEST(SummaryTable, CopyAndSaveAsCsvWriteTheTableAsShown) {
     w.controls().saveCsv->trigger();
     QFile file(path + QStringLiteral(".csv")); // the extension is added
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[0], QStringLiteral("design method,EN 1993-5"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("loss total (mm),3.00")));
+    const int family = int(lines.indexOf(QStringLiteral("family,EN text 2")));
+    ASSERT_GT(family, 0);
+    lines = lines.mid(family);
     EXPECT_EQ(lines[0], QStringLiteral("family,EN text 2"));
     EXPECT_EQ(lines[1],
               QStringLiteral("\"EN 1993-5, utilisation ratio\"").prepend(QStringLiteral("method,")));

@@ -106,7 +106,8 @@ TEST(Classification, Class4WithAndWithoutTheYieldStrengthReduction) {
     EXPECT_EQ(w.label("Lbl_f_ymaxClass3"), QStringLiteral("..."));
     EXPECT_FALSE(w.window->tabs()->isTabEnabled(w.window->tabIndex("TabSheetResults")));
     EXPECT_EQ(w.label("Lbl_Wx"), QStringLiteral("= ") + w.text(17));
-    EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(22));
+    // The failing check is named: bending, without a resistance.
+    EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(22) + QStringLiteral(" \nBending (EN 1993-5, 5.2.2)"));
     EXPECT_FALSE(w.find<QLabel>("TI_Bending_1")->isHidden()); // every shown check picture fails
 }
 
@@ -221,9 +222,14 @@ TEST(ResultsTab, ValueLabelsEqualTheCoreForAZAndAUSection) {
         EXPECT_EQ(w.label("Lbl_Result_NplRd"), QString::fromStdString(shown.NplRdResultText));
         EXPECT_EQ(w.label("Lbl_Result_buckling"), QString::fromStdString(shown.BucklingResultText));
         EXPECT_EQ(r.VerificationPassed, shown.VerificationPassed);
-        // The formula of M_c,Rd is the hover hint of its label.
-        EXPECT_EQ(w.app->hints()->hint(QStringLiteral("Lbl_McRd")),
-                  QString::fromStdString(shown.McRdFormulaText));
+        // The formula of M_c,Rd, written out with its numbers, is the hover hint of its label and ends in the
+        // value the label shows.
+        const QString hint = w.app->hints()->hint(QStringLiteral("Lbl_McRd"));
+        EXPECT_TRUE(hint.startsWith(QStringLiteral("M_c,Rd = beta_B * W_pl * f_y / gamma_M0 / 1000 = ")))
+            << hint.toStdString();
+        EXPECT_TRUE(
+            hint.endsWith(QStringLiteral(" = ") + w.label("Lbl_McRd").mid(2) + QStringLiteral(" kNm/m")))
+            << hint.toStdString();
         EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Result_NplRd")),
                   shownAs(w.find<QLabel>("Lbl_Result_NplRd"),
                           shown.Outcome[int(Ec3Check::Axial)] == CheckOutcome::Failed ? kOrangeRed : kGreen));

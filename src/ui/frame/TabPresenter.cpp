@@ -57,19 +57,11 @@ void TabPresenter::applyDesignMethodView() {
 
 void TabPresenter::tabChanged() {
     QWidget* page = m_window.tabs()->currentWidget();
-    const bool ec3 = m_controller.state().app.Disclaimer.DesignMethodEC3;
     if (page == m_window.inputPage()) m_window.statusLine()->setMessage(QString());
     const bool summary = page == m_window.summaryPage();
     for (const char* name : {"MenuBarMetricMPa", "MenuBarMetricNmm2", "MenuBarImperial"})
         m_window.action(name)->setEnabled(!summary);
-    if (ec3 && page != m_window.resultsPage()) m_window.action("MenuBarPrint")->setEnabled(false);
-    if (ec3 && page == m_window.resultsPage()) {
-        // On the results tab the report can be printed while a result exists and sections are listed.
-        auto* sections = m_window.inputPage()->controls().sections;
-        m_window.action("MenuBarPrint")
-            ->setEnabled(m_controller.design().result().ec3.ResultsAvailable && sections->isEnabled() &&
-                         sections->count() > 0);
-    }
+    // The report is of the design, not of a tab: Print follows the design's results, whatever tab is shown.
 
     auto* showAll = m_window.inputPage()->controls().showAllGrades;
     auto* gradesGraph = m_window.chartsPage()->controls().chartGrades;

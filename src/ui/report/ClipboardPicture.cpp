@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -99,6 +101,42 @@ private:
     Expander* m_actions = nullptr;
 };
 
+// The whole tab, not the part its scroll areas show: the window grows until no scroll area of the current
+// page hides any of its content (a few steps, since a layout may share the growth), and is put back to its
+// size afterwards, whatever happens in between.
+class WholeTab {
+public:
+    explicit WholeTab(MainWindow& window) : m_window(window), m_size(window.size()) {
+        QWidget* page = window.tabs()->currentWidget();
+        if (!page) return;
+        for (int step = 0; step < 4; ++step) {
+            int wider = 0, taller = 0;
+            for (QScrollArea* area : page->findChildren<QScrollArea*>()) {
+                if (!area->isVisible() || !area->widget()) continue;
+                const QSize content = area->widget()->size().expandedTo(area->widget()->minimumSizeHint());
+                wider = std::max(wider, content.width() - area->viewport()->width());
+                taller = std::max(taller, content.height() - area->viewport()->height());
+            }
+            if (wider <= 0 && taller <= 0) break;
+            m_grown = true;
+            window.resize(window.width() + std::max(0, wider), window.height() + std::max(0, taller));
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+    }
+    ~WholeTab() {
+        if (!m_grown) return;
+        m_window.resize(m_size);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    WholeTab(const WholeTab&) = delete;
+    WholeTab& operator=(const WholeTab&) = delete;
+
+private:
+    MainWindow& m_window;
+    QSize m_size;
+    bool m_grown = false;
+};
+
 } // namespace
 
 QImage TakeTabPicture(AppController& controller, MainWindow& window,
@@ -107,16 +145,17 @@ QImage TakeTabPicture(AppController& controller, MainWindow& window,
     std::unique_ptr<InputPageTidy> tidy;
     if (window.tabs()->currentWidget() == window.inputPage())
         tidy = std::make_unique<InputPageTidy>(controller, window, sketchMissing);
+    const WholeTab whole(window);
     if (beforeGrab) beforeGrab();
 
     QTabWidget* tabs = window.tabs();
-    const QImage whole = tabs->grab().toImage();
-    const qreal ratio = whole.devicePixelRatio();
-    const int width = whole.width(), height = whole.height();
+    const QImage grabbed = tabs->grab().toImage();
+    const qreal ratio = grabbed.devicePixelRatio();
+    const int width = grabbed.width(), height = grabbed.height();
     const int top = int(std::lround((tabs->tabBar()->height() + 2) * ratio));
     const int border = int(std::lround(2 * ratio));
     QImage picture =
-        whole.copy(QRect(border, top, std::max(1, width - 2 * border), std::max(1, height - border - top)));
+        grabbed.copy(QRect(border, top, std::max(1, width - 2 * border), std::max(1, height - border - top)));
     picture.setDevicePixelRatio(1);
     {
         QPainter painter(&picture);

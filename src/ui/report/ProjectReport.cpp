@@ -43,6 +43,8 @@ int ExportProjectReport(const ProjectReportRequest& request, QString& message) {
     source.inputs = load.project.inputs;
     source.units = load.project.units;
     source.printFormulas = request.printFormulas;
+    source.projectFile = QFileInfo(request.projectPath).fileName();
+    source.partialFactorSet = load.project.partialFactorSet;
     source.printSketchFolder =
         QString::fromStdString((data.programFolder / "data" / "300" / "").generic_string());
     // The evaluation the window's design controller runs for the same inputs.

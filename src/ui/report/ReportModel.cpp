@@ -5,6 +5,8 @@
 #include "base/Units.h"
 #include "design/AppState.h"
 #include "design/ResultRows.h"
+#include "design/ResultView.h"
+#include "project/ProjectFile.h"
 #include "sections/SectionProperties.h"
 #include "sections/SectionSketchName.h"
 #include "sections/SteelQuantities.h"
@@ -82,10 +84,15 @@ private:
         return line;
     }
     // A result line: symbol, value from a result label, unit, the comparison with the action, the mark.
-    ReportLine result(const QString& symbol, const QString& subscript, const char* valueLabel,
-                      const QString& unitText, double resistance, double action, QChar actionSymbol,
-                      const char* picture, const std::string& formula) const {
-        ReportLine line = item(symbol, subscript, valueOf(label(valueLabel)), unitText);
+    ReportLine result(const QString& symbol, const QString& subscript, const char* checkId,
+                      const char* valueLabel, const QString& unitText, double resistance, double action,
+                      QChar actionSymbol, const char* picture, const std::string& formula) const {
+        // The resistance as the view of the checks writes it (the results tab shows the same text).
+        const CheckView* check = FindCheck(m_checks, checkId);
+        ReportLine line = item(symbol, subscript,
+                               check && !check->resistanceText.empty() ? qs(check->resistanceText)
+                                                                       : valueOf(label(valueLabel)),
+                               unitText);
         line.comparison = sign(resistance, action) + actionSymbol;
         line.comparisonSub = QStringLiteral(" Ed ");
         line.mark = mark(picture);
@@ -97,7 +104,12 @@ private:
     void grid(ReportModel& m);
     void classification(ReportModel& m);
     void safetyFactors(ReportModel& m);
-    bool bending(ReportModel& m);
+    void inputs(ReportModel& m);
+    // The worked formulas of check `id` as formula lines of `block`.
+    void formulas(ReportBlock& block, const char* id) const;
+    // A check whose actions are there but that cannot be computed: its one line saying why; true then.
+    bool notComputed(ReportBlock& block, const char* id) const;
+    void bending(ReportModel& m);
     void water(ReportModel& m);
     void bendingShear(ReportModel& m);
     void webShear(ReportModel& m);
@@ -105,7 +117,7 @@ private:
     void bendingAxial(ReportModel& m);
     void bendingShearAxial(ReportModel& m);
     void quantities(ReportModel& m);
-    void utilisation(ReportModel& m);
+    void verdict(ReportModel& m);
 
     const ReportSource& s;
     const LanguageTexts& t;
@@ -119,7 +131,38 @@ private:
     Ec3Display m_display;
     QHash<QString, PictureShow> m_pictures;
     ResultSummary m_summary;
+    std::vector<CheckView> m_checks;
+    VerdictView m_verdict;
 };
+
+void Builder::formulas(ReportBlock& block, const char* id) const {
+    const CheckView* check = FindCheck(m_checks, id);
+    if (!check) return;
+    for (const WorkedFormula& worked : check->formulas) {
+        ReportLine line;
+        line.kind = ReportLine::Kind::Formula;
+        line.formula = qs(worked.Text(s.format));
+        block.lines.push_back(line);
+    }
+    // A computed resistance that its formula gives above M_c,Rd: the limit that replaced it.
+    if ((check->outcome == "passed" || check->outcome == "failed") && !check->note.empty()) {
+        ReportLine line;
+        line.kind = ReportLine::Kind::Formula;
+        line.formula = qs(check->note);
+        block.lines.push_back(line);
+    }
+}
+
+bool Builder::notComputed(ReportBlock& block, const char* id) const {
+    const CheckView* check = FindCheck(m_checks, id);
+    if (!check || !check->listed || check->outcome != "not_applicable" || check->note.empty()) return false;
+    ReportLine line;
+    line.label = qs(check->name) + QStringLiteral(": ") + qs(check->note);
+    line.colour = kOrangeRed;
+    line.mark = ReportMark::Failed;
+    block.lines.push_back(line);
+    return true;
+}
 
 QString Builder::fieldText(const QString& given, InputField field, double metricValue) const {
     if (!given.isEmpty()) return given;
@@ -138,7 +181,7 @@ ReportModel Builder::build() {
     const QDateTime at = s.printedAt.isValid() ? s.printedAt : QDateTime::currentDateTime();
     m.footerLeft = QStringLiteral("Ferrovane | ") + text(kTextPrintedOn) + QLatin1Char(' ') +
                    at.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    m.footerPage = text(kTextPage) + QStringLiteral(" - %1 - ");
+    m.footerPage = text(kTextPage) + QStringLiteral(" - %1 / %2 - ");
     if (!s.sectionListed || e.section < 0) {
         m.empty = true;
         return m;
@@ -165,8 +208,14 @@ ReportModel Builder::build() {
         display.NEdText = fieldText(s.NEdText, InputField::NEd, in.ec3Actions.NEd);
         display.WaterPressureText =
             fieldText(s.WaterPressureText, InputField::WaterPressure, in.ec3.WaterPressure);
+        m_checks = Ec3CheckViews(e, in, t, shown, s.format);
+        display.Checks = &m_checks;
         m_display = BuildEc3Display(display);
         m_pictures = m_display.pictures;
+        m_verdict = Ec3Verdict(e, in, m_summary, s.format);
+    } else {
+        m_summary = AsdResultSummary(t, e, in.asdActions);
+        m_verdict = AsdVerdict(e, in, m_summary, s.format);
     }
 
     m.sectionName = ReportSectionName(e.record.CurrentSectionName);
@@ -178,10 +227,13 @@ ReportModel Builder::build() {
 
     head(m);
     grid(m);
+    inputs(m);
     classification(m);
     if (!ec3) safetyFactors(m);
     if (ec3) {
-        if (!bending(m)) return m; // a Class 4 section: the report ends after the bending block
+        // Every check of the run, also for a Class 4 section and for a section that fails: the report is
+        // filed with the design and checked by hand, so it never ends early.
+        bending(m);
         water(m);
         bendingShear(m);
         webShear(m);
@@ -190,7 +242,7 @@ ReportModel Builder::build() {
         bendingShearAxial(m);
     }
     quantities(m);
-    if (ec3) utilisation(m);
+    verdict(m);
     return m;
 }
 
@@ -293,13 +345,8 @@ void Builder::head(ReportModel& m) {
 
 void Builder::grid(ReportModel& m) {
     const PropertyGridTexts grid = PropertyGrid(e.record, e.lossTotal, metric, s.format, t);
-    // Cell (column 1, row 1) read as a number: the section has properties to print.
-    bool ok = false;
-    const double first = QString::fromStdString(grid.cells[1][1])
-                             .trimmed()
-                             .replace(QLatin1Char(','), QLatin1Char('.'))
-                             .toDouble(&ok);
-    m.gridPrinted = ok && first > 0;
+    // The section has properties to print (the grid shows its initial elastic modulus).
+    m.gridPrinted = e.record.SectionIndex >= 0 && e.record.WelIni > 0;
     if (!m.gridPrinted) return;
     const QString gridUnits[15] = {QString(),
                                    unit(labels.ModulusUnit),
@@ -382,39 +429,34 @@ void Builder::safetyFactors(ReportModel& m) {
     // The reduced section when it has a result (or was excluded as Class 4).
     if (e.lossTotal > 0 && (r.SfRed > 0 || r.RedExcludedClass4))
         block.lines.push_back(item(QStringLiteral("S"), QStringLiteral("f,red"), valueOf(qs(r.SfRedText))));
-    const ResultSummary summary = AsdResultSummary(t, e, in.asdActions);
-    ReportLine verdict;
-    verdict.gapBefore = 0.5;
-    verdict.label = qs(summary.Joined(" "));
-    verdict.colour = summary.passed ? QColor(Qt::black) : kOrangeRed;
-    verdict.mark = summary.passed ? ReportMark::Passed : ReportMark::Failed;
-    block.lines.push_back(verdict);
-    m.blocks.push_back(block);
+    m.blocks.push_back(block); // the verdict follows at the end of the report
 }
 
-bool Builder::bending(ReportModel& m) {
+void Builder::bending(ReportModel& m) {
     const Ec3Results& r = e.ec3;
     const Ec3Actions& a = in.ec3Actions;
-    if (a.MEd <= 0) return true;
+    if (a.MEd <= 0) return;
     ReportBlock block;
     block.reserve = 5.2;
     block.lines.push_back(heading(text(kTextBending)));
+    if (notComputed(block, "bending")) {
+        m.blocks.push_back(block);
+        return;
+    }
     ReportLine modulus =
         item(QStringLiteral("W"), label("Lbl_Wx_2"), valueOf(label("Lbl_Wx")), unit(labels.ModulusUnit));
     if (label("Lbl_Wx") == kNone || label("Lbl_Wx_2").isEmpty()) modulus.unit.clear();
     block.lines.push_back(modulus);
     block.lines.push_back(
         item(QStringLiteral("\u03b2"), QStringLiteral(" B"), valueOf(label("Lbl_betaB_a"))));
-    block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("c,Rd"), "Lbl_McRd",
+    const CheckView* check = FindCheck(m_checks, "bending");
+    // A Class 4 section without a resistance says so where the formula would stand.
+    const std::string formula = check && check->formulas.empty() ? r.McRdFormulaText : std::string();
+    block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("c,Rd"), "bending", "Lbl_McRd",
                                  unit(labels.MomentUnit), r.McRd, a.MEd, QLatin1Char('M'), "TI_Bending_1",
-                                 r.McRdFormulaText));
+                                 formula));
+    formulas(block, "bending");
     m.blocks.push_back(block);
-    // A Class 4 section (initial or reduced, also when verified with the yield strength reduced to reach
-    // Class 3): nothing below bending is printed.
-    const ClassificationState& c = e.strengthAfterRun;
-    const bool reduced = e.lossTotal > 0 && e.record.WelRed > 0;
-    return !(e.record.ClassIni == 4 || c.ClassInfoIni == 4 ||
-             (reduced && (e.record.ClassRed == 4 || c.ClassInfoRed == 4)));
 }
 
 void Builder::water(ReportModel& m) {
@@ -444,13 +486,12 @@ void Builder::water(ReportModel& m) {
             rho.formula = qs(r.WaterCheckText);
             block.lines.push_back(rho);
         }
-        ReportLine fy = item(QStringLiteral("f"), QStringLiteral("y,red"), valueOf(label("Lbl_fyredWater")),
-                             unit(labels.StressUnit));
-        fy.formula = text(kTextFyRedWaterHint);
-        block.lines.push_back(fy);
-        block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("c,Rd,red"), "Lbl_McRdRedWater",
-                                     unit(labels.MomentUnit), r.McRdWater, a.MEd, QLatin1Char('M'),
-                                     "TI_Bending_2", r.McRdWaterFormulaText));
+        block.lines.push_back(item(QStringLiteral("f"), QStringLiteral("y,red"),
+                                   valueOf(label("Lbl_fyredWater")), unit(labels.StressUnit)));
+        block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("c,Rd,red"), "water_pressure",
+                                     "Lbl_McRdRedWater", unit(labels.MomentUnit), r.McRdWater, a.MEd,
+                                     QLatin1Char('M'), "TI_Bending_2", std::string()));
+        formulas(block, "water_pressure");
     } else {
         ReportLine none;
         none.label = text(kTextNoWaterPressureReduction);
@@ -467,22 +508,24 @@ void Builder::bendingShear(ReportModel& m) {
     ReportBlock block;
     block.reserve = 3.4;
     block.lines.push_back(heading(text(kTextBendingAndShear)));
-    ReportLine shear =
-        result(QStringLiteral("V"), QStringLiteral(" pl,Rd "), "Lbl_VplRd", unit(labels.ShearUnit), r.VplRd,
-               a.VEd, QLatin1Char('V'), "TI_Shear_1", std::string());
-    shear.formula = text(kTextVplRdHint);
-    block.lines.push_back(shear);
+    if (notComputed(block, "shear")) {
+        notComputed(block, "bending_shear");
+        m.blocks.push_back(block);
+        return;
+    }
+    block.lines.push_back(result(QStringLiteral("V"), QStringLiteral(" pl,Rd "), "shear", "Lbl_VplRd",
+                                 unit(labels.ShearUnit), r.VplRd, a.VEd, QLatin1Char('V'), "TI_Shear_1",
+                                 std::string()));
+    formulas(block, "shear");
     if (a.MEd > 0) {
         if (RoundHalfEven(a.VEd) > RoundHalfEven(0.5 * r.VplRd)) {
             ReportLine rho = item(QStringLiteral("\u03c1"), QString(), valueOf(label("Lbl_rho")));
             rho.reserve = 3.4;
-            rho.formula = QStringLiteral("\u03c1 = (2 * V_Ed / V_pl,Rd - 1)\u00b2");
             block.lines.push_back(rho);
-            ReportLine mv =
-                result(QStringLiteral("M"), QStringLiteral("V,Rd"), "Lbl_MVRd", unit(labels.MomentUnit),
-                       std::min(r.MVRd, r.McRd), a.MEd, QLatin1Char('M'), "TI_Shear_2", std::string());
-            mv.formula = text(kTextMVRdHint);
-            block.lines.push_back(mv);
+            block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("V,Rd"), "bending_shear",
+                                         "Lbl_MVRd", unit(labels.MomentUnit), std::min(r.MVRd, r.McRd), a.MEd,
+                                         QLatin1Char('M'), "TI_Shear_2", std::string()));
+            formulas(block, "bending_shear");
         } else if (RoundHalfEven(a.VEd) < RoundHalfEven(r.VplRd)) {
             ReportLine low = item(QStringLiteral("V"), QStringLiteral(" Ed "), QString());
             low.label = QStringLiteral(" \u2264 0.5 * V");
@@ -503,6 +546,10 @@ void Builder::webShear(ReportModel& m) {
     ReportBlock block;
     block.reserve = 5.4;
     block.lines.push_back(heading(text(kTextShearBucklingOfWeb)));
+    if (notComputed(block, "shear_buckling")) {
+        m.blocks.push_back(block);
+        return;
+    }
     ReportLine ratio = item(QStringLiteral("(c/t"), QStringLiteral(" w"), valueOf(label("Lbl_ctwepsilon")));
     ratio.label = QStringLiteral(")/\u03b5");
     block.lines.push_back(ratio);
@@ -512,20 +559,15 @@ void Builder::webShear(ReportModel& m) {
         none.mark = mark("TI_WebShear_1");
         block.lines.push_back(none);
     } else {
-        ReportLine lambda =
-            item(QStringLiteral("\u03bb"), QStringLiteral(" w"), valueOf(label("Lbl_lambda_w")));
-        lambda.formula = text(kTextLambdaWHint);
-        block.lines.push_back(lambda);
-        ReportLine fbv = item(QStringLiteral("f"), QStringLiteral("bv"), valueOf(label("Lbl_fbv")),
-                              unit(labels.StressUnit));
-        fbv.formula = qs(r.FbvFormulaText);
-        block.lines.push_back(fbv);
-        ReportLine vb =
-            result(QStringLiteral("V"), QStringLiteral("b,Rd"), "Lbl_VbRd", unit(labels.ShearUnit), r.VbRd,
-                   a.VEd, QLatin1Char('V'), "TI_WebShear_2", std::string());
-        vb.formula = text(kTextVbRdHint);
-        block.lines.push_back(vb);
+        block.lines.push_back(
+            item(QStringLiteral("\u03bb"), QStringLiteral(" w"), valueOf(label("Lbl_lambda_w"))));
+        block.lines.push_back(item(QStringLiteral("f"), QStringLiteral("bv"), valueOf(label("Lbl_fbv")),
+                                   unit(labels.StressUnit)));
+        block.lines.push_back(result(QStringLiteral("V"), QStringLiteral("b,Rd"), "shear_buckling",
+                                     "Lbl_VbRd", unit(labels.ShearUnit), r.VbRd, a.VEd, QLatin1Char('V'),
+                                     "TI_WebShear_2", std::string()));
     }
+    formulas(block, "shear_buckling");
     m.blocks.push_back(block);
 }
 
@@ -537,10 +579,25 @@ void Builder::axial(ReportModel& m) {
     ReportBlock block;
     block.reserve = 3.4;
     block.lines.push_back(heading(text(kTextAxialForceAndBuckling)));
-    ReportLine npl = result(QStringLiteral("N"), QStringLiteral("pl,Rd"), "Lbl_NplRd", unit(labels.AxialUnit),
-                            r.NplRd, a.NEd, QLatin1Char('N'), "TI_Buckling_1", std::string());
-    npl.formula = text(kTextAxialResistancesHint);
-    block.lines.push_back(npl);
+    if (notComputed(block, "axial")) {
+        notComputed(block, "buckling");
+        m.blocks.push_back(block);
+        return;
+    }
+    block.lines.push_back(result(QStringLiteral("N"), QStringLiteral("pl,Rd"), "axial", "Lbl_NplRd",
+                                 unit(labels.AxialUnit), r.NplRd, a.NEd, QLatin1Char('N'), "TI_Buckling_1",
+                                 std::string()));
+    formulas(block, "axial");
+    // Flexural buckling asked for without a buckling length fails; not asked for, it says so.
+    const CheckView* buckling = FindCheck(m_checks, "buckling");
+    if (buckling && (buckling->outcome == "missing_input" || buckling->outcome == "not_asked")) {
+        ReportLine line;
+        line.label = qs(buckling->name) + QStringLiteral(": ") + qs(buckling->note);
+        const bool missing = buckling->outcome == "missing_input";
+        line.colour = missing ? kOrangeRed : QColor(Qt::black);
+        line.mark = missing ? ReportMark::Failed : ReportMark::None;
+        block.lines.push_back(line);
+    }
     // Flexural buckling is checked when asked for with a buckling length (CB_VerifyEq5_13 enabled).
     if (p.BucklingLength > 0 && p.VerifyBuckling) {
         ReportLine beta = item(QStringLiteral("\u03b2"), QStringLiteral(" D"), valueOf(label("Lbl_betaD_a")));
@@ -563,13 +620,11 @@ void Builder::axial(ReportModel& m) {
             ReportLine lambda =
                 item(QStringLiteral("\u03bb"), QString(), valueOf(label("Lbl_lambda")).trimmed());
             lambda.reserve = 3.4;
-            lambda.formula = text(kTextLambdaHint);
             block.lines.push_back(lambda);
             block.lines.push_back(
                 item(QStringLiteral("\u03a6"), QString(), valueOf(label("LbL_Psi")).trimmed()));
-            ReportLine chi = item(QStringLiteral("\u03c7"), QString(), valueOf(label("Lbl_khi")).trimmed());
-            chi.formula = text(kTextChiHint);
-            block.lines.push_back(chi);
+            block.lines.push_back(
+                item(QStringLiteral("\u03c7"), QString(), valueOf(label("Lbl_khi")).trimmed()));
             ReportLine fraction;
             fraction.kind = ReportLine::Kind::Fraction;
             fraction.reserve = 3.4;
@@ -584,6 +639,7 @@ void Builder::axial(ReportModel& m) {
             gammas.mark = mark("TI_Buckling_2");
             block.lines.push_back(gammas);
         }
+        formulas(block, "buckling");
     }
     m.blocks.push_back(block);
 }
@@ -595,6 +651,10 @@ void Builder::bendingAxial(ReportModel& m) {
     ReportBlock block;
     block.reserve = 4.3;
     block.lines.push_back(heading(text(kTextBendingAndAxialForce)));
+    if (notComputed(block, "bending_axial")) {
+        m.blocks.push_back(block);
+        return;
+    }
     ReportLine limit = item(QStringLiteral("N"), QStringLiteral(" Ed "), QString());
     limit.label = QLatin1Char(' ') + label("Lbl_NplRd_ist_a") + QStringLiteral(" N");
     limit.comparisonSub = QStringLiteral(" pl,Rd ");
@@ -607,9 +667,10 @@ void Builder::bendingAxial(ReportModel& m) {
         none.mark = mark("TI_BendingAxial_1");
         block.lines.push_back(none);
     } else {
-        block.lines.push_back(result(QStringLiteral("M"), QStringLiteral(" N,Rd "), "Lbl_MNRd",
-                                     unit(labels.MomentUnit), std::min(r.MNRd, r.McRd), a.MEd,
+        block.lines.push_back(result(QStringLiteral("M"), QStringLiteral(" N,Rd "), "bending_axial",
+                                     "Lbl_MNRd", unit(labels.MomentUnit), std::min(r.MNRd, r.McRd), a.MEd,
                                      QLatin1Char('M'), "TI_BendingAxial_2", r.InteractionFormulaText));
+        formulas(block, "bending_axial");
     }
     m.blocks.push_back(block);
 }
@@ -617,17 +678,25 @@ void Builder::bendingAxial(ReportModel& m) {
 void Builder::bendingShearAxial(ReportModel& m) {
     const Ec3Results& r = e.ec3;
     const Ec3Actions& a = in.ec3Actions;
-    if (label("Lbl_MNRdRed") == kNone || label("Lbl_MNRdRed").isEmpty()) return;
+    const CheckView* check = FindCheck(m_checks, "bending_axial_shear");
+    if (!check || !check->listed) return;
     ReportBlock block;
     block.reserve = 5.4;
     block.lines.push_back(heading(text(kTextBendingShearAndAxialForce)));
-    ReportLine fy = item(QStringLiteral("f"), QStringLiteral(" y,red"), valueOf(label("Lbl_fyred_shear")),
-                         unit(labels.StressUnit));
-    fy.formula = text(kTextFyRedShearHint);
-    block.lines.push_back(fy);
-    block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("N,V,Rd"), "Lbl_MNRdRed",
-                                 unit(labels.MomentUnit), std::min(r.MNVRd, r.McRd), a.MEd, QLatin1Char('M'),
-                                 "TI_BendingShearAxial", r.FyShearFormulaText));
+    if (label("Lbl_MNRdRed") == kNone || label("Lbl_MNRdRed").isEmpty()) {
+        // Not needed (small shear): the one line of the results tab.
+        ReportLine none;
+        none.label = qs(check->note.empty() ? r.MNVRdResultText : check->note);
+        block.lines.push_back(none);
+        m.blocks.push_back(block);
+        return;
+    }
+    block.lines.push_back(item(QStringLiteral("f"), QStringLiteral(" y,red"),
+                               valueOf(label("Lbl_fyred_shear")), unit(labels.StressUnit)));
+    block.lines.push_back(result(QStringLiteral("M"), QStringLiteral("N,V,Rd"), "bending_axial_shear",
+                                 "Lbl_MNRdRed", unit(labels.MomentUnit), std::min(r.MNVRd, r.McRd), a.MEd,
+                                 QLatin1Char('M'), "TI_BendingShearAxial", r.FyShearFormulaText));
+    formulas(block, "bending_axial_shear");
     m.blocks.push_back(block);
 }
 
@@ -666,31 +735,144 @@ void Builder::quantities(ReportModel& m) {
     m.blocks.push_back(block);
 }
 
-void Builder::utilisation(ReportModel& m) {
+// The verdict: passed or not, the utilisation ratio (ASD: the safety factors) and the check that governs,
+// by name and clause, for a section that fails as for one that passes.
+void Builder::verdict(ReportModel& m) {
     ReportBlock block;
-    block.reserve = 2.4;
-    const double ratio = e.ec3.UtilisationRatio;
-    // The ratio line only for a verified section; any other outcome prints the summary line in orange-red,
-    // so that a failed check never reads as a ratio within its limit.
-    if (m_summary.passed && ratio <= 1) {
+    block.reserve = 4.4;
+    const QColor colour = m_verdict.passed ? QColor(Qt::black) : kOrangeRed;
+    ReportLine head;
+    head.gapBefore = 2;
+    head.bold = true;
+    head.label = qs(m_verdict.head);
+    head.colour = colour;
+    head.mark = m_verdict.passed ? ReportMark::Passed : ReportMark::Failed;
+    block.lines.push_back(head);
+    if (!m_verdict.ratio.empty()) {
+        ReportLine ratio;
+        ratio.bold = true;
+        ratio.colour = colour;
+        ratio.label = ec3 ? text(kTextReportUtilisationRatio) + QStringLiteral(" = ") + qs(m_verdict.ratio)
+                          : qs(m_verdict.Ratio());
+        block.lines.push_back(ratio);
+    } else if (!m_summary.detail.empty()) {
+        ReportLine detail;
+        detail.colour = colour;
+        detail.label = qs(m_summary.detail);
+        block.lines.push_back(detail);
+    }
+    if (!m_verdict.governing().empty()) {
+        ReportLine governing;
+        governing.colour = colour;
+        governing.label = QStringLiteral("Governing check: ") + qs(m_verdict.governing());
+        block.lines.push_back(governing);
+    }
+    m.blocks.push_back(block);
+}
+
+// Every input of the design that the head does not show: method and partial factors, the parameters of
+// the method, the corrosion inputs with the environment of each face and the divisor in force, and where
+// the design comes from.
+void Builder::inputs(ReportModel& m) {
+    ReportBlock block;
+    block.reserve = 4.4;
+    auto add = [&block](const QString& label, int indent = 0) {
         ReportLine line;
-        line.gapBefore = 2;
-        line.bold = true;
-        line.label =
-            text(kTextReportUtilisationRatio) + qs(Format(s.format, " = %1.2f \u2264 %1.1f", {ratio, 1.0}));
+        line.label = label;
+        line.indent = indent;
         block.lines.push_back(line);
+    };
+    ReportLine title;
+    title.label = QStringLiteral("Design inputs");
+    title.bold = true;
+    title.gapBefore = 1;
+    block.lines.push_back(title);
+    auto yesNo = [](bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); };
+    if (ec3) {
+        const Ec3Parameters& p = in.ec3;
+        add(QStringLiteral("Method: EN 1993-5"));
+        const std::optional<int> set =
+            s.partialFactorSet ? s.partialFactorSet : MatchingPartialFactorSet(p, db);
+        const QString setName = set && *set >= 0 && std::size_t(*set) < db.GammaAnnexNames.size()
+                                    ? qs(db.GammaAnnexNames[std::size_t(*set)]).trimmed()
+                                    : QStringLiteral("typed values");
+        add(QStringLiteral("Partial factors (%1): \u03b3M0 = %2, \u03b3M1 = %3")
+                .arg(setName, fixed(p.GammaM0Used, 2), fixed(p.GammaM1Used, 2)));
+        add(QStringLiteral("Buckling length l = %1 %2, flexural buckling (eq. 5.13) checked: %3")
+                .arg(fieldText(s.BucklingLengthText, InputField::BucklingLength, p.BucklingLength),
+                     unit(labels.LengthUnit), yesNo(p.VerifyBuckling)));
+        if (e.isUType)
+            add(QStringLiteral("\u03b2B = %1, \u03b2D = %2")
+                    .arg(fixed(p.BetaBInput, 2), fixed(p.BetaDInput, 2)));
+        else
+            add(QStringLiteral("Water level difference w = %1 %2, interlocks welded or crimped: %3")
+                    .arg(fieldText(s.WaterPressureText, InputField::WaterPressure, p.WaterPressure),
+                         unit(labels.LengthUnit), yesNo(p.InterlocksWelded)));
+        add(QStringLiteral("Class 4 sections: f_y reduced to reach Class 3: %1")
+                .arg(yesNo(p.ReduceClass4Fy)));
     } else {
-        bool first = true;
-        for (const QString& part : qs(m_summary.Joined(" \n")).split(QLatin1Char('\n'))) {
-            ReportLine line;
-            line.gapBefore = first ? 2 : 0;
-            line.bold = true;
-            line.label = part.trimmed();
-            line.colour = kOrangeRed;
-            block.lines.push_back(line);
-            first = false;
+        add(QStringLiteral(
+                "Method: ASD (allowable stress design), S_f,min = %1, Class 4 sections excluded: %2")
+                .arg(fixed(in.asd.options.SfMin, 2), yesNo(in.asd.options.ExcludeClass4)));
+    }
+    const CorrosionState& c = in.corrosion.state;
+    if (c.ServiceLife < 1) {
+        add(QStringLiteral("Corrosion: none (service life 0 years)"));
+    } else if (c.UseTables) {
+        const bool annexKnown = c.AnnexIndex >= 0 && std::size_t(c.AnnexIndex) < db.Annexes.size();
+        add(QStringLiteral("Corrosion: rates of the annex tables, %1; service life %2 %3")
+                .arg(annexKnown ? qs(db.Annexes[std::size_t(c.AnnexIndex)].AnnexName).trimmed()
+                                : QStringLiteral("?"),
+                     QString::number(c.ServiceLife), text(kTextYears)));
+        const char* groups[] = {"atmosphere", "soil", "water"};
+        for (int face : {kFront, kBack}) {
+            const Exposure exposure = face == kFront ? c.ExposureFront : c.ExposureBack;
+            const int detail = face == kFront ? c.DetailFront : c.DetailBack;
+            QString caption;
+            if (annexKnown) {
+                const auto& captions =
+                    db.Annexes[std::size_t(c.AnnexIndex)].tables[std::size_t(exposure)].captions;
+                if (detail >= 0 && std::size_t(detail) < captions.size())
+                    caption = qs(captions[std::size_t(detail)]).trimmed();
+            }
+            add(QStringLiteral("%1: %2, %3; protection %4 %5")
+                    .arg(text(face == kFront ? kTextFrontFace : kTextBackFace),
+                         QLatin1String(groups[std::clamp(int(exposure), 0, 2)]), caption,
+                         QString::number(face == kFront ? c.ProtectionFront : c.ProtectionBack),
+                         text(kTextYears)),
+                1);
+        }
+    } else {
+        const bool rates = c.ProjectKind == ProjectValueKind::Rates;
+        add(QStringLiteral("Corrosion: project-specific %1; service life %2 %3")
+                .arg(rates ? QStringLiteral("rates") : QStringLiteral("losses"),
+                     QString::number(c.ServiceLife), text(kTextYears)));
+        const QString valueUnit = unit(labels.ThicknessUnit) + (rates ? QStringLiteral("/year") : QString());
+        for (int face : {kFront, kBack}) {
+            const ProjectValue& value =
+                rates ? c.ProjectRate[std::size_t(face)] : c.ProjectLoss[std::size_t(face)];
+            const QString shown =
+                metric ? qs(FormatShortest(value.mm, s.format)) : qs(FormatShortest(value.mils, s.format));
+            QString line = QStringLiteral("%1: %2 %3; protection %4 %5")
+                               .arg(text(face == kFront ? kTextFrontFace : kTextBackFace), shown, valueUnit,
+                                    QString::number(face == kFront ? c.ProtectionFront : c.ProtectionBack),
+                                    text(kTextYears));
+            const std::string& description = in.corrosion.descriptions[std::size_t(face)];
+            if (!description.empty()) line += QStringLiteral(" (") + qs(description) + QLatin1Char(')');
+            add(line, 1);
         }
     }
+    if (c.ReductionActive) {
+        auto loss = [this](double mm) { return metric ? fixed(mm, 2) : fixed(mm / kMmPerMil, 0); };
+        add(QStringLiteral("Divisor of the front loss in force: %1 (%2); front loss %3 / %1 = %4 %5")
+                .arg(QString::number(c.ReductionFactor),
+                     c.Case == ReductionCase::A690 ? QStringLiteral("A 690") : QStringLiteral("Tessivar"),
+                     loss(c.LossFront), loss(c.LossFrontReduced), unit(labels.ThicknessUnit)),
+            1);
+    }
+    if (!s.projectFile.isEmpty()) add(QStringLiteral("Project file: ") + s.projectFile);
+    add(QStringLiteral("Program: Tarnello, ") +
+        (s.versionText.isEmpty() ? QString::fromLatin1(kVersionText) : s.versionText));
     m.blocks.push_back(block);
 }
 

@@ -20,7 +20,8 @@ enum class ReportMark { None, Passed, Failed };
 // One printed line: a label (a symbol with its subscript, or a text), a value right-aligned at the value
 // column, a unit and a comparison with its subscript, a check mark and an optional formula.
 struct ReportLine {
-    enum class Kind { Line, Heading, Fraction };
+    // Formula: `formula` alone on its line, printed only while formulas are printed.
+    enum class Kind { Line, Heading, Fraction, Formula };
     Kind kind = Kind::Line;
     int indent = 0;        // 0 labels, 1 sub-items, 2 environment texts
     QString symbol;        // in the body font
@@ -49,7 +50,8 @@ struct ReportModel {
     bool empty = false;                                      // nothing but an empty page (no section listed)
     QString jobTitle;                                        // " Tarnello EC3-5 "
     QString title;                                           // "TARNELLO EC3-5" or "TARNELLO"
-    QString headerLeft, headerRight, footerLeft, footerPage; // footerPage: "%s - %d - " without the number
+    QString headerLeft, headerRight, footerLeft;
+    QString footerPage; // "Page - %1 / %2 - ": the page number and the number of pages
     QString comments;
 
     QString sectionName, gradeName;
@@ -63,7 +65,7 @@ struct ReportModel {
     int gridRowCount = 15; // of the grid on screen: the printed cell width is (R - L) / this
     std::vector<QStringList> gridRows;
 
-    std::vector<ReportBlock> blocks; // classification, factors, checks, quantities, utilisation
+    std::vector<ReportBlock> blocks; // inputs, classification, factors, checks, quantities, verdict
     bool printFormulas = true;
 };
 

@@ -35,7 +35,10 @@ QFont ReportFont(double points, bool bold = false, bool italic = false) {
 
 class Layout {
 public:
-    Layout(const ReportModel& model, ReportPages& pages) : m(model), pages(pages), p(*pages.painter) {
+    // `pageCount` 0: a counting pass that lays the report out without drawing and without new device
+    // pages, so that the drawing pass can print "page n of N".
+    Layout(const ReportModel& model, ReportPages& pages, int pageCount)
+        : m(model), pages(pages), p(*pages.painter), pageCount(pageCount), drawing(pageCount > 0) {
         W = pages.pageSize.width();
         H = pages.pageSize.height();
         s = W / 300.0;
@@ -53,6 +56,7 @@ public:
     }
 
     void draw();
+    int pagesLaidOut() const { return page; }
 
 private:
     double mg(const QFont& font) const { return QFontMetricsF(font, p.device()).height(); }
@@ -63,6 +67,7 @@ private:
     double text(double x, double y, const QString& text, const QFont& font,
                 const QColor& colour = Qt::black) {
         if (text.isEmpty()) return x;
+        if (!drawing) return x + width(font, text);
         p.setFont(font);
         p.setPen(colour);
         const QFontMetricsF metrics(font, p.device());
@@ -79,6 +84,7 @@ private:
         return width(font, symbolText) + width(ReportFont(9, false, true), subscript);
     }
     void rule(int x1, int x2, int yy, int thickness, const QColor& colour = Qt::black) {
+        if (!drawing) return;
         p.fillRect(QRect(x1, yy - thickness / 2, x2 - x1, std::max(1, thickness)), colour);
     }
 
@@ -96,7 +102,8 @@ private:
         if (y + Round(k * P) > B) nextPage();
     }
     void nextPage() {
-        if (!pages.newPage || !pages.newPage()) throw ReportError("The printer could not start a new page.");
+        if (drawing && (!pages.newPage || !pages.newPage()))
+            throw ReportError("The printer could not start a new page.");
         frame(++page);
         // Half a pitch more than the frame's two: a first line that touched the header rule read badly.
         y = T + Round(2.5 * P);
@@ -110,6 +117,8 @@ private:
     QFont body;
     int y = 0;
     int page = 1;
+    int pageCount = 0;
+    bool drawing = true;
 };
 
 void Layout::frame(int number) {
@@ -122,10 +131,10 @@ void Layout::frame(int number) {
     rule(L, R, T + 2 * h, thickness);
     const double bottom = B + Round(h / 2.0);
     text(L, bottom, m.footerLeft, font);
-    const QString pageText = m.footerPage.arg(number);
+    const QString pageText = m.footerPage.arg(number).arg(std::max(pageCount, number));
     text(R - width(font, pageText), bottom, pageText, font);
     rule(L, R, B, thickness);
-    pages.pagesDrawn = number;
+    if (drawing) pages.pagesDrawn = number;
 }
 
 void Layout::title() {
@@ -154,7 +163,8 @@ int Layout::comments() {
     const int height = Round(lines * mg(font));
     p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(QRect(L, top, R - L, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m.comments);
+    if (drawing)
+        p.drawText(QRect(L, top, R - L, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m.comments);
     const int below = top + Round(1.1 * height);
     rule(L, R, below + P / 2, 3, kGray);
     return below + P;
@@ -169,7 +179,7 @@ void Layout::headBlock() {
     const double radius = std::max(box.width(), box.height()) / 20.0;
     QPainterPath boxPath;
     boxPath.addRoundedRect(box, radius, radius);
-    p.fillPath(boxPath, kDarkGray);
+    if (drawing) p.fillPath(boxPath, kDarkGray);
     const double nameHeight = mg(bold);
     const double namesTop = box.top() + (box.height() - 2 * nameHeight) / 2;
     text(C - width(bold, m.sectionName) / 2, namesTop, m.sectionName, bold, Qt::white);
@@ -182,13 +192,15 @@ void Layout::headBlock() {
     const int sketchWidth = Round(0.8 * (R - M));
     const int sketchHeight = Round(sketchWidth * double(sketch.height()) / std::max(1, sketch.width()));
     const QRect sketchRect(sketchLeft, box.bottom() + P, sketchWidth, sketchHeight);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(sketchRect, sketch);
-    QPen framePen(Qt::black);
-    framePen.setWidth(std::max(1, Round(s)));
-    p.setPen(framePen);
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(sketchRect, sketchWidth / 20.0, sketchWidth / 20.0);
+    if (drawing) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(sketchRect, sketch);
+        QPen framePen(Qt::black);
+        framePen.setWidth(std::max(1, Round(s)));
+        p.setPen(framePen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(sketchRect, sketchWidth / 20.0, sketchWidth / 20.0);
+    }
 
     // Actions, service life and losses left of the sketch, from its upper part down. Their values stand
     // in a column of their own, just right of the widest label, so that their units stay left of the
@@ -231,7 +243,7 @@ void Layout::grid() {
     const QFont font = ReportFont(points);
     QPen pen(kDarkGray);
     pen.setWidth(std::max(1, Round(s)));
-    for (std::size_t i = 0; i < m.gridRows.size(); ++i) {
+    for (std::size_t i = 0; drawing && i < m.gridRows.size(); ++i) {
         const QStringList& row = m.gridRows[i];
         for (int j = 0; j < row.size(); ++j) {
             const QRect rect(L + j * cell, top + int(i) * rowHeight, cell, rowHeight);
@@ -248,7 +260,7 @@ void Layout::grid() {
 }
 
 void Layout::markAt(ReportMark mark, double x) {
-    if (mark == ReportMark::None) return;
+    if (mark == ReportMark::None || !drawing) return;
     static const QImage ok = pictures::loadVerdictPicture(true);
     static const QImage no = pictures::loadVerdictPicture(false);
     const int side = Round(0.9 * P);
@@ -275,7 +287,8 @@ void Layout::formula(const QString& formulaText, double endX) {
     p.setFont(font);
     p.setPen(Qt::black);
     const QRect bounds = p.boundingRect(QRect(L, y, R - L, H), Qt::AlignRight | Qt::TextWordWrap, bracketed);
-    p.drawText(QRect(L, y, R - L, bounds.height()), Qt::AlignRight | Qt::TextWordWrap, bracketed);
+    if (drawing)
+        p.drawText(QRect(L, y, R - L, bounds.height()), Qt::AlignRight | Qt::TextWordWrap, bracketed);
     y += std::max(0, bounds.height() - P);
 }
 
@@ -303,6 +316,7 @@ void Layout::fraction(const ReportLine& ln, double x) {
 }
 
 void Layout::line(const ReportLine& ln) {
+    if (ln.kind == ReportLine::Kind::Formula && (!m.printFormulas || ln.formula.isEmpty())) return;
     if (ln.reserve > 0) reserve(ln.reserve + ln.gapBefore);
     // The line with its lowered subscripts must end above the footer rule; a gap before a line that
     // starts a new page is dropped.
@@ -364,7 +378,14 @@ void DrawReport(const ReportModel& model, ReportPages& pages) {
     pages.pagesDrawn = 0;
     pages.painter->save();
     try {
-        Layout(model, pages).draw();
+        // The same layout twice on the same device: first counted, then drawn with "page n of N".
+        // A failure (a missing sketch) stops the drawing pass at the same place.
+        Layout counting(model, pages, 0);
+        try {
+            counting.draw();
+        } catch (const ReportError&) {
+        }
+        Layout(model, pages, counting.pagesLaidOut()).draw();
     } catch (...) {
         pages.painter->restore();
         throw;

@@ -3,6 +3,7 @@
 #include "base/TextIds.h"
 #include "frame/AppController.h"
 #include "frame/DesignController.h"
+#include "frame/ProjectPresenter.h"
 #include "report/ClipboardPicture.h"
 #include "report/ReportOutput.h"
 #include "windows/MainWindow.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -128,6 +130,10 @@ ReportSource ReportPresenter::source() const {
     s.frontLossNote = noteText(m_window, "Lbl_Summary_Front4");
     s.backLossNote = noteText(m_window, "Lbl_Summary_Back4");
     s.pileLengthNote = noteText(m_window, "Lbl_SSPLengthNote");
+    if (const ProjectPresenter* project = m_controller.project()) {
+        s.projectFile = QFileInfo(project->currentFile()).fileName();
+        s.partialFactorSet = project->current().partialFactorSet;
+    }
     return s;
 }
 

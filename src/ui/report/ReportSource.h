@@ -15,6 +15,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace tarnello::ui {
 
 struct ReportSource {
@@ -33,6 +35,9 @@ struct ReportSource {
     // "<name>.png", or "<name>-imp.png" in imperial units.
     QString printSketchFolder;
     QString versionText; // right of the page header; empty: the program's version text
+    QString projectFile; // the name of the project file the design was opened from or saved to; empty: none
+    // The partial-factor set chosen (database index); none: the set whose factors match, else typed values.
+    std::optional<int> partialFactorSet;
     QDateTime printedAt; // invalid: now
     QString gradeText;   // the grade as the grade list names it; empty: the catalogue's grade name
 

@@ -283,8 +283,8 @@ QString SummaryPresenter::tableText() const {
     const DisplayUnits units(m_frame.metricUnits() ? UnitChoice::Metric : UnitChoice::Imperial);
     const std::string note =
         LightestPassingNote(m_frame.app.Texts, m_summary, units, m_design.context().format);
-    return Q(
-        SummaryTableClipboardText(m_summary, m_frame.app.Texts, ShownGradeColumns(controls().grid), note));
+    return Q(SummaryTableClipboardText(m_summary, m_frame.app.Texts, ShownGradeColumns(controls().grid), note,
+                                       SummaryTableInputs(m_frame.app.Database, m_design.inputs(), units)));
 }
 
 void SummaryPresenter::copyTable() {
@@ -302,6 +302,7 @@ bool SummaryPresenter::saveCsv(const QString& path) {
     heading.SfMin = m_design.inputs().asd.options.SfMin;
     heading.SfMax = m_design.inputs().asd.sfMax;
     const DisplayUnits units(m_frame.metricUnits() ? UnitChoice::Metric : UnitChoice::Imperial);
+    heading.Inputs = SummaryTableInputs(db, m_design.inputs(), units);
     const std::string csv = SummaryTableCsv(db, m_summary, heading, units);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) &&

@@ -1,9 +1,11 @@
 #include "verification/Ec3ResultDisplay.h"
 #include "base/TextIds.h"
 
+#include "base/NumberFormat.h"
 #include "base/Rounding.h"
 #include "base/Units.h"
 #include "verification/WidgetWriter.h"
+#include "verification/ec3/Ec3Limits.h"
 
 #include <QGroupBox>
 
@@ -24,22 +26,37 @@ class Writer {
 public:
     Writer(const Ec3DisplayInputs& in, Ec3Display& out) : m_in(in), m_out(out) {}
 
+    // The core's number format (ties to even, no "-0"), as the report and the command-line tool write.
     QString num(double v, int decimals) const {
-        QString t = QString::number(v, 'f', decimals);
-        if (m_in.DecimalSeparator != QLatin1Char('.')) t.replace(QLatin1Char('.'), m_in.DecimalSeparator);
-        return t;
+        DisplayFormat format;
+        format.DecimalSeparator = QString(m_in.DecimalSeparator).toStdString();
+        return QString::fromStdString(FormatFixed(v, decimals, format));
     }
     QString eq(double v, int decimals) const { return QStringLiteral("= ") + num(v, decimals); }
     // A quantity shown with `metricDecimals` in metric units, or divided by `factor` with `imperialDecimals`.
     QString eqUnit(double v, int metricDecimals, double factor, int imperialDecimals) const {
         return m_in.MetricUnits ? eq(v, metricDecimals) : eq(v / factor, imperialDecimals);
     }
-    QString moment(double v, int metricDecimals) const {
-        return eqUnit(v, metricDecimals, kKNmPerKipFtPerFt, metricDecimals == 0 ? 1 : metricDecimals);
-    }
     QString force(double v, int metricDecimals) const { return eqUnit(v, metricDecimals, kKNPerKipPerFt, 1); }
-    QString stress(double v, int metricDecimals) const { return eqUnit(v, metricDecimals, kMPaPerKsi, 1); }
     QString text(int number) const { return QString::fromStdString(m_in.Texts.Text(number)); }
+    // An intermediate value of check `id` as the view of the checks writes it ("" without one), and the same
+    // after "= " ("= ..." without one).
+    QString bare(const char* id, const char* symbol) const {
+        const CheckView* check = m_in.Checks ? FindCheck(*m_in.Checks, id) : nullptr;
+        return check ? QString::fromStdString(check->value(symbol)) : QString();
+    }
+    QString value(const char* id, const char* symbol) const {
+        const QString text = bare(id, symbol);
+        return text.isEmpty() ? QStringLiteral("= ...") : QStringLiteral("= ") + text;
+    }
+    // "= " and the resistance of check `id` as the view of the checks writes it; `otherwise` where the check
+    // compared none (N_pl,Rd is shown also without an axial force).
+    QString resistance(const char* id, const QString& otherwise = QStringLiteral("= ...")) const {
+        const CheckView* check = m_in.Checks ? FindCheck(*m_in.Checks, id) : nullptr;
+        return check && !check->resistanceText.empty()
+                   ? QStringLiteral("= ") + QString::fromStdString(check->resistanceText)
+                   : otherwise;
+    }
 
     void set(const char* name, const QString& text, const QColor& colour = QColor()) {
         m_out.labels.insert(QLatin1String(name), LabelShow{text, colour});
@@ -117,9 +134,8 @@ void writeClasses(const Ec3DisplayInputs& in, Writer& w) {
 
 void writeBending(const Ec3DisplayInputs& in, Writer& w) {
     const Ec3Results& r = in.Results;
-    const CurrentSectionRecord& s = in.Section;
     const CheckOutcome o = outcomeOf(r, Ec3Check::Bending);
-    w.set("Lbl_betaB_a", w.eq(r.BetaB, 2));
+    w.set("Lbl_betaB_a", w.value("bending", "beta_B"));
     if (o == CheckOutcome::NotApplicable) {
         for (const char* name : {"Lbl_Wx", "Lbl_McRd"})
             w.set(name, kNone);
@@ -127,8 +143,7 @@ void writeBending(const Ec3DisplayInputs& in, Writer& w) {
         w.set("Lbl_McRd_ist", QString());
     } else {
         if (r.ModulusClass == 2 || r.ModulusClass == 3) {
-            const double modulus = r.ModulusClass == 2 ? s.WplRed : s.WelRed;
-            w.set("Lbl_Wx", w.eqUnit(modulus, 0, kCm3PerIn3PerFt, 1));
+            w.set("Lbl_Wx", w.value("bending", "W"));
             w.set("Lbl_Wx_2", r.ModulusClass == 2 ? QStringLiteral("pl") : QStringLiteral("el"));
         } else {
             w.set("Lbl_Wx", QStringLiteral("= ") + w.text(kTextClass4));
@@ -136,7 +151,7 @@ void writeBending(const Ec3DisplayInputs& in, Writer& w) {
         }
         // M_c,Rd in force after the run: the water-pressure reduction replaces it with M_c,Rd,red, so the
         // bending line shows the resistance every later check uses (and the command-line tool prints).
-        w.set("Lbl_McRd", w.moment(r.McRd, 0));
+        w.set("Lbl_McRd", w.resistance("bending"));
         w.set("Lbl_McRd_ist", comparison(o));
     }
     w.result("Lbl_Result_McRd", "bending");
@@ -158,12 +173,12 @@ void writeWater(const Ec3DisplayInputs& in, Writer& w) {
     default:
         break;
     }
-    QString ratio = w.eq(r.WaterRatio, 1);
+    QString ratio = w.value("water_pressure", "(b / t_min) * epsilon");
     if (r.WaterRatio >= in.RhoP[0][4]) ratio += QStringLiteral(" > 50!");
     w.set("Lbl_btminEpsilon", ratio);
-    w.set("Lbl_fyredWater", w.stress(r.FyWater, 1));
-    w.set("Lbl_McRdRedWater", w.moment(r.McRdWater, 1));
-    w.set("Lbl_rho_p", w.eq(r.RhoP, 3));
+    w.set("Lbl_fyredWater", w.value("water_pressure", "f_y,red"));
+    w.set("Lbl_McRdRedWater", w.resistance("water_pressure"));
+    w.set("Lbl_rho_p", w.value("water_pressure", "rho_p"));
     // The water-pressure verdict replaces the bending sentence.
     w.result("Lbl_Result_McRd", "water_pressure");
 }
@@ -177,18 +192,20 @@ void writeShear(const Ec3DisplayInputs& in, Writer& w) {
             w.set(name, kNone);
         w.set("Lbl_VbRd_ist", QString());
     } else {
-        const bool slender = r.WebRatio > 72;
+        // The run decided: a stocky web needs no shear buckling check.
+        const bool slender = ob != CheckOutcome::NotNeeded;
         w.set("Lbl_ctwepsilon",
-              w.eq(r.WebRatio, 1) +
-                  (slender ? QStringLiteral(" > 72") : QStringLiteral(" ") + kLe + QStringLiteral(" 72")));
+              w.value("shear_buckling", "c / t_w / epsilon") +
+                  (slender ? QStringLiteral(" > ") : QStringLiteral(" ") + kLe + QStringLiteral(" ")) +
+                  w.num(kWebSlendernessLimit, 0));
         if (!slender) {
             for (const char* name : {"Lbl_lambda_w", "Lbl_fbv", "Lbl_VbRd", "Lbl_VEd_a"})
                 w.set(name, kNone);
             w.set("Lbl_VbRd_ist", QString());
         } else {
-            w.set("Lbl_lambda_w", w.eq(r.LambdaW, 3));
-            w.set("Lbl_fbv", w.stress(r.Fbv, 1));
-            w.set("Lbl_VbRd", w.force(r.VbRd, 0));
+            w.set("Lbl_lambda_w", w.value("shear_buckling", "lambda_w"));
+            w.set("Lbl_fbv", w.value("shear_buckling", "f_bv"));
+            w.set("Lbl_VbRd", w.resistance("shear_buckling"));
             w.set("Lbl_VbRd_ist", comparison(ob));
         }
     }
@@ -200,7 +217,7 @@ void writeShear(const Ec3DisplayInputs& in, Writer& w) {
         w.set("Lbl_VplRd", kNone);
         w.set("Lbl_VplRd_ist", QString());
     } else {
-        w.set("Lbl_VplRd", w.force(r.VplRd, 0));
+        w.set("Lbl_VplRd", w.resistance("shear"));
         w.set("Lbl_VplRd_ist", comparison(os));
     }
     w.result("Lbl_Result_VplRd", "shear");
@@ -208,8 +225,8 @@ void writeShear(const Ec3DisplayInputs& in, Writer& w) {
     // Bending with shear.
     const CheckOutcome om = outcomeOf(r, Ec3Check::BendingShear);
     if (computed(om)) {
-        w.set("Lbl_rho", w.eq(r.RhoShear, 3));
-        w.set("Lbl_MVRd", w.moment(std::min(r.MVRd, r.McRd), 1));
+        w.set("Lbl_rho", w.value("bending_shear", "rho"));
+        w.set("Lbl_MVRd", w.resistance("bending_shear"));
         w.set("Lbl_MEd_b", w.get("Lbl_MEd_a"));
         w.set("Lbl_MVRd_ist", comparison(om));
     } else {
@@ -224,7 +241,7 @@ void writeShear(const Ec3DisplayInputs& in, Writer& w) {
 void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
     const Ec3Results& r = in.Results;
     const CheckOutcome oa = outcomeOf(r, Ec3Check::Axial);
-    w.set("Lbl_NplRd", w.force(r.NplRd, 0));
+    w.set("Lbl_NplRd", w.resistance("axial", w.force(r.NplRd, 0)));
     w.set("Lbl_NplRd_ist", oa == CheckOutcome::Failed ? QStringLiteral(">") : kLe);
     w.result("Lbl_Result_NplRd", "axial");
 
@@ -232,16 +249,16 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
     const CheckOutcome ob = outcomeOf(r, Ec3Check::Buckling);
     w.set("Lbl_betaD_a", w.eq(r.BetaD, 2));
     const bool ncrComputed = computed(ob) || ob == CheckOutcome::NotNeeded;
-    w.set("Lbl_Ncr", ncrComputed ? w.force(r.Ncr, 0) : kNone);
-    w.set("Lbl_Ncr_a", ncrComputed ? w.force(0.04 * r.Ncr, 0) : kNone);
+    w.set("Lbl_Ncr", w.value("buckling", "N_cr"));
+    w.set("Lbl_Ncr_a", w.value("buckling", "0.04 * N_cr"));
     if (computed(ob)) {
-        w.set("Lbl_lambda", w.eq(r.LambdaBar, 3));
-        w.set("Lbl_khi", w.eq(r.Chi, 3));
-        w.set("LbL_Psi", w.eq(r.Phi, 3));
+        w.set("Lbl_lambda", w.value("buckling", "lambda"));
+        w.set("Lbl_khi", w.value("buckling", "chi"));
+        w.set("LbL_Psi", w.value("buckling", "Phi"));
         w.set("Lbl_Buckling",
-              w.eq(r.BucklingRatio, 3) +
+              w.value("buckling", "interaction") +
                   (ob == CheckOutcome::Passed ? QStringLiteral(" ") + kLe : QStringLiteral(" >")));
-        w.set("Lbl_Buckling_a", w.eq(in.Parameters.GammaM0Used / in.Parameters.GammaM1Used, 3));
+        w.set("Lbl_Buckling_a", w.value("buckling", "limit"));
     } else {
         for (const char* name : {"Lbl_lambda", "Lbl_khi", "LbL_Psi", "Lbl_Buckling", "Lbl_Buckling_a"})
             w.set(name, kNone);
@@ -259,8 +276,8 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
         w.set("Lbl_MNRd", kNone);
         w.set("Lbl_MNRd_ist", QString());
     } else {
-        w.set("Lbl_NplRd_a", w.force(r.AxialLimitK * r.NplRd, 0));
-        w.set("Lbl_Result_k", kText + QStringLiteral(" k = ") + w.num(r.AxialLimitK, 2));
+        w.set("Lbl_NplRd_a", w.value("bending_axial", "k * N_pl,Rd"));
+        w.set("Lbl_Result_k", kText + QStringLiteral(" k = ") + w.bare("bending_axial", "k"));
         if (on == CheckOutcome::NotNeeded) {
             w.set("Lbl_NplRd_ist_a", kLe + QStringLiteral(" k *"));
             w.set("Lbl_MNRd", kNone);
@@ -268,7 +285,7 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
             w.set("Lbl_MNRd_ist", QString());
         } else {
             w.set("Lbl_NplRd_ist_a", QStringLiteral("> k * "));
-            w.set("Lbl_MNRd", w.moment(std::min(r.MNRd, r.McRd), 1));
+            w.set("Lbl_MNRd", w.resistance("bending_axial"));
             w.set("Lbl_MNRd_ist", on == CheckOutcome::Failed ? QStringLiteral("> ") : kLe + QLatin1Char(' '));
         }
     }
@@ -289,7 +306,7 @@ void writeAxial(const Ec3DisplayInputs& in, Writer& w) {
                        .arg(w.num(r.RhoShear, 3), w.num(fy, 1)) +
                    kLe + QStringLiteral(" 0");
         w.set("Lbl_fyred_shear", text);
-        w.set("Lbl_MNRdRed", w.eqUnit(std::min(r.MNVRd, r.McRd), 0, kKNmPerKipFtPerFt, 1));
+        w.set("Lbl_MNRdRed", w.resistance("bending_axial_shear"));
         w.set("Lbl_MNRd_ist_a", ov == CheckOutcome::Failed ? QStringLiteral("> ") : kLe + QLatin1Char(' '));
     } else {
         w.set("Lbl_fyred_shear", kNone);
@@ -387,8 +404,9 @@ QHash<QString, PictureShow> Ec3CheckPictures(const Ec3DisplayInputs& in, const E
     p.insert(QStringLiteral("TI_WebShear_1"), {web && !buckles, true});
     const bool axial = present(a.NEd, s) && a.NEd > 0;
     p.insert(QStringLiteral("TI_Buckling_1"), {axial, compare(r.NplRd, a.NEd)});
-    const bool bucklingOk =
-        RoundHalfEven(a.NEd) > RoundHalfEven(0.04 * r.Ncr) ? r.BucklingPassed : r.ResultsAvailable;
+    const bool bucklingOk = RoundHalfEven(a.NEd) > RoundHalfEven(kBucklingNcrShare * r.Ncr)
+                                ? r.BucklingPassed
+                                : r.ResultsAvailable;
     p.insert(QStringLiteral("TI_Buckling_2"), {axial && in.Parameters.VerifyBuckling, bucklingOk});
     const bool both = a.NEd > 0 && a.MEd > 0;
     p.insert(QStringLiteral("TI_BendingAxial_1"), {both && label("Lbl_MNRd") == kNone, true});

@@ -6,6 +6,7 @@
 
 #include "base/LanguageTexts.h"
 #include "design/ResultRows.h"
+#include "design/ResultView.h"
 #include "sections/SectionProperties.h"
 #include "verification/ec3/Ec3Types.h"
 
@@ -49,6 +50,9 @@ struct Ec3DisplayInputs {
     QString StressUnit;
     // The texts of the action fields as the user sees them.
     QString MEdText, VEdText, NEdText, WaterPressureText;
+    // The view of the checks (design/ResultView) in the display units: the resistances are shown as its
+    // texts, the texts the report prints.
+    const std::vector<CheckView>* Checks = nullptr;
     bool SectionSelected = true; // an entry of the section list is selected
     bool ChartTabActive = false;
 };

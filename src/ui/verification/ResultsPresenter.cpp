@@ -4,6 +4,7 @@
 #include "verification/ResultsLayout.h"
 
 #include "base/Units.h"
+#include "design/ResultView.h"
 #include "frame/AppController.h"
 #include "frame/DesignController.h"
 #include "frame/FrameState.h"
@@ -125,6 +126,9 @@ void ResultsPresenter::showEc3Results() {
         Ec3ResultSummary(m_frame.app.Texts, context.format, e, inputs().ec3Actions, sectionSelected);
     Ec3DisplayInputs in(e.record, e.strengthAfterRun, r, inputs().ec3Actions, inputs().ec3, db.Ec3Table,
                         m_frame.app.Texts, rows, summary);
+    const std::vector<CheckView> checks =
+        Ec3CheckViews(e, inputs(), m_frame.app.Texts, displayUnits(), context.format);
+    in.Checks = &checks;
     in.IsUType = e.isUType;
     in.GradeFy = e.gradeFy;
     in.LossTotal = result().lossTotal;
@@ -147,8 +151,7 @@ void ResultsPresenter::showEc3Results() {
     m_window.setTabEnabled("TabSheetResults", available);
     m_window.setTabEnabled("TabSheetSFTable", r.ResultsAvailable);
     if (QAction* print = m_window.action("MenuBarPrint"))
-        print->setEnabled(m_window.tabs()->currentWidget() == m_window.resultsPage() && r.ResultsAvailable &&
-                          m_selection().listNotEmpty);
+        print->setEnabled(m_selection().listNotEmpty); // a report of any outcome, from any tab
 }
 
 // The hover hints that carry the run's formulas and values.
@@ -161,12 +164,30 @@ void ResultsPresenter::showFormulaHints() {
         for (const char* control : controls)
             hints->setHint(QLatin1String(control), Q(text));
     };
-    set({"Lbl_McRd", "Lbl_McRd_1", "Lbl_McRd_2"}, r.McRdFormulaText);
-    set({"Lbl_McRdRedWater", "Lbl_McRdRedWater_1", "Lbl_McRdRedWater_2"}, r.McRdWaterFormulaText);
+    // The formulas written out with the quantities the run used (f_y,red, f_y of Class 3, beta_B, the
+    // reduced properties), as the report and the command-line tool print them.
+    const std::vector<CheckView> checks = Ec3CheckViews(result(), inputs(), m_frame.app.Texts);
+    auto worked = [&](const char* id, const char* symbol, const std::string& otherwise) {
+        if (const CheckView* check = FindCheck(checks, id))
+            for (const WorkedFormula& formula : check->formulas)
+                if (formula.symbol == symbol) return formula.Text(m_frame.app.Display.Format);
+        return otherwise;
+    };
+    set({"Lbl_McRd", "Lbl_McRd_1", "Lbl_McRd_2"}, worked("bending", "M_c,Rd", r.McRdFormulaText));
+    set({"Lbl_McRdRedWater", "Lbl_McRdRedWater_1", "Lbl_McRdRedWater_2"},
+        worked("water_pressure", "M_c,Rd,red", r.McRdWaterFormulaText));
+    set({"Lbl_fyredWater"}, worked("water_pressure", "f_y,red", std::string()));
     set({"Lbl_rho_p", "Lbl_rho_p_1", "Lbl_rho_p_2"}, r.WaterCheckText);
-    set({"Lbl_fbv", "Lbl_fbv_1", "Lbl_fbv_2"}, r.FbvFormulaText);
+    set({"Lbl_fbv", "Lbl_fbv_1", "Lbl_fbv_2"}, worked("shear_buckling", "f_bv", r.FbvFormulaText));
+    set({"Lbl_VbRd"}, worked("shear_buckling", "V_b,Rd", std::string()));
+    set({"Lbl_VplRd"}, worked("shear", "V_pl,Rd", std::string()));
+    set({"Lbl_MVRd"}, worked("bending_shear", "M_V,Rd", std::string()));
+    set({"Lbl_NplRd"}, worked("axial", "N_pl,Rd", std::string()));
+    set({"Lbl_Ncr"}, worked("buckling", "N_cr", std::string()));
     set({"Lbl_Result_k"}, r.AxialLimitHintText);
-    set({"Lbl_Buckling", "Lbl_Buckling_1"}, r.InteractionFormulaText);
+    set({"Lbl_Buckling", "Lbl_Buckling_1"}, worked("buckling", "interaction", r.InteractionFormulaText));
+    set({"Lbl_MNRd"}, worked("bending_axial", "M_N,Rd", std::string()));
+    set({"Lbl_MNRdRed"}, worked("bending_axial_shear", "M_N,V,Rd", std::string()));
     // The water group has its own hint slot on Lbl_betaB_a while it is shown; beta_B's hint otherwise.
     const QString beta = m_betaBHint.isEmpty() ? m_controller.text(kTextBetaBHint) : m_betaBHint;
     for (const char* control : {"Lbl_betaB_a", "Lbl_betaB_a1", "Lbl_betaB_a2"})
@@ -174,7 +195,6 @@ void ResultsPresenter::showFormulaHints() {
 }
 
 void ResultsPresenter::showAsdResults() {
-    const AsdResults& r = result().asd;
     const AsdActions& actions = inputs().asdActions;
     const std::vector<ResultRow> rows = AsdResultRows(result(), inputs());
     m_writer.setText(QStringLiteral("Lbl_Result_SF_Ini"), qs(FindRow(rows, "sf_initial")->text));
@@ -184,8 +204,7 @@ void ResultsPresenter::showAsdResults() {
         m_writer.setText(QStringLiteral("Lbl_btfEpsilonRed"), QStringLiteral("..."));
         m_writer.setText(QStringLiteral("Lbl_ClassRed"), QStringLiteral("..."));
     }
-    if (QAction* print = m_window.action("MenuBarPrint"))
-        print->setEnabled(r.ResultsAvailable && m_selection().listNotEmpty);
+    if (QAction* print = m_window.action("MenuBarPrint")) print->setEnabled(m_selection().listNotEmpty);
     // The summary and verdict of the presentation of the results, on one line.
     const ResultSummary verdict = AsdResultSummary(m_frame.app.Texts, result(), actions);
     m_writer.setVerdict(QStringLiteral("TI_SSPSel"), verdict.passed);

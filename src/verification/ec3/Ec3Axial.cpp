@@ -2,6 +2,7 @@
 // interaction with bending), bending with axial force M_N,Rd and the same reduced further for shear.
 
 #include "verification/ec3/Ec3Checks.h"
+#include "verification/ec3/Ec3Limits.h"
 
 #include "base/Rounding.h"
 
@@ -51,7 +52,7 @@ void CheckBuckling(const Ec3RunInputs& in, const ClassificationState& strength, 
     }
     const double l = p.BucklingLength;
     out.Ncr = s.IRed * kSteelModulusMPa * out.BetaD * kPiSquared / (l * l) / 1e5;
-    if (0.04 * out.Ncr >= nEd) {
+    if (kBucklingNcrShare * out.Ncr >= nEd) {
         SetOutcome(out, Ec3Check::Buckling, CheckOutcome::NotNeeded);
         return;
     }

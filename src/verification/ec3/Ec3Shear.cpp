@@ -2,6 +2,7 @@
 // are computed per web and divided by half the pair width: one web per single pile, two piles per pair.
 
 #include "verification/ec3/Ec3Checks.h"
+#include "verification/ec3/Ec3Limits.h"
 
 #include "base/Rounding.h"
 
@@ -17,7 +18,7 @@ void CheckShearBuckling(const Ec3RunInputs& in, const ClassificationState& stren
     const CurrentSectionRecord& s = in.Section;
     const double fy = strength.FyInForce;
     out.WebRatio = s.CRed / s.TwRed / strength.EpsInForce;
-    if (out.WebRatio <= 72) {
+    if (out.WebRatio <= kWebSlendernessLimit) {
         SetOutcome(out, Ec3Check::ShearBuckling, CheckOutcome::NotNeeded);
         return;
     }
