@@ -12,9 +12,6 @@ namespace tarnello::cli {
 
 namespace {
 
-// The longest service life of project-specific rates.
-constexpr int kMaxServiceLifeProject = 150;
-
 std::optional<double> Number(const CommandOptions& options, const std::string& name) {
     auto text = options.value(name);
     if (!text) return std::nullopt;
@@ -212,7 +209,7 @@ CorrosionInputs ReadCorrosionInputs(const CommandOptions& options, const Section
                 throw UsageError(std::string("--") + name +
                                  " plays no part with project losses (--front-loss, --back-loss)");
 
-    int maxServiceLife = kMaxServiceLifeProject;
+    int maxServiceLife = kMaxServiceLifeProjectRates;
     if (state.UseTables) {
         if (db.Annexes.empty()) {
             for (const char* name : {"service-life", "annex", "front", "back"})

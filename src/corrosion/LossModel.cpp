@@ -112,27 +112,23 @@ ReductionChoices ChoicesOf(ReductionCase reductionCase) {
     return {};
 }
 
-void ReduceLossesForGrade(CorrosionState& state, std::string_view gradeName) {
-    state.GradeIsA690 = IsA690GradeName(gradeName);
-    state.GradeIsTessivar = IsTessivarGradeName(gradeName);
+ReductionCase ReductionCaseOf(const CorrosionState& state, std::string_view gradeName) {
     const bool frontInWater = state.UseTables && state.ExposureFront == Exposure::Water;
-
-    ReductionCase next = ReductionCase::None;
-    if (state.GradeIsA690) {
-        if ((frontInWater && state.DetailFront == 2) || !state.UseTables)
-            next = ReductionCase::A690;
-        else
-            state.GradeIsA690 = false;
-    } else if (state.GradeIsTessivar) {
-        if (!state.UseTables)
-            next = ReductionCase::TessivarProject;
-        else if (frontInWater && state.DetailFront == 2)
-            next = ReductionCase::TessivarWater2;
-        else if (frontInWater && state.DetailFront == 3)
-            next = ReductionCase::TessivarWater3;
-        else
-            state.GradeIsTessivar = false;
+    if (IsA690GradeName(gradeName))
+        return (frontInWater && state.DetailFront == 2) || !state.UseTables ? ReductionCase::A690
+                                                                            : ReductionCase::None;
+    if (IsTessivarGradeName(gradeName)) {
+        if (!state.UseTables) return ReductionCase::TessivarProject;
+        if (frontInWater && state.DetailFront == 2) return ReductionCase::TessivarWater2;
+        if (frontInWater && state.DetailFront == 3) return ReductionCase::TessivarWater3;
     }
+    return ReductionCase::None;
+}
+
+void ReduceLossesForGrade(CorrosionState& state, std::string_view gradeName) {
+    const ReductionCase next = ReductionCaseOf(state, gradeName);
+    state.GradeIsA690 = next == ReductionCase::A690;
+    state.GradeIsTessivar = next != ReductionCase::None && next != ReductionCase::A690;
     if (next != state.Case) {
         state.Case = next;
         if (next != ReductionCase::None) state.ReductionFactor = ChoicesOf(next).defaultValue;

@@ -28,6 +28,9 @@ void ComputeProjectFaceLosses(CorrosionState& state, bool metricUnits);
 bool IsA690GradeName(std::string_view gradeName);
 bool IsTessivarGradeName(std::string_view gradeName);
 
+// The divisor case of a grade with these exposures and rate source (None: no divisor applies).
+ReductionCase ReductionCaseOf(const CorrosionState& state, std::string_view gradeName);
+
 // Decides the grade kind, the reduction case and the factor, rounds the face losses to 0.01 mm and sets
 // LossTotal. Switching to another reduction case makes that case's default the chosen factor; while the
 // case stays the same the chosen factor is kept.

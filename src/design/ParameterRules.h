@@ -1,6 +1,6 @@
 #pragma once
 // The rules of the verification parameter fields: what a typed text sets, the bounds, the fallback value
-// of an empty or refused entry and the message shown. The window applies the result to its fields; the
+// of an empty entry and the message of a refused one. The window applies the result to its fields; the
 // command-line tool uses the same rules for its options.
 
 #include "base/LanguageTexts.h"
@@ -15,18 +15,18 @@ namespace tarnello {
 // What an entry into a parameter field leaves in force.
 struct ParameterEntry {
     double Value = 0;     // the parameter in force after the entry (metric)
-    bool Refused = false; // out of bounds: the field is marked "OutOfBoundaries" and emptied
+    bool Refused = false; // out of bounds: the window's field keeps the value it showed (Value is unused)
     std::string Message;  // for Lbl_SB_1; empty for none
     std::string Note;     // for Lbl_WaterComments (water pressure only); empty for none
 };
 
 // gamma_M0 (gammaM1 false) or gamma_M1: an empty text or the separator alone gives 2.0 without a message;
-// a value outside 1.0 ... 2.0 (or no number) is refused and gives 2.0 with the range message.
+// a value outside 1.0 ... 2.0 (or no number) is refused with the range message.
 ParameterEntry GammaEntry(std::string_view text, bool gammaM1, const DisplayFormat& format,
                           const LanguageTexts& texts);
 
 // beta_B (betaD false) or beta_D: an empty text, "0", "0" with the separator or the separator alone gives
-// 0.01 without a message; a value outside 0.1 ... 1.0 (or no number) is refused and gives 0.01.
+// 0.01 without a message; a value outside 0.1 ... 1.0 (or no number) is refused with the range message.
 ParameterEntry BetaEntry(std::string_view text, bool betaD, const DisplayFormat& format,
                          const LanguageTexts& texts);
 

@@ -21,8 +21,6 @@ using namespace project;
 
 namespace {
 
-// The longest service life of project-specific rates, as the window's bound in project mode.
-constexpr int kMaxServiceLifeProjectRates = 150;
 // Nesting deeper than this is no project file; refused before the parser builds it.
 constexpr int kMaxNesting = 32;
 // Imperial entries are checked in mm rounded to 0.001 mm; their metric value may lie this far above.

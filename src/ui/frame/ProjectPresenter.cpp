@@ -262,9 +262,12 @@ bool ProjectPresenter::saveFile(const QString& path) {
 void ProjectPresenter::apply(const ProjectData& project) {
     FrameState& state = m_controller.state();
     DesignController& design = m_controller.design();
+    const DesignController::Loading loading(design);
     MainWindow& w = m_window;
     const InputControls& c = w.inputPage()->controls();
     auto* session = w.findChild<VerificationSession*>();
+    // One file open evaluates the design once, when everything below has been put in.
+    const VerificationSession::Batch batch(*session);
     DesignInputs in = project.inputs;
     in.method = state.designMethodEC3() ? DesignMethod::Ec3 : DesignMethod::Asd;
 
