@@ -106,7 +106,7 @@ TEST(NumberBox, WhatTheFieldShowsIsWhatTheDesignEvaluates) {
         {"NB_BucklingLength", "", Writer::Keys, "500", "50", true}, // 50 m is the longest
         {"NB_MEd", "120", Writer::Paste, "-50", "120", true},
         {"NB_MEd", "120", Writer::Paste, "12abc", "120", true},
-        {"NB_MEd", "120", Writer::Paste, "45", "12045", true}, // pasted at the end: past the maximum
+        {"NB_MEd", "120", Writer::Paste, "45", "120", true}, // pasted at the end: 12045 is past the maximum
         {"NB_MEd", "120", Writer::Program, "-50", "120", true},
         {"NB_MEd", "120", Writer::Program, "", "", false}, // an empty field is no action
         {"NB_MEd", "120", Writer::Accessibility, "-50", "120", true},

@@ -273,8 +273,7 @@ TEST(Project, EveryDivisorCaseGivesTheSameLossesInTheWindowTheCliAndThePdf) {
         for (const char* name : {"RB_A690_0", "RB_A690_1", "RB_A690_2"}) {
             auto* button = Find<QAbstractButton>(w.window, name);
             const int factor = button->property("factor").toInt();
-            if (button->isEnabled() && button->isVisibleTo(w.window) && factor > 0 && factor != inForce)
-                other = button;
+            if (button->isEnabled() && !button->isHidden() && factor > 0 && factor != inForce) other = button;
         }
         if (!shown.losses.ReductionActive) {
             EXPECT_EQ(other, nullptr);
