@@ -111,6 +111,7 @@ void DesignController::setSfMax(double sfMax) {
 
 void DesignController::setCorrosion(const CorrosionInputs& corrosion) {
     edit().corrosion = corrosion;
+    m_divisorSet = true;
 }
 
 void DesignController::setSection(int section) {
@@ -128,7 +129,8 @@ const DesignEvaluation& DesignController::evaluate() {
     const bool gradeKnown = grade >= 0 && grade < int(ctx.database.GradeNames.size());
     const ReductionCase next =
         ReductionCaseOf(d.corrosion.state, gradeKnown ? ctx.database.GradeNames[std::size_t(grade)] : "");
-    if (next != m_divisorCase && m_loading == 0) d.corrosion.reductionFactor.reset();
+    if (next != m_divisorCase && !m_divisorSet) d.corrosion.reductionFactor.reset();
+    m_divisorSet = false;
     // The window's texts show a missing number as a placeholder (LanguageTexts::ShowMissingTexts), so the
     // result sentences never stay blank.
     EvaluateDesign(ctx, d, m_result);

@@ -52,8 +52,9 @@ public:
     void setExposure(int face, Exposure exposure, int detail);
     void setProjectKind(ProjectValueKind kind);
     void setProjectValue(int face, ProjectValueKind kind, double mm);
-    // The one divisor of the front loss (none: the default of the grade's case). The divisor chosen holds
-    // while the case of grade and exposure stays; an edit that changes the case brings that case's default.
+    // The one divisor of the front loss (none: the default of the grade's case). A divisor set here (or by
+    // setCorrosion, a file's inputs) is the one the next evaluation takes; after that it holds while the case
+    // of grade and exposure stays, and an edit that changes the case brings that case's default.
     void setReductionFactor(std::optional<int> factor);
     void setDescription(int face, const std::string& text);
     // The divisor the summary table applies to the A690 or the Tessivar grades.
@@ -73,19 +74,6 @@ public:
     // How many evaluations ran (a window test counts them per event and per file open).
     int evaluations() const { return m_evaluations; }
 
-    // While a design read from a file is put in, no case change drops the file's divisor; the case of the
-    // inputs at the end of the load is the one the divisor was chosen for.
-    class Loading {
-    public:
-        explicit Loading(DesignController& c) : m_c(c) { ++m_c.m_loading; }
-        ~Loading() { --m_c.m_loading; }
-        Loading(const Loading&) = delete;
-        Loading& operator=(const Loading&) = delete;
-
-    private:
-        DesignController& m_c;
-    };
-
 signals:
     // After every evaluation.
     void evaluated();
@@ -96,7 +84,7 @@ private:
     FrameState& m_frame;
     DesignEvaluation m_result;
     ReductionCase m_divisorCase = ReductionCase::None; // the case the chosen divisor belongs to
-    int m_loading = 0;
+    bool m_divisorSet = false;                         // set since the last evaluation: kept in any case
     int m_evaluations = 0;
 };
 

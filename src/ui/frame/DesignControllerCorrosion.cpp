@@ -48,6 +48,7 @@ void DesignController::setProjectValue(int face, ProjectValueKind kind, double m
 
 void DesignController::setReductionFactor(std::optional<int> factor) {
     edit().corrosion.reductionFactor = factor;
+    m_divisorSet = true;
 }
 
 void DesignController::setDescription(int face, const std::string& text) {

@@ -262,7 +262,6 @@ bool ProjectPresenter::saveFile(const QString& path) {
 void ProjectPresenter::apply(const ProjectData& project) {
     FrameState& state = m_controller.state();
     DesignController& design = m_controller.design();
-    const DesignController::Loading loading(design);
     MainWindow& w = m_window;
     const InputControls& c = w.inputPage()->controls();
     auto* session = w.findChild<VerificationSession*>();

@@ -52,12 +52,13 @@ void FieldProtocol::change() {
         refuse(refusedCharacter(bad));
         return;
     }
+    // The earlier refusal goes before the rule speaks: a rule may leave a warning on the status line.
+    clearRefusal();
     const QString refused = number && m_rule.refusal ? m_rule.refusal(*number) : QString();
     if (!refused.isEmpty()) {
         refuse(refused);
         return;
     }
-    clearRefusal();
     if (empty) {
         m_shown.reset();
         if (m_rule.store) m_rule.store(0.0, true);
