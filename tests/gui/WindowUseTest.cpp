@@ -145,7 +145,12 @@ TEST(Refusal, ARefusedValueLeavesTheFilteredListAndTheChosenSection) {
     SectionWindow w;
     w.family(0);
     w.grade(0);
+    // Without actions nothing passes; with N_Ed 10 and a buckling length of 5 m the list is filtered.
+    w.find<QAbstractButton>("CB_VerifyEq5_13")->setChecked(true);
+    Type(w.box("NB_NEd"), QStringLiteral("10"));
+    Type(w.box("NB_BucklingLength"), QStringLiteral("5"));
     w.find<QAbstractButton>("SW_SSP")->setChecked(true);
+    ASSERT_TRUE(w.list()->isEnabled());
     ASSERT_GE(w.entries().size(), 2);
     const QString chosen = w.entries().last().section(QLatin1Char('\t'), 1).trimmed();
     ASSERT_TRUE(w.pick(chosen));
@@ -153,10 +158,6 @@ TEST(Refusal, ARefusedValueLeavesTheFilteredListAndTheChosenSection) {
 
     // A buckling length of 60 m is refused: the field keeps its 5 m, the design is not evaluated again,
     // so the filtered list and the section chosen stay; the message says why.
-    w.find<QAbstractButton>("CB_VerifyEq5_13")->setChecked(true);
-    Type(w.box("NB_NEd"), QStringLiteral("10"));
-    Type(w.box("NB_BucklingLength"), QStringLiteral("5"));
-    ASSERT_TRUE(w.list()->isEnabled());
     const QStringList listed = w.entries();
     const int evaluations = w.app->design().evaluations();
     w.box("NB_BucklingLength")->setText(QStringLiteral("60"));
