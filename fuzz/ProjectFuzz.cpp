@@ -45,11 +45,10 @@ int Project(const std::uint8_t* data, std::size_t size) {
     DesignInputs inputs = load.project.inputs;
     const DesignContext context{db, ProjectTexts(), load.project.units != UnitChoice::Imperial,
                                 DisplayFormat{}};
-    const int section = inputs.choice.section >= 0 ? inputs.choice.section : 0;
-    const int grade = inputs.choice.grade >= 0 ? inputs.choice.grade : 0;
-    ComputeGradeLosses(context, inputs.corrosion, grade);
+    if (inputs.choice.section < 0) inputs.choice.section = 0;
+    if (inputs.choice.grade < 0) inputs.choice.grade = 0;
     DesignEvaluation evaluation;
-    Evaluate(context, inputs, section, grade, evaluation, false);
+    EvaluateDesign(context, inputs, evaluation, EvaluationOptions{false, false});
     return 0;
 }
 
