@@ -5,7 +5,9 @@
 #include "cli/DataLookup.h"
 #include "cli/NumberInput.h"
 #include "cli/TextFormat.h"
+#include "corrosion/LossModel.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace tarnello::cli {
@@ -285,8 +287,13 @@ CorrosionInputs ReadCorrosionInputs(const CommandOptions& options, const Section
 
     if (auto text = options.value("reduction-factor")) {
         int factor = ParseWholeNumber(*text, "--reduction-factor");
-        if (factor != 1 && factor != 2 && factor != 3 && factor != 5)
-            throw UsageError("--reduction-factor " + *text + " is not one of 1, 2, 3 or 5");
+        const std::vector<int> all = AllDivisorChoices();
+        if (std::find(all.begin(), all.end(), factor) == all.end()) {
+            std::string list;
+            for (std::size_t i = 0; i < all.size(); ++i)
+                list += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + std::to_string(all[i]);
+            throw UsageError("--reduction-factor " + *text + " is not one of " + list);
+        }
         inputs.reductionFactor = factor;
     }
     return inputs;

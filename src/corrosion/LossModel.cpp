@@ -112,6 +112,21 @@ ReductionChoices ChoicesOf(ReductionCase reductionCase) {
     return {};
 }
 
+std::vector<int> ChoiceList(ReductionCase reductionCase) {
+    const ReductionChoices choices = ChoicesOf(reductionCase);
+    return std::vector<int>(choices.values, choices.values + choices.count);
+}
+
+std::vector<int> AllDivisorChoices() {
+    std::vector<int> all;
+    for (ReductionCase c : {ReductionCase::A690, ReductionCase::TessivarWater2, ReductionCase::TessivarWater3,
+                            ReductionCase::TessivarProject})
+        for (int value : ChoiceList(c))
+            if (std::find(all.begin(), all.end(), value) == all.end()) all.push_back(value);
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
 ReductionCase ReductionCaseOf(const CorrosionState& state, std::string_view gradeName) {
     const bool frontInWater = state.UseTables && state.ExposureFront == Exposure::Water;
     if (IsA690GradeName(gradeName))

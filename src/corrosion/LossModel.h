@@ -6,6 +6,7 @@
 #include "corrosion/CorrosionState.h"
 
 #include <string_view>
+#include <vector>
 
 namespace tarnello {
 
@@ -43,6 +44,13 @@ struct ReductionChoices {
     int defaultValue = 1;
 };
 ReductionChoices ChoicesOf(ReductionCase reductionCase);
+// The same as a list, and every divisor that some case offers (1, 2, 3, 5): the one source of the divisor
+// values the window, the command-line options and the project files accept.
+std::vector<int> ChoiceList(ReductionCase reductionCase);
+std::vector<int> AllDivisorChoices();
+// The choices of the summary table's A690 and Tessivar columns.
+inline constexpr ReductionCase kSummaryA690Case = ReductionCase::A690;
+inline constexpr ReductionCase kSummaryTessivarCase = ReductionCase::TessivarProject;
 
 // Total loss in whole mils for the imperial display: each face rounded to whole mils, then added.
 double TotalLossMils(const CorrosionState& state);
