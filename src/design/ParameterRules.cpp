@@ -61,7 +61,6 @@ ParameterEntry WaterPressureEntry(std::string_view text, bool metricUnits, const
         entry.Value = metres;
         return entry;
     }
-    // Emptying the refused field is a change of its own, which leaves w at 0; both messages stay.
     entry.Refused = true;
     entry.Message = texts.Text(kTextWaterLevelDifferenceRefused);
     entry.Note = texts.Text(kTextWaterLevelDifferenceNote) + (metricUnits ? "> 20 m." : "> 65.6 ft.");

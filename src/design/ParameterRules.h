@@ -30,13 +30,14 @@ ParameterEntry GammaEntry(std::string_view text, bool gammaM1, const DisplayForm
 ParameterEntry BetaEntry(std::string_view text, bool betaD, const DisplayFormat& format,
                          const LanguageTexts& texts);
 
-// Water-level difference w in m (imperial entry in feet): empty gives 0; above 20 m it is refused and the
-// field's emptying leaves 0, with language text 129 and the note "> 20 m." ("> 65.6 ft.").
+// Water-level difference w in m (imperial entry in feet): empty gives 0; above 20 m it is refused (the
+// window's field keeps its value), with language text 129 and the note "> 20 m." ("> 65.6 ft.").
 ParameterEntry WaterPressureEntry(std::string_view text, bool metricUnits, const DisplayFormat& format,
                                   const LanguageTexts& texts);
 
 // Buckling length l in m (imperial entry in feet): empty or 0 gives 0; above 50 m (imperial: a typed
-// number above 164.0425329479427 ft) it is refused and leaves 0, with language text 172.
+// number above 164.0425329479427 ft) it is refused (the window's field keeps its value), with language
+// text 172.
 ParameterEntry BucklingLengthEntry(std::string_view text, bool metricUnits, const DisplayFormat& format,
                                    const LanguageTexts& texts);
 
