@@ -1,4 +1,6 @@
-# Fails when a file of a core layer includes a header of a layer above it or of a shell.
+# Fails when a file of a core layer includes a header of a layer above it or of a shell, a header by a path
+# that climbs out of its folder ("../"), or a Qt header in any spelling (<QString>, "QtCore/qstring.h",
+# <qglobal.h>).
 # -DSOURCE_DIR=<src> -DLAYERS=<lowest;...;highest> -DSTAMP=<file written on success>
 cmake_minimum_required(VERSION 3.22)
 set(all_layers ${LAYERS})
@@ -14,7 +16,8 @@ foreach(layer IN LISTS all_layers)
         file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^/\">]+)/.*" "\\1" top "${line}")
-            if(top IN_LIST forbidden OR line MATCHES "<Q")
+            if(top IN_LIST forbidden OR line MATCHES "[<\"/]Q[A-Za-z]" OR line MATCHES "[<\"/]q[a-z0-9_]*\\.h"
+               OR line MATCHES "\\.\\./")
                 file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
                 string(STRIP "${line}" line)
                 string(APPEND failures "  src/${shown}: ${line}\n")
@@ -23,7 +26,8 @@ foreach(layer IN LISTS all_layers)
     endforeach()
 endforeach()
 if(failures)
-    message(FATAL_ERROR "Core layers include upwards or Qt (each layer may use only the layers below it: "
-                        "base <- sections <- corrosion <- verification <- design <- project):\n${failures}")
+    message(FATAL_ERROR "Core layers include upwards, by a relative path or Qt (each layer may use only the "
+                        "layers below it: base <- sections <- corrosion <- verification <- design <- project "
+                        "<- program):\n${failures}")
 endif()
 file(TOUCH ${STAMP})

@@ -46,15 +46,15 @@ int Project(const std::uint8_t* data, std::size_t size) {
     DesignInputs inputs = load.project.inputs;
     const DesignContext context{db, ProjectTexts(), load.project.units != UnitChoice::Imperial,
                                 DisplayFormat{}};
-    const int section = inputs.choice.section >= 0 ? inputs.choice.section : 0;
-    const int grade = inputs.choice.grade >= 0 ? inputs.choice.grade : 0;
-    ComputeGradeLosses(context, inputs.corrosion, grade);
+    if (inputs.choice.section < 0) inputs.choice.section = 0;
+    if (inputs.choice.grade < 0) inputs.choice.grade = 0;
     DesignEvaluation evaluation;
-    Evaluate(context, inputs, section, grade, evaluation, false);
+    EvaluateDesign(context, inputs, evaluation, EvaluationOptions{false, false});
     // A wall the reader lets through is checked, and evaluates when the checks take it.
     if (load.project.wall) {
         try {
-            (void)EvaluateWall(context, load.project.inputs, *load.project.wall, section, grade);
+            (void)EvaluateWall(context, load.project.inputs, *load.project.wall, inputs.choice.section,
+                               inputs.choice.grade);
         } catch (const DesignInputError&) {
         }
     }

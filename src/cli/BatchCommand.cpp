@@ -29,10 +29,12 @@ struct CaseResult {
 int RunBatch(const CliContext& context, const CommandOptions& options) {
     const SectionDatabase& db = context.database();
     const DisplayUnits units(context.global.units);
-    const int section = ChosenSection(context, options);
-    const int grade = ChosenGrade(context, options);
     const std::string casesPath = options.required("cases");
     DesignInputs inputs = ReadDesignInputs(context, options, false);
+    inputs.choice.section = ChosenSection(context, options);
+    inputs.choice.grade = ChosenGrade(context, options);
+    const int section = inputs.choice.section;
+    const int grade = inputs.choice.grade;
     const bool ec3 = inputs.method == DesignMethod::Ec3;
     const std::vector<LoadCase> cases = ReadCasesFile(casesPath, inputs.method, db, units);
 
@@ -47,9 +49,8 @@ int RunBatch(const CliContext& context, const CommandOptions& options) {
         CheckActionsComplete(caseInputs, casesPath + " line " + std::to_string(c.line) + ": ");
     }
 
-    ComputeCorrosion(context, inputs.corrosion, db.GradeNames[static_cast<std::size_t>(grade)]);
     DesignEvaluation evaluation;
-    Evaluate(DesignContextOf(context), inputs, section, grade, evaluation, false);
+    EvaluateCommand(context, options, inputs, evaluation, false);
 
     std::vector<CaseResult> results(cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -61,7 +62,7 @@ int RunBatch(const CliContext& context, const CommandOptions& options) {
             inputs.ec3.WaterPressure = c.waterPressure.value_or(waterPressure);
             Reverify(DesignContextOf(context), inputs, evaluation);
             const Ec3Results& e = evaluation.ec3;
-            r.passed = e.VerificationPassed && e.ResultsAvailable;
+            r.passed = evaluation.passed();
             r.available = e.ResultsAvailable;
             r.utilisation = e.UtilisationRatio;
             r.governing = e.GoverningCheck;
@@ -71,7 +72,7 @@ int RunBatch(const CliContext& context, const CommandOptions& options) {
         } else {
             inputs.asdActions = {c.m, c.n, c.e};
             Reverify(DesignContextOf(context), inputs, evaluation);
-            r.passed = evaluation.asd.VerificationPassed;
+            r.passed = evaluation.passed();
             r.available = evaluation.asd.ResultsAvailable;
             r.SfIni = evaluation.asd.SfIni;
             r.SfRed = evaluation.asd.SfRed;

@@ -21,9 +21,10 @@ int RunSelect(const CliContext& context, const CommandOptions& options);
 int RunLife(const CliContext& context, const CommandOptions& options);
 int RunWall(const CliContext& context, const CommandOptions& options);
 
-// The inputs a command ran with (and its wall, when it checked one), with its section, grade and unit
-// system, as a project file (--save-project). DataFileError when it cannot be written.
+// The inputs a command ran with (and its wall, when it checked one), with the section and grade of
+// `inputs.choice` and the unit system, as a project file (--save-project). DataFileError when it cannot be
+// written.
 void SaveProject(const CliContext& context, const CommandOptions& options, const DesignInputs& inputs,
-                 int section, int grade, const std::string& path, const WallInputs* wall = nullptr);
+                 const std::string& path, const WallInputs* wall = nullptr);
 
 } // namespace tarnello::cli

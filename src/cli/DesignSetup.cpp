@@ -3,7 +3,6 @@
 #include "cli/CliErrors.h"
 #include "cli/DataLookup.h"
 #include "cli/NumberInput.h"
-#include "design/ResultRows.h"
 
 namespace tarnello::cli {
 
@@ -64,17 +63,12 @@ void CheckActionsComplete(const DesignInputs& inputs, const std::string& where) 
         throw UsageError(where + "an axial force needs the buckling length (or --no-buckling-check)");
 }
 
-void ComputeCorrosion(const CliContext& context, CorrosionInputs& corrosion, const std::string& gradeName) {
+void ComputeCorrosion(const CliContext& context, const CommandOptions& options, CorrosionInputs& corrosion,
+                      const std::string& gradeName) {
     try {
-        ComputeDesignLosses(DesignContextOf(context), corrosion, gradeName);
+        ComputeDesignLosses(DesignContextOf(context), corrosion, gradeName, options.has("reduction-factor"));
     } catch (const DesignInputError& error) {
-        // A project file's divisor that another grade or exposure does not offer gives way to that grade's
-        // own, as in the window; a divisor given by --reduction-factor is refused.
-        const bool fromFile = context.project && corrosion.reductionFactor &&
-                              corrosion.reductionFactor == context.project->inputs.corrosion.reductionFactor;
-        if (!fromFile) throw UsageError(error.what());
-        corrosion.reductionFactor.reset();
-        ComputeCorrosion(context, corrosion, gradeName);
+        throw UsageError(error.what());
     }
 }
 
@@ -93,31 +87,16 @@ LifeOptions ReadLifeOptions(const CommandOptions& options, int limit) {
     return life;
 }
 
-RunVerdict VerdictOf(DesignMethod method, const Ec3Results& ec3, const AsdResults& asd, double lossTotal) {
-    RunVerdict verdict;
-    verdict.method = method;
-    if (method == DesignMethod::Ec3) {
-        verdict.passed = ec3.VerificationPassed && ec3.ResultsAvailable;
-        verdict.value = ec3.UtilisationRatio;
-        verdict.governing = ec3.GoverningCheck;
-        for (int check = 0; check < kEc3CheckCount && verdict.failing == Ec3Check::None; ++check) {
-            const CheckOutcome outcome = ec3.Outcome[static_cast<std::size_t>(check)];
-            if (outcome == CheckOutcome::Failed || outcome == CheckOutcome::MissingInput)
-                verdict.failing = static_cast<Ec3Check>(check);
-        }
-    } else {
-        // VerifyASD decides on the initial section without loss and on the reduced one with a loss.
-        verdict.passed = asd.VerificationPassed;
-        verdict.asdReduced = lossTotal > 0;
-        verdict.value = verdict.asdReduced ? asd.SfRed : asd.SfIni;
+void EvaluateCommand(const CliContext& context, const CommandOptions& options, DesignInputs& inputs,
+                     DesignEvaluation& out, bool withTexts) {
+    EvaluationOptions how;
+    how.withTexts = withTexts;
+    how.refuseDivisor = options.has("reduction-factor");
+    try {
+        EvaluateDesign(DesignContextOf(context), inputs, out, how);
+    } catch (const DesignInputError& error) {
+        throw UsageError(error.what());
     }
-    return verdict;
-}
-
-std::string VerdictCheckId(const RunVerdict& verdict) {
-    if (verdict.method == DesignMethod::Asd) return verdict.asdReduced ? "sf_reduced" : "sf_initial";
-    if (!verdict.passed && verdict.failing != Ec3Check::None) return Ec3CheckId(verdict.failing);
-    return Ec3CheckId(verdict.governing);
 }
 
 } // namespace tarnello::cli

@@ -26,9 +26,9 @@ int ChosenGrade(const CliContext& context, const CommandOptions& options);
 // asked for but no buckling length. `where` prefixes the message (an option list or a file line).
 void CheckActionsComplete(const DesignInputs& inputs, const std::string& where);
 
-// The losses for a grade (empty name: no grade divisor), with --reduction-factor checked against the
-// choices of the grade and the exposure.
-void ComputeCorrosion(const CliContext& context, CorrosionInputs& corrosion, const std::string& gradeName);
+// The losses for a grade (empty name: no grade divisor), with the divisor rule of EvaluateCommand.
+void ComputeCorrosion(const CliContext& context, const CommandOptions& options, CorrosionInputs& corrosion,
+                      const std::string& gradeName);
 
 // The options of life that do not take part in the reading of the corrosion inputs: the service life whose
 // verdict is the exit status (0 without --service-life; at most `limit`) and the protection of each face.
@@ -38,22 +38,10 @@ struct LifeOptions {
 };
 LifeOptions ReadLifeOptions(const CommandOptions& options, int limit);
 
-// The verdict of a run as verify gives it: passed (EN 1993-5 with results available; ASD on the safety
-// factor of the initial section without loss, of the reduced section with one), the number it rests on
-// (the utilisation ratio, or that safety factor) and the check that decides (the one governing the
-// utilisation ratio; sf_initial or sf_reduced). A failed EN 1993-5 verdict is decided by the first check
-// in run order that fails, which need not be the one with the largest ratio (a water-pressure resistance
-// of 0 counts in no ratio).
-struct RunVerdict {
-    bool passed = false;
-    double value = 0;
-    DesignMethod method = DesignMethod::Ec3;
-    Ec3Check governing = Ec3Check::None;
-    Ec3Check failing = Ec3Check::None; // the first check that fails
-    bool asdReduced = false;
-};
-RunVerdict VerdictOf(DesignMethod method, const Ec3Results& ec3, const AsdResults& asd, double lossTotal);
-// The identifier of the deciding check ("bending", "sf_reduced", ...; "" when no check governs).
-std::string VerdictCheckId(const RunVerdict& verdict);
+// The design evaluation of a command (EvaluateDesign) for the section and grade of `inputs.choice`. A
+// divisor given by --reduction-factor that the grade and exposure do not offer is a usage error; a project
+// file's gives way to the grade's default, as in the window.
+void EvaluateCommand(const CliContext& context, const CommandOptions& options, DesignInputs& inputs,
+                     DesignEvaluation& out, bool withTexts);
 
 } // namespace tarnello::cli

@@ -5,15 +5,14 @@
 #include "cli/DataLookup.h"
 #include "cli/NumberInput.h"
 #include "cli/TextFormat.h"
+#include "corrosion/LossModel.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace tarnello::cli {
 
 namespace {
-
-// The longest service life of project-specific rates.
-constexpr int kMaxServiceLifeProject = 150;
 
 std::optional<double> Number(const CommandOptions& options, const std::string& name) {
     auto text = options.value(name);
@@ -225,7 +224,7 @@ CorrosionInputs ReadCorrosionInputs(const CommandOptions& options, const Section
                 throw UsageError(std::string("--") + name +
                                  " plays no part with project losses (--front-loss, --back-loss)");
 
-    int maxServiceLife = kMaxServiceLifeProject;
+    int maxServiceLife = kMaxServiceLifeProjectRates;
     if (state.UseTables) {
         if (db.Annexes.empty()) {
             for (const char* name : {"service-life", "annex", "front", "back"})
@@ -293,8 +292,13 @@ CorrosionInputs ReadCorrosionInputs(const CommandOptions& options, const Section
 
     if (auto text = options.value("reduction-factor")) {
         int factor = ParseWholeNumber(*text, "--reduction-factor");
-        if (factor != 1 && factor != 2 && factor != 3 && factor != 5)
-            throw UsageError("--reduction-factor " + *text + " is not one of 1, 2, 3 or 5");
+        const std::vector<int> all = AllDivisorChoices();
+        if (std::find(all.begin(), all.end(), factor) == all.end()) {
+            std::string list;
+            for (std::size_t i = 0; i < all.size(); ++i)
+                list += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + std::to_string(all[i]);
+            throw UsageError("--reduction-factor " + *text + " is not one of " + list);
+        }
         inputs.reductionFactor = factor;
     }
     return inputs;

@@ -23,7 +23,7 @@ namespace {
 
 struct YearResult {
     CorrosionState loss;
-    RunVerdict verdict;
+    DesignVerdict verdict;
 };
 
 void WriteLoss(JsonWriter& json, const std::string& name, const std::vector<YearResult>& results,
@@ -67,6 +67,8 @@ int RunLife(const CliContext& context, const CommandOptions& options) {
         corrosionOptions.remove(name);
     if (rates) corrosionOptions.setValue("service-life", "0");
     DesignInputs inputs = ReadDesignInputs(context, corrosionOptions, true);
+    inputs.choice.section = section;
+    inputs.choice.grade = grade;
     CheckActionsComplete(inputs, "");
     const CorrosionInputs base = inputs.corrosion;
     const int limit = base.state.MaxServiceLife;
@@ -75,7 +77,6 @@ int RunLife(const CliContext& context, const CommandOptions& options) {
     const int askedLife = lifeOptions.askedLife;
     const int(&protection)[2] = lifeOptions.protection;
 
-    const DesignContext design = DesignContextOf(context);
     const std::string& gradeName = db.GradeNames[static_cast<std::size_t>(grade)];
     std::vector<YearResult> results(static_cast<std::size_t>(limit) + 1);
     DesignEvaluation evaluation;
@@ -87,11 +88,10 @@ int RunLife(const CliContext& context, const CommandOptions& options) {
         state.ProtectionFront = static_cast<std::int16_t>(std::min(protection[kFront], year));
         state.ProtectionBack = static_cast<std::int16_t>(std::min(protection[kBack], year));
         state.MaxProtectionFront = state.MaxProtectionBack = state.ServiceLife;
-        ComputeCorrosion(context, inputs.corrosion, gradeName);
-        Evaluate(design, inputs, section, grade, evaluation, false);
+        EvaluateCommand(context, options, inputs, evaluation, false);
         YearResult& result = results[static_cast<std::size_t>(year)];
         result.loss = state;
-        result.verdict = VerdictOf(inputs.method, evaluation.ec3, evaluation.asd, state.LossTotal);
+        result.verdict = evaluation.verdict;
         if (!result.verdict.passed && !firstFailing) firstFailing = year;
     }
     const int years = firstFailing ? *firstFailing - 1 : limit;
@@ -99,7 +99,7 @@ int RunLife(const CliContext& context, const CommandOptions& options) {
     const bool passedAtAsked = results[static_cast<std::size_t>(askedLife)].verdict.passed;
     std::string governing;
     if (firstFailing) {
-        const RunVerdict& failing = results[static_cast<std::size_t>(*firstFailing)].verdict;
+        const DesignVerdict& failing = results[static_cast<std::size_t>(*firstFailing)].verdict;
         governing = VerdictCheckId(failing);
         if (governing.empty()) governing = "no_result"; // no resistance at all (the loss exceeds the data)
     }

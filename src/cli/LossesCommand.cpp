@@ -30,7 +30,7 @@ int RunLosses(const CliContext& context, const CommandOptions& options) {
     const int grade = options.value("grade") ? FindGrade(db, *options.value("grade")) : -1;
     CorrosionInputs corrosion = ReadCorrosionInputs(options, db, units);
     const std::string gradeName = grade >= 0 ? db.GradeNames[static_cast<std::size_t>(grade)] : std::string();
-    ComputeCorrosion(context, corrosion, gradeName);
+    ComputeCorrosion(context, options, corrosion, gradeName);
     const CorrosionState& s = corrosion.state;
     const double frontInForce = s.ReductionActive ? s.LossFrontReduced : s.LossFront;
 

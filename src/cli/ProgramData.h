@@ -1,9 +1,10 @@
 #pragma once
-// The data files a command works on: the language texts and the section database, found relative to the
-// program's own folder (or the database named by --db). A file that cannot be read is a DataFileError.
+// The data files a command works on (program/ProgramData: the language texts and the section database,
+// found relative to the program's own folder, or the database named by --db) and the context of a command.
 
 #include "base/LanguageTexts.h"
 #include "cli/CommandLine.h"
+#include "program/ProgramData.h"
 #include "project/ProjectFile.h"
 #include "sections/SectionDatabase.h"
 
@@ -12,16 +13,7 @@
 
 namespace tarnello::cli {
 
-// The folder of the running executable, with the program's data files beside it.
-std::filesystem::path ProgramFolder();
-
-struct ProgramData {
-    std::filesystem::path programFolder; // where the data files lie (base/ProgramLayout.h)
-    std::filesystem::path databasePath;
-    std::filesystem::path languagePath;
-    LanguageTexts texts;
-    SectionDatabase database;
-};
+using tarnello::ProgramData;
 
 // Loads the language file of `global.languageCode` and the database. Throws DataFileError.
 ProgramData LoadProgramData(const GlobalOptions& global);

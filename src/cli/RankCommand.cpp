@@ -22,7 +22,7 @@ namespace tarnello::cli {
 
 namespace {
 
-int ReadFactor(const CommandOptions& options, const std::string& name, std::initializer_list<int> choices,
+int ReadFactor(const CommandOptions& options, const std::string& name, const std::vector<int>& choices,
                int fallback) {
     auto text = options.value(name);
     if (!text) return fallback;
@@ -71,10 +71,11 @@ int RunRank(const CliContext& context, const CommandOptions& options) {
     const bool reduced = options.flag("reduced") || inputs.summaryTable.ReducedMode;
 
     inputs.summaryTable.ReducedMode = reduced;
-    inputs.summaryTable.ReductionChoiceA690 =
-        ReadFactor(options, "a690-factor", {3, 2, 1}, inputs.summaryTable.ReductionChoiceA690);
+    inputs.summaryTable.ReductionChoiceA690 = ReadFactor(options, "a690-factor", ChoiceList(kSummaryA690Case),
+                                                         inputs.summaryTable.ReductionChoiceA690);
     inputs.summaryTable.ReductionChoiceTessivar =
-        ReadFactor(options, "tessivar-factor", {5, 3, 1}, inputs.summaryTable.ReductionChoiceTessivar);
+        ReadFactor(options, "tessivar-factor", ChoiceList(kSummaryTessivarCase),
+                   inputs.summaryTable.ReductionChoiceTessivar);
     const DesignContext design = DesignContextOf(context);
     CorrosionState loss;
     try {

@@ -12,7 +12,6 @@
 #include "cli/TextTable.h"
 #include "cli/WallInput.h"
 #include "sections/Catalogue.h"
-#include "verification/SilentVerification.h"
 
 #include <algorithm>
 
@@ -26,7 +25,7 @@ struct PassingPair {
     int availability; // 1 rolled, 2 on request, 3 minimum order
     double mass;      // kg/m² of wall
     double lossTotal; // mm, with the grade's divisor
-    RunVerdict verdict;
+    DesignVerdict verdict;
 };
 
 // The grades to try, in catalogue order: those named by --grade (each once), or all of them.
@@ -92,13 +91,14 @@ int RunSelect(const CliContext& context, const CommandOptions& options) {
                              " is offered by none of the grades tried with this exposure");
     }
 
-    // Every pair in catalogue order (sections, then grades); only the passing ones are kept.
+    // Every pair in catalogue order (sections, then grades); only the passing ones are kept. Each grade's
+    // losses carry its divisor of the front loss (a --reduction-factor the grade does not offer gives way
+    // to the grade's own default, as in the window's section list).
     const auto [first, last] = FamilyRange(db, family);
     std::vector<PassingPair> pairs;
-    VerificationState state;
     if (onWall)
         for (const WallPassingPair& pair : SelectForWall(design, inputs, wall->wall, first, last, grades)) {
-            RunVerdict verdict;
+            DesignVerdict verdict;
             verdict.passed = true;
             verdict.method = inputs.method;
             verdict.value = pair.value;
@@ -107,19 +107,19 @@ int RunSelect(const CliContext& context, const CommandOptions& options) {
             pairs.push_back(
                 {pair.section, pair.grade, pair.availability, pair.mass, pair.lossTotal, verdict});
         }
+    DesignEvaluation evaluation;
+    const EvaluationOptions silent{false, false};
     for (int g : onWall ? std::vector<int>{} : grades) {
-        // The losses of this grade, with its divisor of the front loss (a --reduction-factor the grade
-        // does not offer gives way to the grade's own default, as in the window's section list).
-        const CandidateInputs candidate = CandidateInputsFor(design, inputs, g);
+        inputs.choice.grade = g;
         for (int s = first; s <= last; ++s) {
             const auto index = static_cast<std::size_t>(s);
             const int code = db.GradeAvailability[index][static_cast<std::size_t>(g)];
             if (code <= 0) continue; // not rolled in this grade
-            VerifyCandidateSilently(db, s, candidate, state);
-            const RunVerdict verdict = VerdictOf(inputs.method, state.Ec3, state.Asd, candidate.LossTotal);
-            if (!verdict.passed) continue;
+            inputs.choice.section = s;
+            EvaluateDesign(design, inputs, evaluation, silent);
+            if (!evaluation.passed()) continue;
             const double mass = db.PairWidth[index] > 0 ? db.PairMass[index] / db.PairWidth[index] : 0.0;
-            pairs.push_back({s, g, code, mass, candidate.LossTotal, verdict});
+            pairs.push_back({s, g, code, mass, evaluation.lossTotal, evaluation.verdict});
         }
     }
     auto catalogueOrder = [](const PassingPair& a, const PassingPair& b) {

@@ -264,17 +264,21 @@ void WriteCsv(const CliContext& context, const std::vector<ResultRow>& rows) {
 } // namespace
 
 void SaveProject(const CliContext& context, const CommandOptions& options, const DesignInputs& inputs,
-                 int section, int grade, const std::string& path, const WallInputs* wall) {
+                 const std::string& path, const WallInputs* wall) {
     const SectionDatabase& db = context.database();
     ProjectData project;
     project.inputs = inputs;
     project.units = context.global.units;
     if (wall) project.wall = *wall;
     SectionChoice& choice = project.inputs.choice;
-    choice.section = section;
-    choice.grade = grade;
     // The window lists the section only in a family that holds it.
-    if (choice.family > 0 && FamilyOfSection(db, section) != choice.family) choice.family = 0;
+    if (choice.family > 0 && FamilyOfSection(db, choice.section) != choice.family) choice.family = 0;
+    // The divisor the run used is the file's, so that every reader of the file takes the same loss. A wall
+    // has no one divisor in force (each point has its front zone's): it keeps the chosen one.
+    const CorrosionState& losses = inputs.corrosion.state;
+    if (!wall)
+        project.inputs.corrosion.reductionFactor =
+            losses.ReductionActive ? std::optional<int>(losses.ReductionFactor) : std::nullopt;
     if (auto set = options.value("gamma-set"))
         project.partialFactorSet = FindGammaSet(db, *set);
     else if (context.project && context.project->partialFactorSet &&
@@ -288,20 +292,16 @@ void SaveProject(const CliContext& context, const CommandOptions& options, const
 }
 
 int RunVerify(const CliContext& context, const CommandOptions& options) {
-    const SectionDatabase& db = context.database();
-    const int section = ChosenSection(context, options);
-    const int grade = ChosenGrade(context, options);
     DesignInputs inputs = ReadDesignInputs(context, options, true);
+    inputs.choice.section = ChosenSection(context, options);
+    inputs.choice.grade = ChosenGrade(context, options);
     CheckActionsComplete(inputs, "");
-    ComputeCorrosion(context, inputs.corrosion, db.GradeNames[static_cast<std::size_t>(grade)]);
-
     DesignEvaluation evaluation;
-    Evaluate(DesignContextOf(context), inputs, section, grade, evaluation, true);
-    const bool ec3 = inputs.method == DesignMethod::Ec3;
-    const bool passed = ec3 ? evaluation.ec3.VerificationPassed && evaluation.ec3.ResultsAvailable
-                            : evaluation.asd.VerificationPassed;
+    EvaluateCommand(context, options, inputs, evaluation, true);
+    const bool passed = evaluation.passed();
     const std::vector<ResultRow> rows =
-        ec3 ? Ec3ResultRows(evaluation, inputs, DisplayUnits(context.global.units))
+        inputs.method == DesignMethod::Ec3
+            ? Ec3ResultRows(evaluation, inputs, DisplayUnits(context.global.units))
             : AsdResultRows(evaluation, inputs);
 
     switch (context.global.format) {
@@ -315,8 +315,7 @@ int RunVerify(const CliContext& context, const CommandOptions& options) {
         WriteText(context, inputs, evaluation, rows);
         break;
     }
-    if (auto path = options.value("save-project"))
-        SaveProject(context, options, inputs, section, grade, *path);
+    if (auto path = options.value("save-project")) SaveProject(context, options, inputs, *path);
     return passed ? kExitOk : kExitFailed;
 }
 

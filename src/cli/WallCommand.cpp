@@ -313,8 +313,12 @@ int RunWall(const CliContext& context, const CommandOptions& options) {
         WriteText(context, setup, section, grade, result);
         break;
     }
-    if (auto path = options.value("save-project"))
-        SaveProject(context, options, setup.inputs, section, grade, *path, &setup.wall);
+    if (auto path = options.value("save-project")) {
+        DesignInputs saved = setup.inputs;
+        saved.choice.section = section;
+        saved.choice.grade = grade;
+        SaveProject(context, options, saved, *path, &setup.wall);
+    }
     return result.passed ? kExitOk : kExitFailed;
 }
 

@@ -112,27 +112,38 @@ ReductionChoices ChoicesOf(ReductionCase reductionCase) {
     return {};
 }
 
-void ReduceLossesForGrade(CorrosionState& state, std::string_view gradeName) {
-    state.GradeIsA690 = IsA690GradeName(gradeName);
-    state.GradeIsTessivar = IsTessivarGradeName(gradeName);
-    const bool frontInWater = state.UseTables && state.ExposureFront == Exposure::Water;
+std::vector<int> ChoiceList(ReductionCase reductionCase) {
+    const ReductionChoices choices = ChoicesOf(reductionCase);
+    return std::vector<int>(choices.values, choices.values + choices.count);
+}
 
-    ReductionCase next = ReductionCase::None;
-    if (state.GradeIsA690) {
-        if ((frontInWater && state.DetailFront == 2) || !state.UseTables)
-            next = ReductionCase::A690;
-        else
-            state.GradeIsA690 = false;
-    } else if (state.GradeIsTessivar) {
-        if (!state.UseTables)
-            next = ReductionCase::TessivarProject;
-        else if (frontInWater && state.DetailFront == 2)
-            next = ReductionCase::TessivarWater2;
-        else if (frontInWater && state.DetailFront == 3)
-            next = ReductionCase::TessivarWater3;
-        else
-            state.GradeIsTessivar = false;
+std::vector<int> AllDivisorChoices() {
+    std::vector<int> all;
+    for (ReductionCase c : {ReductionCase::A690, ReductionCase::TessivarWater2, ReductionCase::TessivarWater3,
+                            ReductionCase::TessivarProject})
+        for (int value : ChoiceList(c))
+            if (std::find(all.begin(), all.end(), value) == all.end()) all.push_back(value);
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+ReductionCase ReductionCaseOf(const CorrosionState& state, std::string_view gradeName) {
+    const bool frontInWater = state.UseTables && state.ExposureFront == Exposure::Water;
+    if (IsA690GradeName(gradeName))
+        return (frontInWater && state.DetailFront == 2) || !state.UseTables ? ReductionCase::A690
+                                                                            : ReductionCase::None;
+    if (IsTessivarGradeName(gradeName)) {
+        if (!state.UseTables) return ReductionCase::TessivarProject;
+        if (frontInWater && state.DetailFront == 2) return ReductionCase::TessivarWater2;
+        if (frontInWater && state.DetailFront == 3) return ReductionCase::TessivarWater3;
     }
+    return ReductionCase::None;
+}
+
+void ReduceLossesForGrade(CorrosionState& state, std::string_view gradeName) {
+    const ReductionCase next = ReductionCaseOf(state, gradeName);
+    state.GradeIsA690 = next == ReductionCase::A690;
+    state.GradeIsTessivar = next != ReductionCase::None && next != ReductionCase::A690;
     if (next != state.Case) {
         state.Case = next;
         if (next != ReductionCase::None) state.ReductionFactor = ChoicesOf(next).defaultValue;

@@ -6,6 +6,7 @@
 #include "corrosion/CorrosionState.h"
 
 #include <string_view>
+#include <vector>
 
 namespace tarnello {
 
@@ -28,6 +29,9 @@ void ComputeProjectFaceLosses(CorrosionState& state, bool metricUnits);
 bool IsA690GradeName(std::string_view gradeName);
 bool IsTessivarGradeName(std::string_view gradeName);
 
+// The divisor case of a grade with these exposures and rate source (None: no divisor applies).
+ReductionCase ReductionCaseOf(const CorrosionState& state, std::string_view gradeName);
+
 // Decides the grade kind, the reduction case and the factor, rounds the face losses to 0.01 mm and sets
 // LossTotal. Switching to another reduction case makes that case's default the chosen factor; while the
 // case stays the same the chosen factor is kept.
@@ -40,6 +44,13 @@ struct ReductionChoices {
     int defaultValue = 1;
 };
 ReductionChoices ChoicesOf(ReductionCase reductionCase);
+// The same as a list, and every divisor that some case offers (1, 2, 3, 5): the one source of the divisor
+// values the window, the command-line options and the project files accept.
+std::vector<int> ChoiceList(ReductionCase reductionCase);
+std::vector<int> AllDivisorChoices();
+// The choices of the summary table's A690 and Tessivar columns.
+inline constexpr ReductionCase kSummaryA690Case = ReductionCase::A690;
+inline constexpr ReductionCase kSummaryTessivarCase = ReductionCase::TessivarProject;
 
 // Total loss in whole mils for the imperial display: each face rounded to whole mils, then added.
 double TotalLossMils(const CorrosionState& state);

@@ -1,8 +1,10 @@
 #include "design/Evaluation.h"
 
 #include "corrosion/LossModel.h"
+#include "design/ResultRows.h"
 #include "sections/CatalogueText.h"
 #include "sections/SteelGrades.h"
+#include "verification/RunVerdict.h"
 #include "verification/ec3/VerifyEC3.h"
 
 namespace tarnello {
@@ -32,13 +34,18 @@ void RunMethod(const DesignContext& context, const DesignInputs& inputs, DesignE
         else
             VerifyASD(run, out.asd);
     }
+    out.verdict = VerdictOf(inputs, out.ec3, out.asd, out.lossTotal);
 }
 
 } // namespace
 
 void ComputeDesignLosses(const DesignContext& context, CorrosionInputs& corrosion,
-                         const std::string& gradeName) {
+                         const std::string& gradeName, bool refuseUnoffered) {
     CorrosionState& state = corrosion.state;
+    // The case and the divisor in force are derived afresh from the one chosen divisor: starting from no
+    // case makes the loss model put in the default of the grade's case.
+    state.Case = ReductionCase::None;
+    state.ReductionFactor = 1;
     ComputeLosses(state, context.database, context.metricUnits, gradeName);
     if (!corrosion.reductionFactor) return;
     const ReductionChoices choices = ChoicesOf(state.Case);
@@ -48,6 +55,7 @@ void ComputeDesignLosses(const DesignContext& context, CorrosionInputs& corrosio
         offered = offered || choices.values[i] == *corrosion.reductionFactor;
         list += (i > 0 ? ", " : "") + std::to_string(choices.values[i]);
     }
+    if (!offered && !refuseUnoffered) return;
     if (choices.count == 0)
         throw DesignInputError("--reduction-factor: no divisor of the front loss applies to " +
                                (gradeName.empty() ? std::string("this command")
@@ -57,6 +65,7 @@ void ComputeDesignLosses(const DesignContext& context, CorrosionInputs& corrosio
         throw DesignInputError("--reduction-factor " + std::to_string(*corrosion.reductionFactor) +
                                " is not offered for grade '" + DisplayedGradeName(gradeName) +
                                "' with this exposure: choose " + list);
+    if (state.ReductionFactor == *corrosion.reductionFactor) return;
     state.ReductionFactor = *corrosion.reductionFactor;
     ComputeLosses(state, context.database, context.metricUnits, gradeName);
 }
@@ -64,12 +73,35 @@ void ComputeDesignLosses(const DesignContext& context, CorrosionInputs& corrosio
 void ComputeGradeLosses(const DesignContext& context, CorrosionInputs& corrosion, int grade) {
     const bool known = grade >= 0 && grade < static_cast<int>(context.database.GradeNames.size());
     const std::string gradeName = known ? context.database.GradeNames[static_cast<std::size_t>(grade)] : "";
-    try {
-        ComputeDesignLosses(context, corrosion, gradeName);
-    } catch (const DesignInputError&) {
-        corrosion.reductionFactor.reset();
-        ComputeDesignLosses(context, corrosion, gradeName);
+    ComputeDesignLosses(context, corrosion, gradeName, false);
+}
+
+DesignVerdict VerdictOf(const DesignInputs& inputs, const Ec3Results& ec3, const AsdResults& asd,
+                        double lossTotal) {
+    DesignVerdict verdict;
+    verdict.method = inputs.method;
+    if (inputs.method == DesignMethod::Ec3) {
+        verdict.passed = Ec3RunPassed(inputs.ec3Actions, ec3);
+        verdict.value = ec3.UtilisationRatio;
+        verdict.governing = ec3.GoverningCheck;
+        for (int check = 0; check < kEc3CheckCount && verdict.failing == Ec3Check::None; ++check) {
+            const CheckOutcome outcome = ec3.Outcome[static_cast<std::size_t>(check)];
+            if (outcome == CheckOutcome::Failed || outcome == CheckOutcome::MissingInput)
+                verdict.failing = static_cast<Ec3Check>(check);
+        }
+    } else {
+        // VerifyASD decides on the initial section without loss and on the reduced one with a loss.
+        verdict.passed = AsdRunPassed(asd);
+        verdict.asdReduced = lossTotal > 0;
+        verdict.value = verdict.asdReduced ? asd.SfRed : asd.SfIni;
     }
+    return verdict;
+}
+
+std::string VerdictCheckId(const DesignVerdict& verdict) {
+    if (verdict.method == DesignMethod::Asd) return verdict.asdReduced ? "sf_reduced" : "sf_initial";
+    if (!verdict.passed && verdict.failing != Ec3Check::None) return Ec3CheckId(verdict.failing);
+    return Ec3CheckId(verdict.governing);
 }
 
 double GradeFyOf(const DesignContext& context, int grade) {
@@ -94,6 +126,21 @@ void Evaluate(const DesignContext& context, const DesignInputs& inputs, int sect
     classes.ReduceClass4Fy = inputs.ec3.ReduceClass4Fy;
     ComputeSectionProperties(db, out.section, out.lossTotal, classes, out.record, out.strength);
     RunMethod(context, inputs, out, withTexts);
+    out.losses = inputs.corrosion.state;
+    const auto s = static_cast<std::size_t>(out.section);
+    const bool pair = known && s < db.PairWidth.size() && s < db.PairMass.size();
+    out.quantities = ComputeSteelQuantities(pair, inputs.quantities.WallLength, inputs.quantities.PileLength,
+                                            pair ? db.PairWidth[s] : 0.0, pair ? db.PairMass[s] : 0.0);
+}
+
+void EvaluateDesign(const DesignContext& context, DesignInputs& inputs, DesignEvaluation& out,
+                    const EvaluationOptions& options) {
+    const int grade = inputs.choice.grade;
+    const bool gradeKnown = grade >= 0 && grade < static_cast<int>(context.database.GradeNames.size());
+    const std::string gradeName =
+        gradeKnown ? context.database.GradeNames[static_cast<std::size_t>(grade)] : "";
+    ComputeDesignLosses(context, inputs.corrosion, gradeName, options.refuseDivisor);
+    Evaluate(context, inputs, inputs.choice.section, gradeKnown ? grade : -1, out, options.withTexts);
 }
 
 CandidateInputs CandidateInputsFor(const DesignContext& context, const DesignInputs& inputs, int grade) {

@@ -20,6 +20,10 @@ inline constexpr double kMaxLengthFtTyped = kMaxBucklingLengthM / kMetresPerFoot
 // Water-level differences above 5 m are treated by the reduction and offer the welded-interlock option.
 inline constexpr double kWaterPressureTreatedM = 5;
 
+// ---- Corrosion ------------------------------------------------------------------------------------------
+// The longest service life with project-specific rates (the annex tables bound their own by their rows).
+inline constexpr int kMaxServiceLifeProjectRates = 150;
+
 // ---- Safety-factor limits of ASD and of the summary table ---------------------------------------------
 inline constexpr double kSfMinLowest = 1.0; // also the default of SfMin
 inline constexpr double kSfMinHighest = 2.0;

@@ -24,10 +24,10 @@ ParameterEntry GammaEntry(std::string_view text, bool gammaM1, const DisplayForm
         return entry;
     }
     entry.Refused = true;
+    // The field refuses the value and keeps the one it showed, which stays in force.
     entry.Message = Format(
-        format,
-        gammaM1 ? " %s: 1.0 \u2264 gamma_M1 \u2264 %2.1f. %s" : " %s: 1.0 \u2264 gamma_M0 \u2264 %2.1f. %s",
-        {texts.Text(kTextOutOfRange), kGammaMax, texts.Text(kTextDefaultValueUsedUntilValid)});
+        format, gammaM1 ? " %s: 1.0 \u2264 gamma_M1 \u2264 %2.1f." : " %s: 1.0 \u2264 gamma_M0 \u2264 %2.1f.",
+        {texts.Text(kTextOutOfRange), kGammaMax});
     return entry;
 }
 
@@ -44,9 +44,9 @@ ParameterEntry BetaEntry(std::string_view text, bool betaD, const DisplayFormat&
         return entry;
     }
     entry.Refused = true;
-    entry.Message = Format(
-        format, betaD ? " %s: 0.1 \u2264 beta_D \u2264 1.0 . %s " : " %s: 0.1 \u2264 beta_B \u2264 1.0 . %s",
-        {texts.Text(kTextOutOfRange), texts.Text(kTextBetaUsesMinimumUntilValid)});
+    entry.Message =
+        Format(format, betaD ? " %s: 0.1 \u2264 beta_D \u2264 1.0 ." : " %s: 0.1 \u2264 beta_B \u2264 1.0 .",
+               {texts.Text(kTextOutOfRange)});
     return entry;
 }
 
@@ -61,7 +61,6 @@ ParameterEntry WaterPressureEntry(std::string_view text, bool metricUnits, const
         entry.Value = metres;
         return entry;
     }
-    // Emptying the refused field is a change of its own, which leaves w at 0; both messages stay.
     entry.Refused = true;
     entry.Message = texts.Text(kTextWaterLevelDifferenceRefused);
     entry.Note = texts.Text(kTextWaterLevelDifferenceNote) + (metricUnits ? "> 20 m." : "> 65.6 ft.");

@@ -240,7 +240,7 @@ ResultSummary Ec3ResultSummary(const LanguageTexts& t, const DisplayFormat& form
                                const Ec3Actions& actions, bool sectionSelected) {
     const Ec3Results& r = e.ec3;
     ResultSummary out;
-    out.passed = r.VerificationPassed && r.ResultsAvailable;
+    out.passed = e.verdict.passed;
     if (!sectionSelected) {
         out.head = t.Text(kTextNoSectionAvailable);
         out.detail = t.Text(kTextCheckFamilyGradeAndFilter);
@@ -282,10 +282,9 @@ ResultSummary Ec3ResultSummary(const LanguageTexts& t, const DisplayFormat& form
             }
         }
     }
-    // Without any action there is nothing verified.
+    // Without any action there is nothing verified (nor does the verdict pass).
     if (RoundHalfEven(actions.MEd) == 0 && RoundHalfEven(actions.VEd) == 0 &&
         RoundHalfEven(actions.NEd) == 0) {
-        out.passed = false;
         out.head = t.Text(kTextSectionNotVerified);
         out.detail.clear();
     }
@@ -294,7 +293,7 @@ ResultSummary Ec3ResultSummary(const LanguageTexts& t, const DisplayFormat& form
 
 ResultSummary AsdResultSummary(const LanguageTexts& t, const DesignEvaluation& e, const AsdActions& actions) {
     ResultSummary out;
-    out.passed = e.asd.VerificationPassed;
+    out.passed = e.verdict.passed;
     if (out.passed)
         out.head = t.Text(kTextSectionVerified);
     else if (actions.MAsd != 0 || actions.NAsd != 0)

@@ -64,9 +64,8 @@ void BuildDesignSummaryTable(const DesignContext& context, const DesignInputs& i
         candidate.LossTotal = cell.LossMm;
         candidate.GradeFy = cell.FyMPa;
         candidate.GradeEpsilon = cell.Epsilon;
-        VerifyCandidateSilently(db, cell.Section, candidate, state);
         SummaryCellResult result;
-        result.Passed = ec3 ? state.Ec3.VerificationPassed : state.Asd.VerificationPassed;
+        result.Passed = VerifyCandidateSilently(db, cell.Section, candidate, state);
         result.UtilisationRatio = state.Ec3.UtilisationRatio;
         result.SfIni = state.Asd.SfIni;
         result.SfRed = state.Asd.SfRed;

@@ -27,13 +27,6 @@ std::string RowText(const WallPoint& point) {
     return "row " + std::to_string(point.row);
 }
 
-// The verdict of a single design as verify gives it: EN 1993-5 passes with results available; ASD on
-// its safety factor.
-bool SingleDesignPassed(DesignMethod method, const DesignEvaluation& e) {
-    return method == DesignMethod::Ec3 ? e.ec3.VerificationPassed && e.ec3.ResultsAvailable
-                                       : e.asd.VerificationPassed;
-}
-
 bool HasActions(DesignMethod method, const WallPoint& p) {
     return method == DesignMethod::Ec3 ? p.m != 0 || p.v != 0 || p.n != 0 : p.m != 0 || p.n != 0;
 }
@@ -244,7 +237,7 @@ void WallEvaluator::evaluatePoint(const WallPoint& point, int section, int grade
         Evaluate(m_context, m_inputs, section, grade, *e, false);
     }
 
-    out.passed = SingleDesignPassed(method, *e);
+    out.passed = e->passed(); // the verdict of the single design, as verify gives it
     if (method == DesignMethod::Ec3) {
         out.utilisation = e->ec3.UtilisationRatio;
         out.value = out.utilisation;

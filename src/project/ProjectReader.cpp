@@ -4,6 +4,7 @@
 #include "project/ProjectNames.h"
 
 #include "base/Units.h"
+#include "corrosion/LossModel.h"
 #include "design/InputBounds.h"
 
 #include <nlohmann/json.hpp>
@@ -21,8 +22,6 @@ using namespace project;
 
 namespace {
 
-// The longest service life of project-specific rates, as the window's bound in project mode.
-constexpr int kMaxServiceLifeProjectRates = 150;
 // Nesting deeper than this is no project file; refused before the parser builds it.
 constexpr int kMaxNesting = 32;
 // Imperial entries are checked in mm rounded to 0.001 mm; their metric value may lie this far above.
@@ -129,8 +128,8 @@ private:
              const std::array<const char*, N>& words, int fallback) const;
     // A value of an action or length field within its bound in the file's unit system.
     double field(const json& o, const std::string& path, const std::string& key, InputField which) const;
-    int oneOf(const json& o, const std::string& path, const std::string& key,
-              std::initializer_list<int> allowed, int fallback) const;
+    int oneOf(const json& o, const std::string& path, const std::string& key, const std::vector<int>& allowed,
+              int fallback) const;
     // A name of `names`, or -1 with a notice when the database does not hold it; -1 for null or absent.
     int name(const json& o, const std::string& path, const std::string& key,
              const std::vector<std::string>& names, const char* what);
@@ -330,7 +329,7 @@ void Reader::readWall(const json& root, ProjectData& project) {
 }
 
 int Reader::oneOf(const json& o, const std::string& path, const std::string& key,
-                  std::initializer_list<int> allowed, int fallback) const {
+                  const std::vector<int>& allowed, int fallback) const {
     const int v =
         whole(o, path, key, fallback, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     for (int a : allowed)
@@ -534,7 +533,7 @@ void Reader::readCorrosion(const json& root, DesignInputs& in) {
 
     const json* factor = member(o, "reductionFactor");
     if (factor && !factor->is_null())
-        in.corrosion.reductionFactor = oneOf(o, p, "reductionFactor", {1, 2, 3, 5}, 1);
+        in.corrosion.reductionFactor = oneOf(o, p, "reductionFactor", AllDivisorChoices(), 1);
 }
 
 ProjectLoad Reader::read(std::string_view bytes) {
@@ -586,9 +585,9 @@ ProjectLoad Reader::read(std::string_view bytes) {
 
     const json& table = object(root, "summaryTable", "");
     project.inputs.summaryTable.ReductionChoiceA690 =
-        oneOf(table, "summaryTable", "reductionA690", {3, 2, 1}, 3);
+        oneOf(table, "summaryTable", "reductionA690", ChoiceList(kSummaryA690Case), 3);
     project.inputs.summaryTable.ReductionChoiceTessivar =
-        oneOf(table, "summaryTable", "reductionTessivar", {5, 3, 1}, 5);
+        oneOf(table, "summaryTable", "reductionTessivar", ChoiceList(kSummaryTessivarCase), 5);
     project.inputs.summaryTable.ReducedMode = flag(table, "summaryTable", "reduced", false);
     const json& chart = object(root, "chart", "");
     project.inputs.chart.lossMm = number(chart, "chart", "loss", 0, 0, std::max(0.0, m_db.MaxLoss));

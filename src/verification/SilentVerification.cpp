@@ -1,5 +1,6 @@
 #include "verification/SilentVerification.h"
 
+#include "verification/RunVerdict.h"
 #include "verification/ec3/VerifyEC3.h"
 
 #include <cstddef>
@@ -26,7 +27,7 @@ bool VerifyCandidateSilently(const SectionDatabase& db, int s, const CandidateIn
                                in.Ec3Act != nullptr ? *in.Ec3Act : noActions,
                                db.Ec3Table};
         VerifyEC3(run, state.Strength, state.Ec3);
-        return state.Ec3.VerificationPassed;
+        return Ec3RunPassed(run.Actions, state.Ec3);
     }
     static const AsdActions noAsdActions;
     static const AsdOptions defaultOptions;
@@ -37,7 +38,7 @@ bool VerifyCandidateSilently(const SectionDatabase& db, int s, const CandidateIn
                            in.AsdAct != nullptr ? *in.AsdAct : noAsdActions,
                            in.AsdOpt != nullptr ? *in.AsdOpt : defaultOptions};
     VerifyASD(run, state.Asd);
-    return state.Asd.VerificationPassed;
+    return AsdRunPassed(state.Asd);
 }
 
 } // namespace tarnello

@@ -31,8 +31,9 @@ struct CandidateInputs {
     const AsdOptions* AsdOpt = nullptr;
 };
 
-// Computes section s (its type from the database) and verifies it silently. Returns VerificationPassed of
-// the method in force. A section index outside the database verifies "no section" and fails.
+// Computes section s (its type from the database) and verifies it silently. Returns the verdict of the
+// method in force (verification/RunVerdict.h). A section index outside the database verifies "no section" and
+// fails.
 bool VerifyCandidateSilently(const SectionDatabase& db, int s, const CandidateInputs& in,
                              VerificationState& state);
 

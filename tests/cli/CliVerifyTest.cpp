@@ -173,6 +173,21 @@ TEST(CliVerify, ExitStatusAndTextFollowTheVerdict) {
     EXPECT_NE(fail.out.find("M_Ed > M_c,Rd."), std::string::npos) << fail.out;
     EXPECT_EQ(fail.err, "");
 
+    // Actions that round to nothing verify nothing: the run's flag, the exit status and the summary line
+    // give one verdict, and a batch case of the same action says the same.
+    CliRun tiny = RunOnFixture(
+        {"--format", "json", "verify", "--section", "Z 10", "--grade", "S355GP", "--med", "0.3"});
+    EXPECT_EQ(tiny.status, 1) << tiny.err;
+    JsonValue tinyJson = JsonValue::Parse(tiny.out);
+    EXPECT_FALSE(tinyJson["passed"].boolean());
+    EXPECT_EQ(tinyJson["summary"].string(), EnglishTexts().Text(kTextSectionNotVerified));
+    std::filesystem::path cases = TestFolder() / "tiny.csv";
+    WriteFile(cases, "name,M,V,N\ntiny,0.3,0,0\nreal,100,0,0\n");
+    CliRun batch = RunOnFixture(
+        {"--format", "csv", "batch", "--section", "Z 10", "--grade", "S355GP", "--cases", cases.string()});
+    EXPECT_NE(batch.out.find("\ntiny,false,"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.out.find("\nreal,true,"), std::string::npos) << batch.out;
+
     // The texts follow --lang: the summary line of a passed verification starts with the German text.
     CliRun german =
         RunOnFixture({"--lang", "DE", "verify", "--section", "Z 10", "--grade", "S355GP", "--med", "100"});

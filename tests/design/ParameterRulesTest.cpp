@@ -26,14 +26,14 @@ TEST(ParameterRules, Entries) {
         {"gM0", "1,15", true, 1.15, false, ""},
         {"gM0", "", true, 2.0, false, ""},
         {"gM0", ",", true, 2.0, false, ""},
-        {"gM0", "0", true, 2.0, true, " T169: 1.0 \u2264 gamma_M0 \u2264 2,0. T174"}, // a first keystroke "0"
-        {"gM1", "2,5", true, 2.0, true, " T169: 1.0 \u2264 gamma_M1 \u2264 2,0. T174"},
+        {"gM0", "0", true, 2.0, true, " T169: 1.0 \u2264 gamma_M0 \u2264 2,0."}, // a first keystroke "0"
+        {"gM1", "2,5", true, 2.0, true, " T169: 1.0 \u2264 gamma_M1 \u2264 2,0."},
         {"bB", "0,7", true, 0.7, false, ""},
         {"bB", "", true, 0.01, false, ""},
         {"bB", "0", true, 0.01, false, ""},
         {"bB", "0,", true, 0.01, false, ""},
-        {"bB", "0,05", true, 0.01, true, " T169: 0.1 \u2264 beta_B \u2264 1.0 . T170"},
-        {"bD", "1,2", true, 0.01, true, " T169: 0.1 \u2264 beta_D \u2264 1.0 . T170 "},
+        {"bB", "0,05", true, 0.01, true, " T169: 0.1 \u2264 beta_B \u2264 1.0 ."},
+        {"bD", "1,2", true, 0.01, true, " T169: 0.1 \u2264 beta_D \u2264 1.0 ."},
         {"w", "5", true, 5, false, ""},
         {"w", "20", true, 20, false, ""},
         {"w", "20,5", true, 0, true, "T129"},

@@ -236,8 +236,7 @@ void expectAgreement(const Design& d) {
     EXPECT_NEAR(shown.lossTotal,
                 cli.value(QStringLiteral("loss")).toObject().value(QStringLiteral("total")).toDouble(),
                 1e-12);
-    EXPECT_EQ(shown.passed(d.ec3 ? DesignMethod::Ec3 : DesignMethod::Asd),
-              cli.value(QStringLiteral("passed")).toBool());
+    EXPECT_EQ(shown.passed(), cli.value(QStringLiteral("passed")).toBool());
     EXPECT_EQ(simplified(w.label("Lbl_Summary_0")),
               simplified(cli.value(QStringLiteral("summary")).toString()));
 

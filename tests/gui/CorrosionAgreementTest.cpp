@@ -278,7 +278,7 @@ void expectAgreement(const CorrosionCase& s) {
                      .toStdString());
 
     // The results of the reduced section.
-    EXPECT_EQ(shown.passed(DesignMethod::Ec3), verify.value(QStringLiteral("passed")).toBool());
+    EXPECT_EQ(shown.passed(), verify.value(QStringLiteral("passed")).toBool());
     EXPECT_EQ(simplified(Find<QLabel>(w.window, "Lbl_Summary_0")->text()),
               simplified(verify.value(QStringLiteral("summary")).toString()));
     const QJsonObject water = checkOf(verify, "water_pressure");

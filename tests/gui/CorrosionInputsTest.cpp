@@ -362,13 +362,13 @@ TEST(CorrosionInputs, ImperialProjectLossesAreBoundedInMmAfterRounding) {
     auto* front = w.find<NumberBox>("NB_Front");
     Enter(front);
     EXPECT_EQ(w.bounds(), QStringLiteral(" EN text 126 = 393.7 mils"));
-    w.typeValue("NB_Front", "500");
-    EXPECT_EQ(front->text(), QString());
+    w.typeValue("NB_Front", "500"); // the third key is refused: the field keeps 50 mils
+    EXPECT_EQ(front->text(), QStringLiteral("50"));
     EXPECT_EQ(w.bounds(), QStringLiteral("EN text 169: EN text 105 =  393.7 mils"));
-    EXPECT_DOUBLE_EQ(w.state().ProjectLoss[kFront].mm, 0);
-    EXPECT_EQ(w.title("GB_Loss_Front"), QStringLiteral(" EN text 98: ... mils "));
-    w.typeValue("NB_Front", "393.9"); // 10.005 mm
-    EXPECT_EQ(front->text(), QString());
+    EXPECT_DOUBLE_EQ(w.state().ProjectLoss[kFront].mm, 50 * kMmPerMil);
+    EXPECT_EQ(w.title("GB_Loss_Front"), QStringLiteral(" EN text 98:     50 mils "));
+    w.typeValue("NB_Front", "393.9"); // 10.005 mm: the last key is refused
+    EXPECT_EQ(front->text(), QStringLiteral("393."));
     w.typeValue("NB_Front", "393.7"); // 10.000 mm
     EXPECT_EQ(front->text(), QStringLiteral("393.7"));
     EXPECT_DOUBLE_EQ(w.state().LossFront, 10.0);

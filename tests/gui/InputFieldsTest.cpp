@@ -3,13 +3,17 @@
 #include "GuiHelpers.h"
 
 #include "base/Units.h"
+#include "frame/DesignController.h"
 #include "frame/NumberText.h"
 #include "widgets/NumberBox.h"
 #include "widgets/StatusLine.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -59,7 +63,7 @@ TEST(NumberBox, RefusesMinusLettersAndASecondSeparatorWithText53) {
     EXPECT_EQ(w.message(), TestText("EN", 53) + QStringLiteral("-"));
 }
 
-TEST(NumberBox, AValueAboveTheMaximumIsEmptiedWithItsMessageAndCountsAsZero) {
+TEST(NumberBox, AValueAboveTheMaximumIsRefusedAndTheFieldKeepsItsValue) {
     Window w;
     NumberBox* box = w.box("NB_MEd");
     Enter(box);
@@ -67,13 +71,110 @@ TEST(NumberBox, AValueAboveTheMaximumIsEmptiedWithItsMessageAndCountsAsZero) {
     box->clear();
     QTest::keyClicks(box, QStringLiteral("250"));
     EXPECT_DOUBLE_EQ(w.app->state().app.Design.ec3Actions.MEd, 250);
-    EXPECT_TRUE(w.box("NB_MEd")->parentWidget() != nullptr);
     box->setText(FormatFixed(w.db().MaxMEd + 1, 0)); // one unit above the maximum
-    EXPECT_EQ(box->text(), QString());
-    EXPECT_EQ(box->tag(), QString());
-    EXPECT_DOUBLE_EQ(w.app->state().app.Design.ec3Actions.MEd, 0);
-    EXPECT_DOUBLE_EQ(box->value(), 0);
+    EXPECT_EQ(box->text(), QStringLiteral("250"));
+    EXPECT_DOUBLE_EQ(w.app->state().app.Design.ec3Actions.MEd, 250);
+    EXPECT_DOUBLE_EQ(box->value(), 250);
     EXPECT_EQ(w.message(), TestText("EN", 115));
+    EXPECT_EQ(box->toolTip(), TestText("EN", 115).trimmed()); // said beside the field, not only below
+    // The next accepted change takes the message away.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(w.message(), QString());
+    EXPECT_NE(box->toolTip(), TestText("EN", 115).trimmed());
+}
+
+// Whatever writes a field - keys, paste, a program or assistive technology through the accessibility
+// interface - the design evaluates what the field shows: a refused change leaves the text, the value and
+// the evaluation as they were (no 0, no last digit, no absolute value), an accepted one evaluates once.
+TEST(NumberBox, WhatTheFieldShowsIsWhatTheDesignEvaluates) {
+    Window w;
+    const DesignController& design = w.app->design();
+    ASSERT_GE(w.db().MaxMEd, 999);
+    ASSERT_LT(w.db().MaxMEd, 3500);
+    enum class Writer { Keys, Paste, Program, Accessibility };
+    struct Case {
+        const char* field;
+        const char* start;
+        Writer writer;
+        const char* written;
+        const char* shown;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"NB_MEd", "", Writer::Keys, "99999", "999", true},         // the fourth 9 and the fifth refused
+        {"NB_MEd", "", Writer::Keys, "35000", "350", true},         // past the maximum from the fourth key
+        {"NB_BucklingLength", "", Writer::Keys, "500", "50", true}, // 50 m is the longest
+        {"NB_MEd", "120", Writer::Paste, "-50", "120", true},
+        {"NB_MEd", "120", Writer::Paste, "12abc", "120", true},
+        {"NB_MEd", "120", Writer::Paste, "45", "120", true}, // pasted at the end: 12045 is past the maximum
+        {"NB_MEd", "120", Writer::Program, "-50", "120", true},
+        {"NB_MEd", "120", Writer::Program, "", "", false}, // an empty field is no action
+        {"NB_MEd", "120", Writer::Accessibility, "-50", "120", true},
+        {"NB_MEd", "120", Writer::Accessibility, "250", "250", false},
+        {"NB_VEd", "", Writer::Accessibility, "80", "80", false},
+        {"NB_BucklingLength", "10", Writer::Accessibility, "500", "10", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " <- '" + c.written + "' writer " +
+                     std::to_string(int(c.writer)));
+        NumberBox* box = w.box(c.field);
+        if (!box->isEnabled()) w.box("NB_NEd")->setText(QStringLiteral("100")); // the buckling length's N_Ed
+        box->setText(QString::fromUtf8(c.start));
+        ASSERT_EQ(box->text(), QString::fromUtf8(c.start));
+        const int before = design.evaluations();
+        switch (c.writer) {
+        case Writer::Keys:
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromUtf8(c.written));
+            break;
+        case Writer::Paste:
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.written));
+            box->setFocus();
+            box->end(false);
+            QTest::keySequence(box, QKeySequence::Paste);
+            break;
+        case Writer::Program:
+            box->setText(QString::fromUtf8(c.written));
+            break;
+        case Writer::Accessibility: {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+            ASSERT_NE(accessible, nullptr);
+            QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+            ASSERT_NE(editable, nullptr);
+            editable->replaceText(0, int(box->text().size()), QString::fromUtf8(c.written));
+            break;
+        }
+        }
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+        const InputField field = QLatin1String(c.field) == QLatin1String("NB_MEd") ? InputField::MEd
+                                 : QLatin1String(c.field) == QLatin1String("NB_VEd")
+                                     ? InputField::VEd
+                                     : InputField::BucklingLength;
+        EXPECT_DOUBLE_EQ(design.field(field), ParseNumber(box->text()).value_or(0.0));
+        if (c.refused) EXPECT_FALSE(w.message().isEmpty());
+        // Typed keys evaluate once per accepted key; a refused write evaluates nothing.
+        const int accepted = c.writer == Writer::Keys ? int(QString::fromUtf8(c.shown).size())
+                             : c.refused              ? 0
+                                                      : 1;
+        EXPECT_EQ(design.evaluations() - before, accepted);
+        Leave(box);
+    }
+}
+
+// A refused key evaluates nothing.
+TEST(NumberBox, ARefusedKeyEvaluatesNothing) {
+    Window w;
+    NumberBox* box = w.box("NB_MEd");
+    box->setText(QStringLiteral("999"));
+    box->setFocus();
+    box->end(false);
+    const int before = w.app->design().evaluations();
+    QTest::keyClick(box, '9'); // 9999 is past the maximum
+    QTest::keyClick(box, '-'); // no number box takes a minus
+    EXPECT_EQ(w.app->design().evaluations(), before);
+    EXPECT_EQ(box->text(), QStringLiteral("999"));
+    EXPECT_DOUBLE_EQ(w.app->design().inputs().ec3Actions.MEd, 999);
 }
 
 TEST(NumberBox, LeavingRewritesTheNumberInTheFieldsFormat) {

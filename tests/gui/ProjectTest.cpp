@@ -138,8 +138,7 @@ TEST(Project, AFileSavedByTheCommandLineToolOpensWithItsResults) {
         EXPECT_NEAR(shown.lossTotal,
                     cli.value(QStringLiteral("loss")).toObject().value(QStringLiteral("total")).toDouble(),
                     1e-12);
-        EXPECT_EQ(shown.passed(ec3 ? DesignMethod::Ec3 : DesignMethod::Asd),
-                  cli.value(QStringLiteral("passed")).toBool());
+        EXPECT_EQ(shown.passed(), cli.value(QStringLiteral("passed")).toBool());
         EXPECT_EQ(Simplified(w.label("Lbl_Summary_0")),
                   Simplified(cli.value(QStringLiteral("summary")).toString()));
         if (ec3) {
@@ -191,6 +190,120 @@ QString PdfTextWithoutTime(const QString& path) {
     QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
     lines.removeIf([](const QString& line) { return line.contains(QStringLiteral("Printed on")); });
     return lines.join(QLatin1Char('\n'));
+}
+
+// A failure box of the report answers Abort and keeps the message instead of waiting for a click.
+struct FailureList : ReportDialogs {
+    QStringList errors;
+    bool keepAfterFailure(QWidget*, const QString&, const QString& message) override {
+        errors << message;
+        return false;
+    }
+};
+
+double LossTotal(const QJsonObject& cli) {
+    return cli.value(QStringLiteral("loss")).toObject().value(QStringLiteral("total")).toDouble();
+}
+
+// The divisor of the front loss in every case that offers one, and none: a file the CLI writes opens in
+// the window (in one evaluation) with the CLI's losses and results; the window saves the divisor it used,
+// so the CLI reads its file to the same numbers; and a divisor picked in the window is the one the CLI
+// and the report without a window compute with.
+TEST(Project, EveryDivisorCaseGivesTheSameLossesInTheWindowTheCliAndThePdf) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("divisor.tarnello"));
+    const QString again = dir.filePath(QStringLiteral("again.tarnello"));
+    const QString picked = dir.filePath(QStringLiteral("picked.tarnello"));
+    // clang-format off
+    const QStringList common = {"verify", "--section", "Z770-440-10.0", "--med", "400", "--ved", "100"};
+    const QStringList cases[] = {
+        {"--grade", "ASTM A 690", "--front", "water:2", "--back", "soil:1", "--service-life", "50",
+         "--reduction-factor", "2"},
+        {"--grade", "ASTM A 690", "--front", "water:2", "--back", "soil:1", "--service-life", "50"},
+        {"--grade", "ASTM A 690", "--front-loss", "3", "--back-loss", "0.5", "--reduction-factor", "1"},
+        {"--grade", "Tessivar Vela 355", "--front", "water:3", "--back", "soil:1", "--service-life", "100",
+         "--reduction-factor", "3"},
+        {"--grade", "Tessivar Vela 355", "--front", "water:2", "--back", "soil:1", "--service-life", "100",
+         "--reduction-factor", "1"},
+        {"--grade", "Tessivar Vela 355", "--front-rate", "0.05", "--back-rate", "0.01", "--service-life", "50",
+         "--reduction-factor", "3"},
+        {"--grade", "Tessivar Vela 355", "--front-loss", "2", "--back-loss", "0.5"},
+        {"--grade", "S355GP", "--front", "water:3", "--back", "soil:1", "--service-life", "100"},
+    };
+    // clang-format on
+    const QStringList json = {QStringLiteral("--format"), QStringLiteral("json")};
+    ProjectWindow w(true);
+    QDir().mkpath(w.folder.file(QStringLiteral("data/300")));
+    QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/data/300/Z770-440-10.0.png"),
+                w.folder.file(QStringLiteral("data/300/Z770-440-10.0.png")));
+    auto* report = w.window->findChild<ReportPresenter*>(QStringLiteral("ReportPresenter"));
+    ASSERT_NE(report, nullptr);
+    auto dialogs = std::make_unique<FailureList>();
+    const FailureList* failures = dialogs.get();
+    report->setDialogs(std::move(dialogs));
+    for (const QStringList& divisor : cases) {
+        SCOPED_TRACE(divisor.join(QLatin1Char(' ')).toStdString());
+        const Cli saved = RunCli(w.database(), json + common + divisor +
+                                                   QStringList{QStringLiteral("--save-project"), file});
+        ASSERT_LE(saved.status, 1) << saved.err.toStdString();
+        const QJsonObject cli = QJsonDocument::fromJson(saved.out).object();
+        const QJsonObject loss = cli.value(QStringLiteral("loss")).toObject();
+
+        const int before = w.app->design().evaluations();
+        ASSERT_TRUE(w.project().openFile(file));
+        EXPECT_EQ(w.app->design().evaluations() - before, 1) << "evaluations of one file open";
+        const DesignEvaluation& shown = w.app->design().result();
+        EXPECT_NEAR(shown.lossTotal, LossTotal(cli), 1e-12);
+        const int inForce = shown.losses.ReductionActive ? shown.losses.ReductionFactor : 1;
+        EXPECT_EQ(inForce, loss.value(QStringLiteral("reduction_factor")).toInt());
+        EXPECT_NEAR(shown.ec3.McRd, cli.value(QStringLiteral("values")).toObject().value("McRd").toDouble(),
+                    1e-9);
+        EXPECT_NEAR(shown.ec3.UtilisationRatio, cli.value(QStringLiteral("utilisation")).toDouble(), 1e-12);
+        EXPECT_EQ(shown.passed(), cli.value(QStringLiteral("passed")).toBool());
+        EXPECT_EQ(Simplified(w.label("Lbl_Summary_0")),
+                  Simplified(cli.value(QStringLiteral("summary")).toString()));
+
+        // Saved by the window, the file verifies to the same output.
+        ASSERT_TRUE(w.project().saveFile(again));
+        EXPECT_EQ(RunCli(w.database(),
+                         json + QStringList{QStringLiteral("verify"), QStringLiteral("--project"), again})
+                      .out,
+                  saved.out);
+
+        // Another divisor picked beside the grade: the window, the CLI and the report of the file agree.
+        QAbstractButton* other = nullptr;
+        for (const char* name : {"RB_A690_0", "RB_A690_1", "RB_A690_2"}) {
+            auto* button = Find<QAbstractButton>(w.window, name);
+            const int factor = button->property("factor").toInt();
+            if (button->isEnabled() && !button->isHidden() && factor > 0 && factor != inForce) other = button;
+        }
+        if (!shown.losses.ReductionActive) {
+            EXPECT_EQ(other, nullptr);
+            continue;
+        }
+        ASSERT_NE(other, nullptr);
+        other->click();
+        const DesignEvaluation& chosen = w.app->design().result();
+        EXPECT_EQ(chosen.losses.ReductionFactor, other->property("factor").toInt());
+        ASSERT_TRUE(w.project().saveFile(picked));
+        const Cli verify = RunCli(
+            w.database(), json + QStringList{QStringLiteral("verify"), QStringLiteral("--project"), picked});
+        const QJsonObject fromFile = QJsonDocument::fromJson(verify.out).object();
+        EXPECT_NEAR(LossTotal(fromFile), chosen.lossTotal, 1e-12);
+        EXPECT_EQ(fromFile.value(QStringLiteral("loss")).toObject().value("reduction_factor").toInt(),
+                  chosen.losses.ReductionFactor);
+        EXPECT_EQ(fromFile.value(QStringLiteral("passed")).toBool(), chosen.passed());
+
+        const QString headless = dir.filePath(QStringLiteral("headless.pdf"));
+        const QString windowPdf = dir.filePath(QStringLiteral("window.pdf"));
+        QProcess program;
+        program.start(QStringLiteral(TARNELLO_PROGRAM_DIR "/tarnello"),
+                      {QStringLiteral("--export-pdf"), headless, picked});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        ASSERT_TRUE(report->exportPdfTo(windowPdf)) << failures->errors.join('\n').toStdString();
+        EXPECT_EQ(PdfTextWithoutTime(headless), PdfTextWithoutTime(windowPdf));
+    }
 }
 
 // "tarnello --export-pdf": the report of a file written without a window is the report the window prints

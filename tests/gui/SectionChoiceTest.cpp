@@ -108,9 +108,10 @@ TEST(SteelQuantities, PairsCoveredLengthAndPileLengthLimits) {
     EXPECT_EQ(w.label("Lbl_WallLengthResult"), QStringLiteral("9.8"));
 
     NumberBox* pile = w.box("NB_SSPLength");
-    pile->setText(QStringLiteral("51"));
-    EXPECT_EQ(pile->text(), QString());
-    EXPECT_DOUBLE_EQ(w.app->state().app.Design.quantities.PileLength, 0);
+    pile->setText(QStringLiteral("20"));
+    pile->setText(QStringLiteral("51")); // refused: the field keeps 20 m
+    EXPECT_EQ(pile->text(), QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(w.app->state().app.Design.quantities.PileLength, 20);
     EXPECT_EQ(w.message(), w.text(134));
     EXPECT_EQ(w.label("Lbl_SSPLengthNote"), QStringLiteral("> ") + w.text(135));
 

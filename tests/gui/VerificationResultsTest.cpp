@@ -41,7 +41,7 @@ SectionWindow& onSection(SectionWindow& w, const char* name, int grade = 0) {
 
 } // namespace
 
-TEST(Actions, SmallMomentIsNotApplicableAndARefusedMomentEmptiesTheField) {
+TEST(Actions, SmallMomentIsNotApplicableAndARefusedMomentKeepsTheField) {
     SectionWindow w;
     onSection(w, "Z 10");
     w.box("NB_MEd")->setText(QStringLiteral("0.4"));
@@ -51,10 +51,9 @@ TEST(Actions, SmallMomentIsNotApplicableAndARefusedMomentEmptiesTheField) {
     EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Result_McRd")), shownAs(w.find<QLabel>("Lbl_Result_McRd"), kGrey));
 
     w.box("NB_MEd")->setText(QStringLiteral("1001")); // MaxMEd is 1000
-    EXPECT_EQ(w.box("NB_MEd")->text(), QString());
-    EXPECT_DOUBLE_EQ(w.session->inputs().ec3Actions.MEd, 0);
+    EXPECT_EQ(w.box("NB_MEd")->text(), QStringLiteral("0.4"));
+    EXPECT_DOUBLE_EQ(w.session->inputs().ec3Actions.MEd, 0.4);
     EXPECT_EQ(w.message(), w.text(115));
-    EXPECT_EQ(w.box("NB_MEd")->tag(), QString());
 }
 
 TEST(Actions, EmptyingNEdDisablesTheBucklingInputs) {

@@ -2,7 +2,9 @@
 // keep the chosen section, pasted text, and a language switch that reaches every caption.
 
 #include "GuiHelpers.h"
+
 #include "SectionFixture.h"
+#include "frame/DesignController.h"
 
 #include "base/TextIds.h"
 #include "base/Units.h"
@@ -126,40 +128,44 @@ TEST(Refusal, TheMessageStaysWhileTypingGoesOnAndGoesWithACorrectionOrLeaving) {
     ASSERT_GT(w.db().MaxMEd, 999);
     ASSERT_LT(w.db().MaxMEd, 9999);
     NumberBox* box = w.box("NB_MEd");
-    Type(box, QStringLiteral("99999")); // 9999 is refused and emptied; the fifth 9 starts afresh
-    EXPECT_EQ(box->text(), QStringLiteral("9"));
+    Type(box, QStringLiteral("99999")); // the fourth and the fifth 9 are refused: the field keeps 999
+    EXPECT_EQ(box->text(), QStringLiteral("999"));
+    EXPECT_DOUBLE_EQ(w.session->inputs().ec3Actions.MEd, 999);
     EXPECT_EQ(w.message(), w.text(kTextBendingMomentAboveMaximum));
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, QStringLiteral("5"));
+    EXPECT_EQ(box->text(), QStringLiteral("995"));
     EXPECT_EQ(w.message(), QString()); // a corrected, accepted value clears it
     Type(box, QStringLiteral("99999"));
     Leave(box);
     EXPECT_EQ(w.message(), QString());
 }
 
-TEST(Refusal, AFilteredListKeepsTheMessageAndGivesBackTheChosenSection) {
+TEST(Refusal, ARefusedValueLeavesTheFilteredListAndTheChosenSection) {
     SectionWindow w;
     w.family(0);
     w.grade(0);
+    // Without actions nothing passes; with N_Ed 10 and a buckling length of 5 m the list is filtered.
+    w.find<QAbstractButton>("CB_VerifyEq5_13")->setChecked(true);
+    Type(w.box("NB_NEd"), QStringLiteral("10"));
+    Type(w.box("NB_BucklingLength"), QStringLiteral("5"));
     w.find<QAbstractButton>("SW_SSP")->setChecked(true);
+    ASSERT_TRUE(w.list()->isEnabled());
     ASSERT_GE(w.entries().size(), 2);
     const QString chosen = w.entries().last().section(QLatin1Char('\t'), 1).trimmed();
     ASSERT_TRUE(w.pick(chosen));
     const int section = w.session->currentSection();
 
-    // A buckling length of 60 m is refused: the field is emptied, which leaves the buckling check without
-    // a length, so no section passes and the list shows its explanation; the message shows after that
-    // rebuild.
-    w.find<QAbstractButton>("CB_VerifyEq5_13")->setChecked(true);
-    Type(w.box("NB_NEd"), QStringLiteral("10"));
-    Type(w.box("NB_BucklingLength"), QStringLiteral("60"));
-    EXPECT_EQ(w.box("NB_BucklingLength")->text(), QString());
+    // A buckling length of 60 m is refused: the field keeps its 5 m, the design is not evaluated again,
+    // so the filtered list and the section chosen stay; the message says why.
+    const QStringList listed = w.entries();
+    const int evaluations = w.app->design().evaluations();
+    w.box("NB_BucklingLength")->setText(QStringLiteral("60"));
+    EXPECT_EQ(w.box("NB_BucklingLength")->text(), QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(w.session->inputs().ec3.BucklingLength, 5);
     EXPECT_EQ(w.message().trimmed(), w.text(kTextBucklingLengthRefused));
-    EXPECT_FALSE(w.list()->isEnabled());
-
-    // A length the sections carry lists them again, with the section chosen before selected.
-    QTest::keyClicks(w.box("NB_BucklingLength"), QStringLiteral("5"));
-    ASSERT_TRUE(w.list()->isEnabled());
+    EXPECT_EQ(w.app->design().evaluations(), evaluations);
+    EXPECT_EQ(w.entries(), listed);
     EXPECT_EQ(w.session->currentSection(), section);
     EXPECT_TRUE(w.list()->currentItem()->text().endsWith(chosen));
 }

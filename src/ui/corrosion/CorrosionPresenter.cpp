@@ -36,8 +36,6 @@ namespace tarnello::ui {
 
 namespace {
 
-// The longest service life of project-specific rates (years).
-constexpr int kProjectMaxServiceLife = 150;
 // Descriptions of an environment: at most this many characters.
 constexpr int kDescriptionLimit = kCorrosionDescriptionLimit;
 // An environment caption this long or longer does not fit its list and is shown in full below it.
@@ -294,7 +292,7 @@ void CorrosionPresenter::applyInputs(const CorrosionInputs& inputs) {
     showProjectValues();
     for (int face = 0; face < 2; ++face)
         m_description[face]->setText(QString::fromStdString(inputs.descriptions[std::size_t(face)]));
-    m_design.setReductionFactor(wanted.ReductionFactor);
+    m_design.setReductionFactor(inputs.reductionFactor);
     showReductionGroup(true);
     recompute();
 }
@@ -434,7 +432,7 @@ void CorrosionPresenter::rateSourceSwitched() {
         }
         if (m_started) m_detail[kFront]->setFocus();
     } else {
-        m_design.setRateSource(false, kProjectMaxServiceLife);
+        m_design.setRateSource(false, kMaxServiceLifeProjectRates);
         if (m_projectLosses->isChecked()) {
             for (IntegerComboBox* box : m_protection)
                 box->setEnabled(false);
@@ -605,13 +603,28 @@ void CorrosionPresenter::projectValueChanged(int face) {
     NumberBox* box = m_value[face];
     m_status->setBounds(QString());
     const std::optional<double> number = ParseNumber(box->text());
-    if (!number) {
-        // Not a number: counts as 0, and the face's caption shows no number until the next evaluation.
+    const QString trimmed = box->text().trimmed();
+    if (!number && (trimmed.isEmpty() || trimmed == NumberBox::decimalSeparator())) {
+        // Empty (or the separator that starts a number): counts as 0, and the face's caption shows no number
+        // until the next evaluation.
         box->setValue(0);
         storeProjectValue(face, 0);
         m_unsetValue[face] = true;
         m_lossLineDue = true;
+        m_valueText[face] = box->text();
+        refuseProjectValue(face, QString());
         recompute();
+        return;
+    }
+    if (!number) {
+        // Text that is no number (written by a program or assistive technology): refused.
+        QChar bad = trimmed.back();
+        for (const QChar c : trimmed)
+            if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != NumberBox::decimalSeparator()) {
+                bad = c;
+                break;
+            }
+        refuseProjectValue(face, text(kTextCharacterRefused) + bad);
         return;
     }
     m_unsetValue[face] = false;
@@ -635,24 +648,34 @@ void CorrosionPresenter::projectValueChanged(int face) {
                     : FormatText("%s %1.1f %s", {prefix, db.MaxLoss / kMmPerMil, thickness});
     }
     if (!refused.isEmpty()) {
-        // Refused: the box is emptied and its value is 0 until a valid number is typed.
-        box->setTag(NumberBox::kOutOfBounds);
-        {
-            const QSignalBlocker block(box);
-            box->setText(QString());
-        }
-        box->setValue(0);
-        box->setTag(QString());
-        storeProjectValue(face, 0);
-        m_unsetValue[face] = true; // emptied: no number until a valid one is typed
-        m_lossLineDue = true;
-        recompute();
-        m_status->setBounds(refused);
+        // Refused: the box keeps the value it showed, which stays in force; nothing is evaluated.
+        refuseProjectValue(face, refused);
         return;
     }
+    m_valueText[face] = box->text();
+    refuseProjectValue(face, QString());
     box->setValue(*number);
     storeProjectValue(face, *number);
     recompute();
+}
+
+void CorrosionPresenter::refuseProjectValue(int face, const QString& message) {
+    NumberBox* box = m_value[face];
+    if (message.isEmpty()) {
+        if (box->property("refused").toBool()) {
+            box->setProperty("refused", false);
+            box->setToolTip(QString());
+            m_status->setBounds(QString());
+        }
+        return;
+    }
+    {
+        const QSignalBlocker block(box);
+        box->setText(m_valueText[face]);
+    }
+    box->setProperty("refused", true);
+    box->setToolTip(message.trimmed());
+    m_status->setBounds(message);
 }
 
 void CorrosionPresenter::projectValueLeft(int face) {

@@ -74,6 +74,8 @@ private:
     void takeEnvironment(int face);
     void showProjectValues();
     void storeProjectValue(int face, double typed);
+    // A refused project value: the box goes back to the text it showed and says why (empty: no refusal).
+    void refuseProjectValue(int face, const QString& message);
     int annexLastYears() const;
     bool offersAnnexes() const;
 
@@ -139,6 +141,7 @@ private:
     std::array<QString, 2> m_fullCaption; // the whole caption of each face's environment (hover hint)
     std::array<bool, 2> m_protectionPicked{true, true}; // picked from the list (" 0" at start), not typed
     std::array<bool, 2> m_unsetValue{};                 // the project value of the face is not a number
+    std::array<QString, 2> m_valueText;                 // the text of each face's value last accepted
     bool m_lossLineDue = false; // a project value that is not a number shows the loss line once
     bool m_serviceLifePicked = true;
     ReductionCase m_shownCase = ReductionCase::None;

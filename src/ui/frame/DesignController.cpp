@@ -1,5 +1,6 @@
 #include "frame/DesignController.h"
 
+#include "corrosion/LossModel.h"
 #include "widgets/NumberBox.h"
 
 namespace tarnello::ui {
@@ -110,6 +111,7 @@ void DesignController::setSfMax(double sfMax) {
 
 void DesignController::setCorrosion(const CorrosionInputs& corrosion) {
     edit().corrosion = corrosion;
+    m_divisorSet = true;
 }
 
 void DesignController::setSection(int section) {
@@ -125,10 +127,18 @@ const DesignEvaluation& DesignController::evaluate() {
     DesignInputs& d = edit();
     const int grade = d.choice.grade;
     const bool gradeKnown = grade >= 0 && grade < int(ctx.database.GradeNames.size());
-    ComputeGradeLosses(ctx, d.corrosion, grade);
+    const ReductionCase next =
+        ReductionCaseOf(d.corrosion.state, gradeKnown ? ctx.database.GradeNames[std::size_t(grade)] : "");
+    if (next != m_divisorCase && !m_divisorSet) d.corrosion.reductionFactor.reset();
+    m_divisorSet = false;
     // The window's texts show a missing number as a placeholder (LanguageTexts::ShowMissingTexts), so the
     // result sentences never stay blank.
-    Evaluate(ctx, d, d.choice.section, gradeKnown ? grade : -1, m_result, true);
+    EvaluateDesign(ctx, d, m_result);
+    ++m_evaluations;
+    const CorrosionState& losses = d.corrosion.state;
+    m_divisorCase = losses.Case;
+    d.corrosion.reductionFactor =
+        losses.ReductionActive ? std::optional<int>(losses.ReductionFactor) : std::nullopt;
     emit evaluated();
     return m_result;
 }

@@ -52,7 +52,10 @@ public:
     void setExposure(int face, Exposure exposure, int detail);
     void setProjectKind(ProjectValueKind kind);
     void setProjectValue(int face, ProjectValueKind kind, double mm);
-    void setReductionFactor(int factor);
+    // The one divisor of the front loss (none: the default of the grade's case). A divisor set here (or by
+    // setCorrosion, a file's inputs) is the one the next evaluation takes; after that it holds while the case
+    // of grade and exposure stays, and an edit that changes the case brings that case's default.
+    void setReductionFactor(std::optional<int> factor);
     void setDescription(int face, const std::string& text);
     // The divisor the summary table applies to the A690 or the Tessivar grades.
     void setSummaryReductionChoice(bool tessivar, int factor);
@@ -63,9 +66,13 @@ public:
     void setSection(int section);
     void setGrade(int grade);
 
-    // Runs the evaluation of the inputs in force: the losses for the grade, the properties and classes of
-    // the section and the run of the design method with its result texts.
+    // Runs the evaluation of the inputs in force (EvaluateDesign, the evaluation of the CLI and the report):
+    // the losses for the grade with the divisor in force, the properties and classes of the section, the
+    // run of the design method with its result texts and the verdict. The divisor in force becomes the
+    // chosen one, so that a saved file holds the divisor the window used.
     const DesignEvaluation& evaluate();
+    // How many evaluations ran (a window test counts them per event and per file open).
+    int evaluations() const { return m_evaluations; }
 
 signals:
     // After every evaluation.
@@ -76,6 +83,9 @@ private:
 
     FrameState& m_frame;
     DesignEvaluation m_result;
+    ReductionCase m_divisorCase = ReductionCase::None; // the case the chosen divisor belongs to
+    bool m_divisorSet = false;                         // set since the last evaluation: kept in any case
+    int m_evaluations = 0;
 };
 
 } // namespace tarnello::ui

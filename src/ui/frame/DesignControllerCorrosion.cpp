@@ -46,10 +46,9 @@ void DesignController::setProjectValue(int face, ProjectValueKind kind, double m
     value.mils = mm / kMmPerMil;
 }
 
-void DesignController::setReductionFactor(int factor) {
-    // The factor in force for the reduction case in force; a new case starts again from its default.
-    edit().corrosion.reductionFactor.reset();
-    edit().corrosion.state.ReductionFactor = factor;
+void DesignController::setReductionFactor(std::optional<int> factor) {
+    edit().corrosion.reductionFactor = factor;
+    m_divisorSet = true;
 }
 
 void DesignController::setDescription(int face, const std::string& text) {

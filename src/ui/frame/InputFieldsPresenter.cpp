@@ -87,6 +87,12 @@ FieldProtocol* InputFieldsPresenter::protocol(const char* box) const {
     return nullptr;
 }
 
+double InputFieldsPresenter::metricOf(InputField field, double typed) const {
+    const FrameState& state = m_controller.state();
+    return state.app.Units.MetricUnits ? typed
+                                       : typed * InputFieldFormat(field, false, state.app.Database).factor;
+}
+
 FieldFormat InputFieldsPresenter::format(const InputFieldEntry& field, bool metric) const {
     return InputFieldFormat(field.field, metric, m_controller.state().app.Database);
 }
@@ -109,9 +115,7 @@ void InputFieldsPresenter::attach(const InputFieldEntry& field) {
             m_typedMetric.insert(static_cast<int>(field.field), typed);
         else
             m_typedMetric.remove(static_cast<int>(field.field));
-        m_controller.design().setField(
-            field.field,
-            metric ? typed : typed * InputFieldFormat(field.field, false, state.app.Database).factor);
+        m_controller.design().setField(field.field, metricOf(field.field, typed));
     };
     rule.refusal = [this, &field, &state](double typed) {
         const bool metric = state.app.Units.MetricUnits;
@@ -119,9 +123,10 @@ void InputFieldsPresenter::attach(const InputFieldEntry& field) {
         // In imperial units the typed number is compared with the imperial limit; the shear and axial
         // forces are also refused when their metric value exceeds the metric limit.
         const bool forces = field.field == InputField::VEd || field.field == InputField::NEd;
-        const bool over = metric ? m_controller.design().field(field.field) > metricMaximum
-                                 : (typed > format(field, false).maximum ||
-                                    (forces && m_controller.design().field(field.field) > metricMaximum));
+        const double metricValue = metricOf(field.field, typed);
+        const bool over =
+            metric ? metricValue > metricMaximum
+                   : (typed > format(field, false).maximum || (forces && metricValue > metricMaximum));
         if (!over) return QString();
         if (field.refusedText < 0)
             return FillFormat(QStringLiteral(" %s %s"),
@@ -165,6 +170,9 @@ void InputFieldsPresenter::connectKeyFilters() {
     StatusLine* status = m_window.statusLine();
     const auto refused = [this, status](QChar character) {
         status->setMessage(m_controller.text(kTextCharacterRefused) + character);
+    };
+    FieldProtocol::refusedCharacter = [this](QChar character) {
+        return m_controller.text(kTextCharacterRefused) + character;
     };
     for (NumberBox* box : m_window.findChildren<NumberBox*>())
         connect(box, &NumberBox::characterRefused, this, refused);

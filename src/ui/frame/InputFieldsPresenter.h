@@ -42,6 +42,8 @@ public:
     const QList<InputFieldEntry>& fields() const;
     FieldProtocol* protocol(const char* box) const;
     FieldFormat format(const InputFieldEntry& field, bool metric) const;
+    // The metric value of a number typed into `field` in the unit system in force.
+    double metricOf(InputField field, double typed) const;
 
     // Shows every field of the design method in force in the unit system in force: value, maximum,
     // decimals (a unit switch).

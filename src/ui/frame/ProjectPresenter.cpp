@@ -266,6 +266,8 @@ void ProjectPresenter::apply(const ProjectData& project) {
     MainWindow& w = m_window;
     const InputControls& c = w.inputPage()->controls();
     auto* session = w.findChild<VerificationSession*>();
+    // One file open evaluates the design once, when everything below has been put in.
+    const VerificationSession::Batch batch(*session);
     DesignInputs in = project.inputs;
     in.method = state.designMethodEC3() ? DesignMethod::Ec3 : DesignMethod::Asd;
     m_wall = project.wall;

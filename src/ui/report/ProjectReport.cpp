@@ -1,10 +1,8 @@
 #include "report/ProjectReport.h"
 
 #include "base/TextIds.h"
-#include "cli/CliErrors.h"
-#include "cli/CommandLine.h"
-#include "cli/ProgramData.h"
 #include "design/Evaluation.h"
+#include "program/ProgramData.h"
 #include "project/ProjectFile.h"
 #include "report/ReportOutput.h"
 #include "report/ReportSource.h"
@@ -18,11 +16,9 @@ int ExportProjectReport(const ProjectReportRequest& request, QString& message) {
         message = QStringLiteral("usage: tarnello --export-pdf OUT.pdf FILE.tarnello");
         return 2;
     }
-    cli::GlobalOptions global;
-    global.languageCode = request.languageCode.toStdString();
-    cli::ProgramData data;
+    ProgramData data;
     try {
-        data = cli::LoadProgramData(global);
+        data = LoadProgramData(request.languageCode.toStdString());
     } catch (const std::exception& error) {
         message = QString::fromStdString(error.what());
         return 3;
@@ -50,11 +46,7 @@ int ExportProjectReport(const ProjectReportRequest& request, QString& message) {
     // The evaluation the window's design controller runs for the same inputs.
     const DesignContext context{data.database, data.texts, source.units != UnitChoice::Imperial,
                                 source.format};
-    const int grade = source.inputs.choice.grade;
-    const bool gradeKnown = grade >= 0 && grade < int(data.database.GradeNames.size());
-    ComputeGradeLosses(context, source.inputs.corrosion, grade);
-    Evaluate(context, source.inputs, source.inputs.choice.section, gradeKnown ? grade : -1, source.evaluation,
-             true);
+    EvaluateDesign(context, source.inputs, source.evaluation);
     // The notes the data-input tab shows with the losses: the environment of each face from the annex
     // tables, and the divisor of the front loss.
     const CorrosionState& corrosion = source.inputs.corrosion.state;

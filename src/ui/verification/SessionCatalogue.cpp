@@ -83,9 +83,9 @@ void VerificationSession::connectCatalogue() {
     if (FieldProtocol* pile = m_controller.inputFields()->protocol("NB_SSPLength")) {
         FieldRule rule = pile->rule();
         const auto store = rule.store;
-        rule.refusal = [this](double) {
+        rule.refusal = [this](double typed) {
             auto* note = m_window.inputPage()->controls().pileLengthNote;
-            const double p = m_frame.app.Design.quantities.PileLength;
+            const double p = m_controller.inputFields()->metricOf(InputField::SSPLength, typed);
             const double sectionMax =
                 m_current >= 0 ? m_frame.app.Database.MaxPileLength[std::size_t(m_current)] : 0;
             switch (CheckPileLength(p, sectionMax)) {
@@ -101,11 +101,9 @@ void VerificationSession::connectCatalogue() {
                 return QString();
             }
         };
-        rule.store = [this, store, box = pile->box()](double typed, bool empty) {
+        rule.store = [this, store](double typed, bool empty) {
             store(typed, empty);
-            // The emptying of a refused length keeps the note the refusal writes.
-            if ((empty || typed == 0) && box->tag() != NumberBox::kOutOfBounds)
-                m_window.inputPage()->controls().pileLengthNote->clear();
+            if (empty || typed == 0) m_window.inputPage()->controls().pileLengthNote->clear();
         };
         const auto hint = rule.boundsHint;
         rule.boundsHint = [this, hint] {

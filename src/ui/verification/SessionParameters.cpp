@@ -58,7 +58,8 @@ void VerificationSession::connectParameters() {
     connect(input->controls().gammaAnnex, &QComboBox::currentIndexChanged, this,
             &VerificationSession::annexChosen);
 
-    // Partial factors: 1.0 to 2.0; an empty field or a refused value stands for 2.0 (the shared rule).
+    // Partial factors: 1.0 to 2.0; an empty field stands for 2.0 (the shared rule), a refused value is not
+    // taken.
     for (const bool m1 : {false, true}) {
         auto* box = m1 ? input->controls().gammaM1 : input->controls().gammaM0;
         const QString symbol = m1 ? QStringLiteral("gamma_M1") : QStringLiteral("gamma_M0");
@@ -94,7 +95,8 @@ void VerificationSession::connectParameters() {
         });
     }
 
-    // Reduction factors of U-type sections: 0.1 to 1.0; an empty field or a refused value stands for 0.01.
+    // Reduction factors of U-type sections: 0.1 to 1.0; an empty field or 0 stands for 0.01, a refused value
+    // is not taken.
     for (const bool d : {false, true}) {
         auto* box = d ? input->controls().betaD : input->controls().betaB;
         const QString symbol = d ? QStringLiteral("beta_D") : QStringLiteral("beta_B");
@@ -112,7 +114,8 @@ void VerificationSession::connectParameters() {
         rule.refusal = [box, entry](double) {
             const ParameterEntry e = entry();
             if (e.Value == kBetaFallback && !e.Refused) return QString(); // empty or zero: no message
-            setFontColour(box, e.Refused ? kRefusedFontColour : QColor());
+            // A refused factor is not taken: the field keeps the factor it showed, in its own colour.
+            setFontColour(box, QColor());
             return e.Refused ? Q(e.Message) : QString();
         };
         rule.leaveText = [this, d, box](const NumberBox& b) {

@@ -76,16 +76,8 @@ public:
     // The presenter of the results tab, the summary line and the class labels.
     ResultsPresenter& results() { return *m_results; }
 
-signals:
-    // After every run with display.
-    void verified();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // One event of the window: requests to evaluate wait until the outermost batch ends, then the design is
-    // evaluated once and every view refreshed from that evaluation.
+    // One event of the window (or one file open): requests to evaluate wait until the outermost batch ends,
+    // then the design is evaluated once and every view refreshed from that evaluation.
     class Batch {
     public:
         explicit Batch(VerificationSession& session) : m_session(session) { ++m_session.m_openBatches; }
@@ -98,6 +90,15 @@ private:
     private:
         VerificationSession& m_session;
     };
+
+signals:
+    // After every run with display.
+    void verified();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     enum class Pending { Nothing, Results, Section };
     void flush();
     // Sets the section and grade in force on the design and evaluates it.

@@ -4,10 +4,15 @@
 #include "widgets/NumberBox.h"
 #include "widgets/StatusLine.h"
 
+#include <QToolTip>
+
+#include <algorithm>
+
 namespace tarnello::ui {
 
 FieldProtocol::FieldProtocol(NumberBox* box, StatusLine* status, FieldRule rule)
-    : QObject(box), m_box(box), m_status(status), m_rule(std::move(rule)) {
+    : QObject(box), m_box(box), m_status(status), m_rule(std::move(rule)), m_lastText(box->text()),
+      m_ownToolTip(box->toolTip()) {
     connect(box, &NumberBox::textChanged, this, &FieldProtocol::change);
     connect(box, &NumberBox::entered, this, &FieldProtocol::enter);
     connect(box, &NumberBox::left, this, &FieldProtocol::leave);
@@ -30,44 +35,69 @@ void FieldProtocol::show(const QString& text) {
 }
 
 void FieldProtocol::change() {
-    QString refusedNow; // the message of a refusal made by this change
-    if (m_box->text().isEmpty()) {
+    const QString text = m_box->text();
+    // The separator alone starts a number (".5"): no value yet, as an empty field.
+    const bool empty = text.trimmed().isEmpty() || text.trimmed() == NumberBox::decimalSeparator();
+    const std::optional<double> number = ParseNumber(text);
+    if (!empty && !number) {
+        // Text that is no number (a pasted or dictated "-50", a stray letter): the first character that
+        // no number box takes is named.
+        const QString trimmed = text.trimmed();
+        QChar bad = trimmed.back();
+        for (const QChar c : trimmed)
+            if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != NumberBox::decimalSeparator()) {
+                bad = c;
+                break;
+            }
+        refuse(refusedCharacter(bad));
+        return;
+    }
+    // The earlier refusal goes before the rule speaks: a rule may leave a warning on the status line.
+    clearRefusal();
+    const QString refused = number && m_rule.refusal ? m_rule.refusal(*number) : QString();
+    if (!refused.isEmpty()) {
+        refuse(refused);
+        return;
+    }
+    if (empty) {
         m_shown.reset();
-        if (m_box->tag() != NumberBox::kOutOfBounds) m_refusalShown = false; // the user emptied it
         if (m_rule.store) m_rule.store(0.0, true);
         m_box->setValue(0);
     } else {
-        const QString text = m_box->text();
-        const bool continued =
-            m_refusalShown && text.startsWith(m_lastText) && text.size() > m_lastText.size();
-        if (!continued) {
-            m_refusalShown = false;
-            m_status->setMessage(QString());
-        }
-        const double typed = m_box->number();
         // A converted display of the kept value is not read back: its rounding would drift the value.
-        if (m_shown && *m_shown != typed) m_shown.reset();
-        if (m_rule.store && !m_shown) m_rule.store(typed, false);
-        const QString refused = m_rule.refusal ? m_rule.refusal(typed) : QString();
-        if (!refused.isEmpty()) {
-            m_status->setMessage(refused);
-            m_refusalShown = true;
-            refusedNow = refused;
-            m_box->setTag(NumberBox::kOutOfBounds);
-            m_box->setText(QString()); // runs this change again with the empty text
-        } else {
-            m_box->setValue(typed);
-        }
+        if (m_shown && *m_shown != *number) m_shown.reset();
+        if (m_rule.store && !m_shown) m_rule.store(*number, false);
+        m_box->setValue(*number);
     }
-    if (m_box->tag() == NumberBox::kOutOfBounds) {
-        m_box->setText(QString());
-        m_box->setTag(QString());
-    }
-    m_lastText = m_box->text();
+    m_lastText = text;
     if (m_rule.afterChange) m_rule.afterChange();
-    // The action may rewrite the status line (a rebuilt section list); the refusal is what the user must
-    // see.
-    if (!refusedNow.isEmpty()) m_status->setMessage(refusedNow);
+}
+
+void FieldProtocol::refuse(const QString& message) {
+    // Back to the text the field showed, the cursor where the refused edit began.
+    const QString refusedText = m_box->text();
+    const int grown = int(refusedText.size() - m_lastText.size());
+    const int cursor = std::clamp(m_box->cursorPosition() - std::max(0, grown), 0, int(m_lastText.size()));
+    {
+        const QSignalBlocker block(m_box);
+        m_box->setText(m_lastText);
+        m_box->setCursorPosition(cursor);
+    }
+    m_refusal = message.trimmed();
+    m_box->setProperty("refused", true);
+    m_box->setToolTip(m_refusal);
+    m_status->setMessage(message);
+    if (m_box->isVisible())
+        QToolTip::showText(m_box->mapToGlobal(QPoint(0, m_box->height())), m_refusal, m_box);
+}
+
+void FieldProtocol::clearRefusal() {
+    if (m_refusal.isEmpty()) return;
+    m_refusal.clear();
+    m_box->setProperty("refused", false);
+    m_box->setToolTip(m_ownToolTip);
+    m_status->setMessage(QString());
+    QToolTip::hideText();
 }
 
 void FieldProtocol::leave() {
@@ -76,7 +106,7 @@ void FieldProtocol::leave() {
     // leaving format, and rewriting it would change the value).
     const bool kept = m_shown && !m_box->text().isEmpty() && m_box->number() == *m_shown;
     if (m_rule.leaveText && !kept) m_box->setText(m_rule.leaveText(*m_box));
-    m_refusalShown = false;
+    clearRefusal();
     m_status->setMessage(QString());
     m_status->setBounds(QString());
 }

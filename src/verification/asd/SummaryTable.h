@@ -44,7 +44,7 @@ struct SummaryCellInput {
 
 // What the silent verification of a cell gives back.
 struct SummaryCellResult {
-    bool Passed = false;            // EN 1993-5: VerificationPassed
+    bool Passed = false;            // the verdict of the run (verification/RunVerdict.h)
     double UtilisationRatio = 0;    // EN 1993-5
     double SfIni = 0, SfRed = 0;    // ASD
     int ClassIni = 0, ClassRed = 0; // class codes used for the initial and the reduced section

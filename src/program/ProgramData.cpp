@@ -1,0 +1,56 @@
+#include "program/ProgramData.h"
+
+#include "base/ProgramLayout.h"
+#include "sections/LanguageCheck.h"
+#include "sections/SectionDatabaseReader.h"
+
+#include <system_error>
+
+namespace tarnello {
+
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || executable.empty()) return std::filesystem::current_path();
+    return executable.parent_path();
+}
+
+std::filesystem::path LanguageFilePath(const std::filesystem::path& programFolder, const std::string& code) {
+    return programFolder / "idioma" / ("TarnelloLang" + code + ".txt");
+}
+
+ProgramData LoadProgramData(const std::string& languageCode, const std::optional<std::string>& databasePath) {
+    ProgramData data;
+    data.programFolder = ProgramLayoutFor(ProgramFolder()).dataFolder; // beside, or ../share/tarnello
+    data.languagePath = LanguageFilePath(data.programFolder, languageCode);
+    try {
+        data.texts = LanguageTexts::LoadFile(data.languagePath);
+    } catch (const std::exception& error) {
+        throw ProgramDataError("cannot read the language file " + data.languagePath.string() + ": " +
+                               error.what());
+    }
+
+    data.databasePath =
+        databasePath ? std::filesystem::path(*databasePath) : data.programFolder / kSectionDatabaseFileName;
+    DatabaseLoadResult result = LoadSectionDatabase(data.databasePath, data.texts);
+    switch (result.status) {
+    case DatabaseLoadStatus::Ok:
+        data.database = std::move(result.database);
+        break;
+    case DatabaseLoadStatus::FileMissing:
+        throw ProgramDataError("no section database at " + data.databasePath.string());
+    case DatabaseLoadStatus::ReadFailure:
+        throw ProgramDataError("cannot read the section database " + data.databasePath.string() + ": " +
+                               (result.detail.empty() ? result.message : result.detail));
+    }
+    ApplyEnvironmentTexts(data.database, data.texts);
+
+    LanguageCheckResult check = CheckLanguageIntegrity(data.texts, LanguageCheckLastLine(data.database));
+    if (!check.passed())
+        throw ProgramDataError("the language file " + data.languagePath.string() +
+                               " fails its integrity check" +
+                               (check.detail.empty() ? std::string() : ": " + check.detail));
+    return data;
+}
+
+} // namespace tarnello
