@@ -3,6 +3,7 @@
 #include "base/Units.h"
 #include "design/ResultRows.h"
 #include "sections/SectionDatabase.h"
+#include "verification/RunVerdict.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +28,11 @@ std::string RowText(const WallPoint& point) {
     return "row " + std::to_string(point.row);
 }
 
+// A point whose EN 1993-5 actions all round to 0 (a diagram's own zeros at the top and the toe, or the
+// round-off an analysis leaves there) is not a design without actions: it passes with utilisation 0.
 bool HasActions(DesignMethod method, const WallPoint& p) {
-    return method == DesignMethod::Ec3 ? p.m != 0 || p.v != 0 || p.n != 0 : p.m != 0 || p.n != 0;
+    return method == DesignMethod::Ec3 ? Ec3AnyAction({std::abs(p.m), std::abs(p.v), p.n})
+                                       : p.m != 0 || p.n != 0;
 }
 
 } // namespace

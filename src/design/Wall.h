@@ -61,7 +61,7 @@ void CheckWall(const DesignContext& context, const DesignInputs& inputs, const W
 struct WallPointResult {
     std::array<int, 2> zone{-1, -1}; // zone index of each face; -1: the face has no zones
     CorrosionState loss;             // the losses in force at the point
-    bool noActions = false;          // all actions zero: listed with its losses, passes with utilisation 0
+    bool noActions = false; // actions all zero (EN 1993-5: once rounded): listed with its losses, passes with 0
     bool passed = false;
     double utilisation = 0; // EN 1993-5: the utilisation ratio (0 without actions, -1 without results)
     double sfInitial = 0;   // ASD: the safety factors (0: none)

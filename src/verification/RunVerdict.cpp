@@ -4,10 +4,12 @@
 
 namespace tarnello {
 
+bool Ec3AnyAction(const Ec3Actions& actions) {
+    return RoundHalfEven(actions.MEd) != 0 || RoundHalfEven(actions.VEd) != 0 || RoundHalfEven(actions.NEd) != 0;
+}
+
 bool Ec3RunPassed(const Ec3Actions& actions, const Ec3Results& results) {
-    const bool anyAction =
-        RoundHalfEven(actions.MEd) != 0 || RoundHalfEven(actions.VEd) != 0 || RoundHalfEven(actions.NEd) != 0;
-    return results.VerificationPassed && results.ResultsAvailable && anyAction;
+    return results.VerificationPassed && results.ResultsAvailable && Ec3AnyAction(actions);
 }
 
 bool AsdRunPassed(const AsdResults& results) {

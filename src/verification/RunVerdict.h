@@ -12,6 +12,8 @@ namespace tarnello {
 // the whole numbers the results show (an action of 0.3 kNm verifies nothing). ASD: the safety factor of
 // the section the run decided on (initial without loss, reduced with one) reaches SfMin.
 bool Ec3RunPassed(const Ec3Actions& actions, const Ec3Results& results);
+// Whether any action is not 0 once rounded to the whole numbers the results show.
+bool Ec3AnyAction(const Ec3Actions& actions);
 bool AsdRunPassed(const AsdResults& results);
 
 } // namespace tarnello

@@ -89,5 +89,26 @@ TEST(Wall, RefusesWhatNoWallCanBeCheckedWith) {
     }
 }
 
+TEST(Wall, PointsWhoseActionsRoundToZeroPassWithoutARatio) {
+    // The top and the toe of a diagram carry zeros, or the round-off of the analysis that gave it; a single
+    // design with such actions verifies nothing, but on a wall these points are safe and must not fail it.
+    Fixture f;
+    f.wall.zones[kFront] = {Fixture::Zone(1.0, 0.5)};
+    f.wall.points = {{1, 1.0, "", 0, 0, 0, {}},
+                     {2, 0.5, "", 1e-12, -3e-13, 0, {}},
+                     {3, 0.0, "", 0.4, 0.3, 0, {}},
+                     {4, -1.0, "", 50, 10, 0, {}}};
+    const WallResult r = EvaluateWall(f.context(), f.inputs, f.wall, 0, 0);
+    ASSERT_EQ(r.points.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(r.points[static_cast<std::size_t>(i)].noActions) << "row " << i + 1;
+        EXPECT_TRUE(r.points[static_cast<std::size_t>(i)].passed) << "row " << i + 1;
+        EXPECT_EQ(r.points[static_cast<std::size_t>(i)].utilisation, 0) << "row " << i + 1;
+    }
+    EXPECT_FALSE(r.points[3].noActions);
+    EXPECT_GT(r.points[3].utilisation, 0);
+    EXPECT_EQ(r.passed, r.points[3].passed);
+}
+
 } // namespace
 } // namespace tarnello
