@@ -209,11 +209,11 @@ ResultSummary Ec3ResultSummary(const LanguageTexts& t, const DisplayFormat& form
         const std::string ratio =
             FormatFixed(r.UtilisationRatio, 2, format) + " \u2264 " + FormatFixed(1.0, 1, format);
         if (RoundToStep(r.UtilisationRatio, 0.01) != RoundToStep(r.UtilisationUnreduced, 0.01))
-            out.detail = t.Text(kTextUtilisationRatioUf) + " Uf: " + ratio + " (" +
+            out.detail = t.Text(kTextUtilisationRatioUf) + " \u03b7 = " + ratio + " (" +
                          t.Text(kTextWithoutReductions) + " =  " +
                          FormatFixed(r.UtilisationUnreduced, 2, format) + ")";
         else
-            out.detail = t.Text(kTextUtilisationRatioOf) + " Of: " + ratio;
+            out.detail = t.Text(kTextUtilisationRatioOf) + " \u03b7 = " + ratio;
     } else if (!r.ResultsAvailable || e.record.WelIni < 0) {
         // No result: a loss beyond the section's data, or no reduced section at all, says so.
         if (e.record.WelRed < 0)
@@ -227,11 +227,12 @@ ResultSummary Ec3ResultSummary(const LanguageTexts& t, const DisplayFormat& form
     } else {
         out.head = t.Text(kTextSectionNotVerified);
     }
-    // Without any action there is nothing verified.
+    // Without any action there is nothing to verify yet: the line asks for the actions.
     if (RoundHalfEven(actions.MEd) == 0 && RoundHalfEven(actions.VEd) == 0 &&
         RoundHalfEven(actions.NEd) == 0) {
         out.passed = false;
-        out.head = t.Text(kTextSectionNotVerified);
+        out.awaitingActions = true;
+        out.head = t.Text(kTextEnterTheActions);
         out.detail.clear();
     }
     return out;
@@ -245,7 +246,7 @@ ResultSummary AsdResultSummary(const LanguageTexts& t, const DesignEvaluation& e
     else if (actions.MAsd != 0 || actions.NAsd != 0)
         out.head = t.Text(kTextNotVerifiedOrNoResult), out.detail = t.Text(kTextCheckActionsAndLimits);
     else
-        out.head = t.Text(kTextSectionNotVerified);
+        out.head = t.Text(kTextEnterTheActions), out.awaitingActions = true;
     return out;
 }
 

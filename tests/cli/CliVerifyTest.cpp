@@ -163,7 +163,7 @@ TEST(CliVerify, ExitStatusAndTextFollowTheVerdict) {
     EXPECT_EQ(pass.status, 0) << pass.err;
     EXPECT_NE(pass.out.find("M_c,Rd = 426 kNm/m"), std::string::npos) << pass.out;
     EXPECT_NE(pass.out.find("M_Ed <= M_c,Rd. Ok!"), std::string::npos) << pass.out;
-    EXPECT_NE(pass.out.find("Of: 1.00"), std::string::npos) << pass.out;
+    EXPECT_NE(pass.out.find("\u03b7 = 1.00"), std::string::npos) << pass.out;
 
     CliRun fail = RunOnFixture(
         {"verify", "--section", "Z 10", "--grade", "S355GP", "--med", "427", "--gamma-m0", "1.0"});
@@ -254,6 +254,24 @@ TEST(CliVerify, BadInputIsRefusedWithOneLine) {
     EXPECT_NE(missing.err.find("missing option --section"), std::string::npos) << missing.err;
 }
 
+// Z 10 in S240GP with a loss of 4 mm under 10 m of water: (b / t_min) * eps = (450 / sqrt 2) / 6 * 0.99 =
+// 52.5, beyond the rho_p table, so M_c,Rd,red = 0. Bending alone (M_Ed / M_c,Rd about 0.05) would pass.
+TEST(CliVerify, AFailedCheckWithoutResistanceGovernsTheRatio) {
+    const std::vector<std::string> design = {"verify", "--section", "Z 10", "--grade", "S240GP", "--med", "10",
+                                             "--water-pressure", "10", "--front-loss", "2", "--back-loss", "2"};
+    CliRun text = RunOnFixture(design);
+    EXPECT_EQ(text.status, 1) << text.err;
+    EXPECT_NE(text.out.find("Utilisation ratio = \u221e (water_pressure)"), std::string::npos) << text.out;
+
+    std::vector<std::string> json = {"--format", "json"};
+    json.insert(json.end(), design.begin(), design.end());
+    CliRun run = RunOnFixture(json);
+    ASSERT_EQ(run.status, 1) << run.err;
+    JsonValue doc = JsonValue::Parse(run.out);
+    EXPECT_TRUE(doc["utilisation"].isNull()) << run.out; // no finite ratio; JSON has no infinity
+    EXPECT_EQ(doc["governing_check"].string(), "water_pressure");
+}
+
 TEST(CliLosses, FacesTotalAndGradeDivisor) {
     // A690 in the splash zone for 50 years: front 3.75 / 3 = 1.25 mm, back in soil 0.60 mm.
     CliRun run = RunOnFixture({"--format", "json", "losses", "--service-life", "50", "--front", "water:2",
@@ -272,6 +290,17 @@ TEST(CliLosses, FacesTotalAndGradeDivisor) {
     ASSERT_EQ(rates.status, 0) << rates.err;
     EXPECT_EQ(rates.out, "front [mm],back [mm],front_reduced [mm],total [mm],reduction_factor\n"
                          "0.96,0.75,0.96,1.71,1\n");
+
+    // The annex's row of 0 years: no loss at 0 years, and from zero up to the 5-year row (intertidal zone
+    // 0.25 mm at 5 years, so 0.10 mm at 2 years).
+    for (const auto& [years, front] : {std::pair{"0", "0"}, std::pair{"2", "0.1"}}) {
+        CliRun young = RunOnFixture({"--format", "csv", "losses", "--service-life", years, "--front", "water:3",
+                                     "--back", "soil:0"});
+        ASSERT_EQ(young.status, 0) << young.err;
+        EXPECT_EQ(young.out.substr(young.out.find('\n') + 1, std::string(front).size() + 1),
+                  std::string(front) + ",")
+            << years << " years: " << young.out;
+    }
 
     CliRun text = RunOnFixture({"losses", "--service-life", "50", "--front", "water:2", "--back", "soil:0",
                                 "--grade", "Tessivar Vela 355", "--reduction-factor", "1"});

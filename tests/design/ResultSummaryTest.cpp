@@ -26,10 +26,10 @@ TEST(ResultSummary, Ec3SummaryLineFollowsTheVerdict) {
     const LanguageTexts texts = test::NumberedTexts();
     const DesignContext context{db, texts, true, DisplayFormat{}};
     const Case cases[] = {
-        {"passes without reductions", 0, 0, {100, 0, 0}, true, "T36", "T39 Of: 0.", true},
+        {"passes without reductions", 0, 0, {100, 0, 0}, true, "T36", "T39 \u03b7 = 0.", true},
         {"a check fails", 0, 0, {900, 0, 0}, true, "T22", "", false},
-        {"no action at all", 0, 0, {0, 0, 0}, true, "T22", "", false},
-        {"an action that rounds to 0", 0, 0, {0.4, 0, 0}, true, "T22", "", false},
+        {"no action at all: a neutral line asks for them", 0, 0, {0, 0, 0}, true, "T327", "", false},
+        {"an action that rounds to 0", 0, 0, {0.4, 0, 0}, true, "T327", "", false},
         {"a loss beyond the section's data", 0, 5, {100, 0, 0}, true, "T40", "", false},
         {"no section listed", -1, 0, {100, 0, 0}, false, "T34", "T35", false},
     };
@@ -51,6 +51,7 @@ TEST(ResultSummary, Ec3SummaryLineFollowsTheVerdict) {
             EXPECT_EQ(summary.detail, "");
         }
         EXPECT_EQ(summary.passed, c.passed);
+        EXPECT_EQ(summary.awaitingActions, std::string(c.head) == "T327");
         // The window joins head and detail on two lines, the command-line tool on one.
         EXPECT_EQ(summary.Joined(" \n"),
                   summary.detail.empty() ? summary.head : summary.head + " \n" + summary.detail);
@@ -65,7 +66,8 @@ TEST(ResultSummary, AsdSummaryLineFollowsTheVerdictAndTheActions) {
     inputs.method = DesignMethod::Asd;
     DesignEvaluation e;
     Evaluate(context, inputs, 0, 0, e, true);
-    EXPECT_EQ(AsdResultSummary(texts, e, inputs.asdActions).Joined(" "), "T22"); // no actions
+    EXPECT_EQ(AsdResultSummary(texts, e, inputs.asdActions).Joined(" "), "T327"); // no actions
+    EXPECT_TRUE(AsdResultSummary(texts, e, inputs.asdActions).awaitingActions);
 
     inputs.asdActions.MAsd = 100; // 235 / 100: Sf 2.35 for Z 10
     Evaluate(context, inputs, 0, 0, e, true);

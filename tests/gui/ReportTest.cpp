@@ -5,6 +5,7 @@
 // Russian and in imperial units without a window, and the picture of the current tab on the clipboard.
 
 #include "SectionFixture.h"
+#include "widgets/Mnemonics.h"
 
 #include "base/TextIds.h"
 #include "design/Evaluation.h"
@@ -218,13 +219,13 @@ TEST(Report, AFullDesignPrintsEveryBlockWithTheValuesOfTheResultsTab) {
 
     // Without "Print formulas" no bracketed formula is printed, and the values stay.
     w.window->action("MenuBarPrintHints")->trigger();
-    EXPECT_EQ(w.window->action("MenuBarPrintHints")->text(), w.t(kTextPrintFormulasOff));
+    EXPECT_EQ(WithoutMnemonic(w.window->action("MenuBarPrintHints")->text()), w.t(kTextPrintFormulasOff));
     const QString plain = w.exportText(QStringLiteral("plain.pdf"));
     EXPECT_FALSE(plain.contains(QLatin1Char('[')));
     EXPECT_FALSE(plain.simplified().contains(formula.left(20)));
     EXPECT_TRUE(plain.contains(ValueOf(w, "Lbl_McRd")));
     w.window->action("MenuBarPrintHints")->trigger();
-    EXPECT_EQ(w.window->action("MenuBarPrintHints")->text(), w.t(kTextPrintFormulasOn));
+    EXPECT_EQ(WithoutMnemonic(w.window->action("MenuBarPrintHints")->text()), w.t(kTextPrintFormulasOn));
 }
 
 TEST(Report, AShortDesignIsOnePageWithTheUtilisationRatio) {

@@ -162,8 +162,8 @@ TEST(Disclaimer, PortugueseCaptionsWithTheEnglishText) {
     EXPECT_EQ(Find<QGroupBox>(disclaimer, "GB_Language")->title(), QStringLiteral(" Língua "));
     EXPECT_EQ(Find<QGroupBox>(disclaimer, "GB_Disclaimer")->title(),
               QStringLiteral(" Aceita as cláusulas de responsabilidade? "));
-    EXPECT_EQ(Find<QPushButton>(disclaimer, "B_Yes")->text(), QStringLiteral("Sim"));
-    EXPECT_EQ(Find<QPushButton>(disclaimer, "B_No")->text(), QStringLiteral("Não"));
+    EXPECT_EQ(Find<QPushButton>(disclaimer, "B_Yes")->text(), QStringLiteral("&Sim"));
+    EXPECT_EQ(Find<QPushButton>(disclaimer, "B_No")->text(), QStringLiteral("&Não"));
     EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_DesignMethod")->itemText(0),
               QStringLiteral(" Eurocódigo 3 - Parte 5"));
     EXPECT_EQ(Find<QGroupBox>(disclaimer, "GB_Image")->title(), QStringLiteral(" Versão Junho 2017 "));
@@ -173,7 +173,7 @@ TEST(Disclaimer, PortugueseCaptionsWithTheEnglishText) {
     // Choosing German in the list switches to the German texts and disclaimer.
     Find<QComboBox>(disclaimer, "CB_Language")->setCurrentText(QStringLiteral("Deutsch"));
     EXPECT_EQ(app.state().app.Disclaimer.LanguageCode, "DE");
-    EXPECT_EQ(Find<QPushButton>(disclaimer, "B_Yes")->text(), QStringLiteral("Ja"));
+    EXPECT_EQ(Find<QPushButton>(disclaimer, "B_Yes")->text(), QStringLiteral("&Ja"));
     EXPECT_TRUE(Find<QPlainTextEdit>(disclaimer, "M_Disclaimer")
                     ->toPlainText()
                     .startsWith(QStringLiteral("Dieses EDV-Programm")));

@@ -15,9 +15,8 @@ namespace tarnello {
 namespace {
 
 bool AllFinite(const Ec3Results& r) {
-    const double values[] = {r.UtilisationRatio,
-                             r.UtilisationUnreduced,
-                             r.McRd,
+    // The utilisation ratios are checked apart: a check failed without resistance makes them infinite.
+    const double values[] = {r.McRd,
                              r.McRdWater,
                              r.FyWater,
                              r.RhoP,
@@ -75,6 +74,11 @@ TEST(ShippedCatalogueSweep, FiniteResultsAndConsistentFlags) {
                     const bool passed = VerifyCandidateSilently(db, s, in, state);
                     ++(passed ? passes : failures);
                     ASSERT_TRUE(AllFinite(state.Ec3)) << where;
+                    for (const double ratio : {state.Ec3.UtilisationRatio, state.Ec3.UtilisationUnreduced}) {
+                        EXPECT_FALSE(std::isnan(ratio)) << where;
+                        // Infinite only for a failed check that had no resistance left: never a pass.
+                        if (std::isinf(ratio)) EXPECT_TRUE(ratio > 0 && !passed) << where;
+                    }
                     if (state.Section.WelRed > 0) {
                         EXPECT_LE(state.Section.WelRed, state.Section.WelIni) << where;
                     }

@@ -336,7 +336,9 @@ void writeSummary(const Ec3DisplayInputs& in, Writer& w, Ec3Display& out) {
     if (!in.SectionSelected) w.set("Lbl_NotesSSP", QString());
     out.summary = QString::fromStdString(in.Summary.Joined(" \n"));
     out.verdictPassed = in.Summary.passed;
-    out.summaryColour = out.verdictPassed ? kPassSummaryColour : kFailColour;
+    out.summaryColour = in.Summary.awaitingActions ? kNotApplicableColour
+                        : out.verdictPassed        ? kPassSummaryColour
+                                                   : kFailColour;
     w.set("Lbl_Summary_0", out.summary, out.summaryColour);
     w.set("Lbl_Summary_1", out.summary, out.summaryColour);
 }

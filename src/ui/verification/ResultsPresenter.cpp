@@ -190,7 +190,9 @@ void ResultsPresenter::showAsdResults() {
     const ResultSummary verdict = AsdResultSummary(m_frame.app.Texts, result(), actions);
     m_writer.setVerdict(QStringLiteral("TI_SSPSel"), verdict.passed);
     const QString summary = qs(verdict.Joined(" "));
-    const QColor colour = verdict.passed ? kPassSummaryColour : kFailColour;
+    const QColor colour = verdict.awaitingActions ? kNotApplicableColour
+                          : verdict.passed        ? kPassSummaryColour
+                                                  : kFailColour;
     m_writer.setText(QStringLiteral("Lbl_Summary_0"), summary, colour);
     m_writer.setText(QStringLiteral("Lbl_Summary_1"), summary, colour);
     m_window.setTabEnabled("TabSheetSFTable", actions.MAsd != 0 || actions.NAsd != 0);

@@ -4,6 +4,7 @@
 #include "frame/WindowScale.h"
 #include "widgets/BandsGroupBox.h"
 #include "widgets/Logo.h"
+#include "widgets/Mnemonics.h"
 #include "windows/DisclaimerTexts.h"
 #include "windows/WindowTitles.h"
 
@@ -179,8 +180,10 @@ void DisclaimerWindow::languageChanged() {
     m_languageGroup->setTitle(texts.language);
     m_question->setTitle(texts.question);
     m_textGroup->setTitle(texts.textGroup);
-    m_yes->setText(texts.yes);
-    m_no->setText(texts.no);
+    QString letters;
+    const QStringList buttons = WithMnemonics({texts.yes, texts.no}, letters);
+    m_yes->setText(buttons[0]);
+    m_no->setText(buttons[1]);
     const QSignalBlocker blockMethod(m_method);
     m_method->setItemText(0, texts.designMethods.value(0));
     m_method->setItemText(1, texts.designMethods.value(1));
