@@ -293,7 +293,7 @@ TEST(CliLosses, FacesTotalAndGradeDivisor) {
 
     // The annex's row of 0 years: no loss at 0 years, and from zero up to the 5-year row (intertidal zone
     // 0.25 mm at 5 years, so 0.10 mm at 2 years).
-    for (const auto& [years, front] : {std::pair{"0", "0"}, std::pair{"2", "0.1"}}) {
+    for (const auto& [years, front] : {std::pair{"0", "0.00"}, std::pair{"2", "0.10"}}) {
         CliRun young = RunOnFixture({"--format", "csv", "losses", "--service-life", years, "--front", "water:3",
                                      "--back", "soil:0"});
         ASSERT_EQ(young.status, 0) << young.err;

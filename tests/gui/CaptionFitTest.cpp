@@ -247,7 +247,11 @@ TEST_P(CaptionFit, TheDivisorGroupAndTheSteelQuantitiesFit) {
     MainWindow* window = shipped.window;
     ASSERT_NE(window, nullptr);
     auto* panel = window->findChild<QWidget*>(QStringLiteral("FVSB_Data"));
+    auto* group = window->findChild<QGroupBox*>(QStringLiteral("GB_A690"));
     ASSERT_NE(panel, nullptr);
+    ASSERT_NE(group, nullptr);
+    for (QWidget* parent = group; parent; parent = parent->parentWidget())
+        if (auto* expander = qobject_cast<Expander*>(parent)) expander->setExpanded(true);
     settle();
     const int panelWidth = panel->width();
     window->findChild<QAbstractButton*>(QStringLiteral("ChB_SteelGradesAll"))->setChecked(true);
@@ -259,7 +263,6 @@ TEST_P(CaptionFit, TheDivisorGroupAndTheSteelQuantitiesFit) {
     grades->setCurrentIndex(tessivar);
     window->findChild<QAbstractButton*>(QStringLiteral("RB_Front_2"))->click();
     auto* detail = window->findChild<QComboBox*>(QStringLiteral("CB_Front_Detail"));
-    auto* group = window->findChild<QGroupBox*>(QStringLiteral("GB_A690"));
     for (const int entry : {2, 3}) {
         detail->setCurrentIndex(entry);
         emit detail->activated(entry);

@@ -82,6 +82,7 @@ TEST(Language, EveryFixedCaptionComesFromTheLanguageFile) {
 
 TEST(Language, AsdKeepsItsSummaryTabCaptionInEveryLanguage) {
     ProgramFolder folder;
+    folder.writeSettings(SettingsText({{"AideDesignEC3_5", "0"}}));
     AppController& app = folder.start();
     ASSERT_TRUE(app.acceptDisclaimer());
     MainWindow* window = app.mainWindow();

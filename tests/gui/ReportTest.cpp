@@ -282,7 +282,7 @@ TEST(ReportMenu, ExportFollowsPrintAndPrintsThroughThePrinterDialog) {
     QAction* print = w.window->action("MenuBarPrint");
     QAction* exportPdf = w.window->action("MenuBarExportPdf");
     ASSERT_NE(exportPdf, nullptr);
-    EXPECT_EQ(exportPdf->text(), w.t(kTextExportReportPdf));
+    EXPECT_EQ(WithoutMnemonic(exportPdf->text()), w.t(kTextExportReportPdf));
     EXPECT_EQ(exportPdf->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
     OnSection(w, "Z 10");
     w.box("NB_MEd")->setText(QStringLiteral("100"));

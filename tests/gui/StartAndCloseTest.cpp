@@ -40,11 +40,11 @@ TEST(WindowScale, FitsTheStoredFactorToTheScreen) {
     EXPECT_EQ(ScaleSliderMaximum(1024, 768), 120);  // 100 * 1.2133 - 5 = 116.3
 }
 
-TEST(Start, WithoutSettingsFileOpensMetricMPaAsdFirstLanguageFittedScale) {
+TEST(Start, WithoutSettingsFileOpensMetricMPaEn1993FirstLanguageFittedScale) {
     ProgramFolder folder;
     AppController& app = folder.start();
     DisclaimerWindow* disclaimer = app.disclaimer();
-    EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_DesignMethod")->currentIndex(), 1); // ASD
+    EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_DesignMethod")->currentIndex(), 0); // EN 1993-5 on a first start
     EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_Language")->currentText(), QStringLiteral("English"));
     // On the test screen of 1920 x 1080 pixels: min(3.0, 2.230, 1.755).
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));

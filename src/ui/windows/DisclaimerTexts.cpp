@@ -92,13 +92,13 @@ QString french() {
             "que "
             "ni Ferrovane ni le développeur ne peuvent être tenus responsables d'éventuelles erreurs ou des "
             "mauvaises interprétations des résultats. Notez que certains paramètres / valeurs peuvent varier "
-            "par pays !"),
-        QStringLiteral("L'utilisation se fait à vos propres risques !"),
+            "par pays\u00a0!"),
+        QStringLiteral("L'utilisation se fait à vos propres risques\u00a0!"),
         QStringLiteral(
             "Pour plus de détails veuillez visiter le site internet ci-dessous ou contacter le service "
             "technique."),
         kPublisherWeb,
-        QStringLiteral("courriel : ") + kPublisherMail,
+        QStringLiteral("courriel\u00a0: ") + kPublisherMail,
     });
 }
 
@@ -173,7 +173,7 @@ DisclaimerTexts DisclaimerTextsFor(const QString& code) {
     DisclaimerTexts t;
     if (code == QLatin1String("FR")) {
         t = {QStringLiteral(" Langue "),
-             QStringLiteral(" Acceptez-vous les conditions d'utilisation ci-dessus ? "),
+             QStringLiteral(" Acceptez-vous les conditions d'utilisation ci-dessus\u00a0? "),
              QStringLiteral(" Clauses d'utilisation && de responsabilité "),
              QStringLiteral("Oui"),
              QStringLiteral("Non"),
