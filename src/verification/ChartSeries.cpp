@@ -139,8 +139,8 @@ void McRdSeries(const SectionDatabase& db, const ChartInputs& in, const ClassCha
     // applies it at that loss (rho_p = 0 leaves no resistance).
     const auto inForce = [&](const CurrentSectionRecord& r, double moment) {
         if (in.Params == nullptr) return moment;
-        const WaterPressureReduction water =
-            WaterPressureReductionOf(r, classes.IsUType, *in.Params, scratch.Strength.EpsInForce, db.Ec3Table);
+        const WaterPressureReduction water = WaterPressureReductionOf(
+            r, classes.IsUType, *in.Params, scratch.Strength.EpsInForce, db.Ec3Table);
         return water.Applies && !water.Welded ? moment * water.RhoP : moment;
     };
 
@@ -155,7 +155,8 @@ void McRdSeries(const SectionDatabase& db, const ChartInputs& in, const ClassCha
         for (int j = j0; j <= end; ++j) {
             const CurrentSectionRecord& r = computeAt(j);
             const double w = range == 2 ? r.WplRed : r.WelRed;
-            values[static_cast<std::size_t>(j)] = RoundHalfEven(inForce(r, in.BetaB * w * in.GradeFy / gamma / 1000));
+            values[static_cast<std::size_t>(j)] =
+                RoundHalfEven(inForce(r, in.BetaB * w * in.GradeFy / gamma / 1000));
         }
         if (end >= j0) j0 = end + 1;
     }

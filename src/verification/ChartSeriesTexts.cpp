@@ -116,8 +116,9 @@ std::string ChartSubtitle(const std::string& sectionName, const std::string& sel
     return text;
 }
 
-std::string ChartReductionsText(ChartTab tab, bool isUType, double betaBInForce, const Ec3Parameters& parameters,
-                                const LanguageTexts& texts, const DisplayFormat& format) {
+std::string ChartReductionsText(ChartTab tab, bool isUType, double betaBInForce,
+                                const Ec3Parameters& parameters, const LanguageTexts& texts,
+                                const DisplayFormat& format) {
     if (tab != ChartTab::McRd && tab != ChartTab::MVRd) return {};
     std::string text;
     if (isUType && betaBInForce < 1) text = Format(format, "\u03b2_B = %1.2f", {betaBInForce});

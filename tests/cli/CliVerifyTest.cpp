@@ -257,8 +257,9 @@ TEST(CliVerify, BadInputIsRefusedWithOneLine) {
 // Z 10 in S240GP with a loss of 4 mm under 10 m of water: (b / t_min) * eps = (450 / sqrt 2) / 6 * 0.99 =
 // 52.5, beyond the rho_p table, so M_c,Rd,red = 0. Bending alone (M_Ed / M_c,Rd about 0.05) would pass.
 TEST(CliVerify, AFailedCheckWithoutResistanceGovernsTheRatio) {
-    const std::vector<std::string> design = {"verify", "--section", "Z 10", "--grade", "S240GP", "--med", "10",
-                                             "--water-pressure", "10", "--front-loss", "2", "--back-loss", "2"};
+    const std::vector<std::string> design = {
+        "verify",           "--section", "Z 10",         "--grade", "S240GP",      "--med", "10",
+        "--water-pressure", "10",        "--front-loss", "2",       "--back-loss", "2"};
     CliRun text = RunOnFixture(design);
     EXPECT_EQ(text.status, 1) << text.err;
     EXPECT_NE(text.out.find("Utilisation ratio = \u221e (water_pressure)"), std::string::npos) << text.out;
@@ -294,8 +295,8 @@ TEST(CliLosses, FacesTotalAndGradeDivisor) {
     // The annex's row of 0 years: no loss at 0 years, and from zero up to the 5-year row (intertidal zone
     // 0.25 mm at 5 years, so 0.10 mm at 2 years).
     for (const auto& [years, front] : {std::pair{"0", "0.00"}, std::pair{"2", "0.10"}}) {
-        CliRun young = RunOnFixture({"--format", "csv", "losses", "--service-life", years, "--front", "water:3",
-                                     "--back", "soil:0"});
+        CliRun young = RunOnFixture(
+            {"--format", "csv", "losses", "--service-life", years, "--front", "water:3", "--back", "soil:0"});
         ASSERT_EQ(young.status, 0) << young.err;
         EXPECT_EQ(young.out.substr(young.out.find('\n') + 1, std::string(front).size() + 1),
                   std::string(front) + ",")

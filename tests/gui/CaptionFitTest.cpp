@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
@@ -277,9 +279,15 @@ TEST_P(CaptionFit, TheDivisorGroupAndTheSteelQuantitiesFit) {
     largest.window->tabs()->setCurrentIndex(largest.window->tabIndex("TabSheetInput"));
     settle();
     check.measureVisible();
+    auto* side = largest.window->findChild<QScrollArea*>(QStringLiteral("FVSB_Side"));
+    ASSERT_NE(side, nullptr);
     for (const char* name : {"Lbl_SSP_Pairs", "Lbl_WallLength_a", "Lbl_Total", "Lbl_Summary_0"}) {
         auto* label = largest.window->findChild<QLabel*>(QLatin1String(name));
         ASSERT_NE(label, nullptr) << name;
+        // Inside the side column's view, or within reach of its scroll bar: never cut at the window's edge.
+        const int right = label->mapTo(side->widget(), QPoint(label->width(), 0)).x();
+        EXPECT_LE(right, side->viewport()->width() + side->horizontalScrollBar()->maximum())
+            << GetParam() << " " << name;
         const QString text = label->text();
         const int wrapped = label->wordWrap() ? label->heightForWidth(label->width()) : -1;
         if (label->wordWrap())
@@ -289,7 +297,8 @@ TEST_P(CaptionFit, TheDivisorGroupAndTheSteelQuantitiesFit) {
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(line), roomForText(label))
                     << GetParam() << " " << name << " " << line.toStdString();
     }
-    EXPECT_TRUE(check.clipped().isEmpty()) << GetParam() << " at the largest scale:" << report(check.clipped());
+    EXPECT_TRUE(check.clipped().isEmpty())
+        << GetParam() << " at the largest scale:" << report(check.clipped());
 }
 
 // The header's hover hint follows its width: the full text while cut, none once it fits again.

@@ -532,7 +532,8 @@ TEST(Charts, TheBendingResistanceIsTheOneInForceAndTheLegendNamesIt) {
     ASSERT_LT(r.RhoP, 1.0f);
     ASSERT_FALSE(w.picture().series1.empty());
     EXPECT_EQ(w.picture().series1.front().y, std::round(r.McRdWater));
-    EXPECT_TRUE(w.picture().subtitle.contains(QStringLiteral("\u03c1_p"))) << w.picture().subtitle.toStdString();
+    EXPECT_TRUE(w.picture().subtitle.contains(QStringLiteral("\u03c1_p")))
+        << w.picture().subtitle.toStdString();
     // The legend is part of the chart that the screen, the picture files and the print render.
     const auto shownEntries = [&w] {
         QStringList entries;

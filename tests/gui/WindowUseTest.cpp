@@ -3,6 +3,7 @@
 
 #include "GuiHelpers.h"
 #include "SectionFixture.h"
+#include "widgets/Mnemonics.h"
 
 #include "base/TextIds.h"
 #include "base/Units.h"
@@ -276,7 +277,8 @@ TEST(Legibility, EveryTextOfTheWindowReadsAtFourAndAHalfToOneInEveryStyle) {
         EXPECT_TRUE(
             w.session->sketchFile().contains(dark ? QStringLiteral("/Branco/") : QStringLiteral("/Preto/")))
             << style->text().toStdString() << ' ' << w.session->sketchFile().toStdString();
-        EXPECT_EQ(dark, style->text() == QStringLiteral("Dark")) << style->text().toStdString();
+        EXPECT_EQ(dark, WithoutMnemonic(style->text()) == QStringLiteral("Dark"))
+            << style->text().toStdString();
     }
     w.window->styleGroup()->actions().first()->trigger(); // from Dark back to Default
     expectLegible("Default after Dark");

@@ -1,6 +1,6 @@
 #include "verification/ChartSeries.h"
-#include "verification/SilentVerification.h"
 #include "verification/ChartSeriesTexts.h"
+#include "verification/SilentVerification.h"
 
 #include "support/FixtureDatabase.h"
 #include "support/LanguageTextsFixture.h"

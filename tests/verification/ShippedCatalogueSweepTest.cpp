@@ -16,27 +16,10 @@ namespace {
 
 bool AllFinite(const Ec3Results& r) {
     // The utilisation ratios are checked apart: a check failed without resistance makes them infinite.
-    const double values[] = {r.McRd,
-                             r.McRdWater,
-                             r.FyWater,
-                             r.RhoP,
-                             r.LambdaW,
-                             r.Fbv,
-                             r.VbRd,
-                             r.VplRd,
-                             r.RhoShear,
-                             r.MVRd,
-                             r.NplRd,
-                             r.Ncr,
-                             r.LambdaBar,
-                             r.Phi,
-                             r.Chi,
-                             r.BucklingRatio,
-                             r.MNRd,
-                             r.FyShear,
-                             r.McRdShear,
-                             r.NplRdShear,
-                             r.MNVRd};
+    const double values[] = {r.McRd,      r.McRdWater,  r.FyWater,  r.RhoP,          r.LambdaW, r.Fbv,
+                             r.VbRd,      r.VplRd,      r.RhoShear, r.MVRd,          r.NplRd,   r.Ncr,
+                             r.LambdaBar, r.Phi,        r.Chi,      r.BucklingRatio, r.MNRd,    r.FyShear,
+                             r.McRdShear, r.NplRdShear, r.MNVRd};
     for (double v : values)
         if (!std::isfinite(v)) return false;
     return true;

@@ -328,9 +328,9 @@ void ChartPresenter::buildPicture(ChartTab tab) {
         break;
     case ChartTab::MVRd:
         // At the chart loss: the initial section without a loss, the reduced one with.
-        p.name1 = QStringLiteral("M_V,Rd, ") + m_controller.text(m_chart.state.ChartLoss > 0 ? kTextSummaryReduced
-                                                                                         : kTextSummaryInitial)
-                                                  .toLower();
+        p.name1 = QStringLiteral("M_V,Rd, ") +
+                  m_controller.text(m_chart.state.ChartLoss > 0 ? kTextSummaryReduced : kTextSummaryInitial)
+                      .toLower();
         break;
     }
     p.leftTitle = Q(titles.Left);

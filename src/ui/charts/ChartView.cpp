@@ -1,14 +1,14 @@
 #include "charts/ChartView.h"
 
 #include <QCategoryAxis>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QChart>
 #include <QContextMenuEvent>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainterPath>
 #include <QScatterSeries>

@@ -1,7 +1,8 @@
 #pragma once
-// The summary-table tab TabSheetSFTable: the family list, the grid SFList with its legend, the Initial/Reduced
-// choice, the front-loss divisors of the two corrosion-resistant grade families with their losses, the notes
-// with the build's progress and the rebuild button. The presenter in summary/ gives them their behaviour.
+// The summary-table tab TabSheetSFTable: the family list, the grid SFList with its legend, the
+// Initial/Reduced choice, the front-loss divisors of the two corrosion-resistant grade families with their
+// losses, the notes with the build's progress and the rebuild button. The presenter in summary/ gives them
+// their behaviour.
 
 #include "pages/Page.h"
 

@@ -188,7 +188,7 @@ void ResultsPresenter::showAsdResults() {
         print->setEnabled(r.ResultsAvailable && m_selection().listNotEmpty);
     // The summary and verdict of the presentation of the results, on one line.
     const ResultSummary verdict = AsdResultSummary(m_frame.app.Texts, result(), actions);
-    m_writer.setVerdict(QStringLiteral("TI_SSPSel"), verdict.passed);
+    m_writer.setVerdictVisible(QStringLiteral("TI_SSPSel"), !verdict.awaitingActions, verdict.passed);
     const QString summary = qs(verdict.Joined(" "));
     const QColor colour = verdict.awaitingActions ? kNotApplicableColour
                           : verdict.passed        ? kPassSummaryColour

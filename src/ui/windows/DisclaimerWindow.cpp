@@ -82,6 +82,8 @@ DisclaimerWindow::DisclaimerWindow(FrameState& state, QWidget* parent)
     m_method = new QComboBox(m_methodGroup);
     m_method->setObjectName(QStringLiteral("CB_DesignMethod"));
     m_method->addItems({QString(), QString()});
+    // The column grows to the longer method name, so that neither is shown cut.
+    m_method->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     methodLayout->addWidget(m_method);
     grid->addWidget(m_methodGroup, 1, 1);
 
