@@ -316,7 +316,9 @@ void ChartView::placeOverlays() {
     Parts& p = *m_parts;
     placeBottomLabels();
     const QRectF plot = p.chart->plotArea();
-    // Value marks: centred above their point (or below it).
+    // Value marks: centred above their point (or below it); a mark that would cover one already placed is
+    // left out, so that the values stay readable where the points crowd.
+    std::vector<QRectF> placed;
     for (std::size_t i = 0; i < p.marks.size() && i < m_picture.marks.size(); ++i) {
         const ChartMark& mark = m_picture.marks[i];
         const QPointF at = p.chart->mapToPosition(QPointF(mark.x, mark.y), p.line1);
@@ -324,7 +326,12 @@ void ChartView::placeOverlays() {
         const double y = mark.below ? at.y() + 8 : at.y() - 8 - box.height();
         // Centred on the point, but clear of the left axis' labels.
         p.marks[i]->setPos(std::max(at.x() - box.width() / 2, plot.left() + 3), y);
-        p.marks[i]->setVisible(plot.adjusted(-40, -40, 40, 40).contains(at));
+        const QRectF shown = p.marks[i]->mapRectToParent(box);
+        const bool free = std::none_of(placed.begin(), placed.end(),
+                                       [&shown](const QRectF& other) { return other.intersects(shown); });
+        const bool visible = free && plot.adjusted(-40, -40, 40, 40).contains(at);
+        p.marks[i]->setVisible(visible);
+        if (visible) placed.push_back(shown);
     }
     // Subtitle in its rounded box: bottom left of the plot on "M V,Rd", top right elsewhere.
     const QRectF textBox = p.subtitle->boundingRect();
