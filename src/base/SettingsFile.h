@@ -61,9 +61,9 @@ std::filesystem::path SettingsFileToRead(const SettingsPaths& paths);
 
 // Read by the disclaimer window.
 struct DisclaimerSettings {
-    std::string LanguageCode; // empty: the first language offered
-    double ScaleFactor = 3.0; // 3.0: as large as the screen allows
-    bool DesignMethodEC3 = false;
+    std::string LanguageCode;    // empty: the first language offered
+    double ScaleFactor = 3.0;    // 3.0: as large as the screen allows
+    bool DesignMethodEC3 = true; // the method last used; EN 1993-5 on a first start
 };
 DisclaimerSettings ReadDisclaimerSettings(const ProfileFile& file, const DisplayFormat& format);
 

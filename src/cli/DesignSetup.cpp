@@ -37,7 +37,7 @@ int ChosenSection(const CliContext& context, const CommandOptions& options) {
     if (context.project && context.project->inputs.choice.section >= 0)
         return context.project->inputs.choice.section;
     throw UsageError(context.project
-                         ? "missing option --section (the project file names no section in the database)"
+                         ? "missing option --section: the project file names no section in the database"
                          : "missing option --section");
 }
 
@@ -46,7 +46,7 @@ int ChosenGrade(const CliContext& context, const CommandOptions& options) {
     if (context.project && context.project->inputs.choice.grade >= 0)
         return context.project->inputs.choice.grade;
     throw UsageError(context.project
-                         ? "missing option --grade (the project file names no steel grade in the database)"
+                         ? "missing option --grade: the project file names no steel grade in the database"
                          : "missing option --grade");
 }
 

@@ -260,6 +260,9 @@ CorrosionInputs ReadCorrosionInputs(const CommandOptions& options, const Section
             " years");
     state.ServiceLife = static_cast<std::int16_t>(serviceLife);
     state.MaxProtectionFront = state.MaxProtectionBack = state.ServiceLife;
+    // A project file's protection outlasting a shorter --service-life is cut to it, as the window does.
+    state.ProtectionFront = std::min(state.ProtectionFront, state.ServiceLife);
+    state.ProtectionBack = std::min(state.ProtectionBack, state.ServiceLife);
     for (auto [name, target] : {std::pair{"protection-front", &state.ProtectionFront},
                                 std::pair{"protection-back", &state.ProtectionBack}}) {
         if (auto text = options.value(name)) {

@@ -42,15 +42,27 @@ int Run(const std::vector<std::string>& arguments) {
     std::ostringstream results;
     // A project file gives the inputs (and the unit system, unless --units is given) that the command's
     // options then override. A name the database lacks is reported; the rest of the file is used.
+    // The notices are written once the command has run; a refusal carries them in its own line, since it
+    // often follows from them (a section the database lacks, then no section to verify).
     std::optional<tarnello::ProjectLoad> project;
+    std::string notices;
     if (auto path = line.options.value("project")) {
         project = tarnello::ReadProjectFile(*path, data.database);
         for (const std::string& notice : project->notices)
-            std::cerr << "tarnello-cli: " << *path << ": " << notice << '\n';
+            notices += (notices.empty() ? *path + ": " : std::string("; ")) + notice;
         if (!line.global.unitsGiven) line.global.units = project->project.units;
     }
     CliContext context{line.global, data, results, project ? &project->project : nullptr};
-    int status = kCommands.at(line.command)(context, line.options);
+    int status = kExitOk;
+    try {
+        status = kCommands.at(line.command)(context, line.options);
+    } catch (const UsageError& error) {
+        if (notices.empty()) throw;
+        throw UsageError(std::string(error.what()) + " (" + notices + ")");
+    }
+    if (project)
+        for (const std::string& notice : project->notices)
+            std::cerr << "tarnello-cli: " << *line.options.value("project") << ": " << notice << '\n';
     std::cout << results.view();
     std::cout.flush();
     // A full disk or a closed pipe must not pass for a completed run.

@@ -29,7 +29,7 @@ bool ContainsNoCase(std::string_view text, std::string_view part) {
 double FaceLossFromTables(const CorrosionState& state, const SectionDatabase& db, Exposure exposure,
                           int detail, int protection) {
     if (state.AnnexIndex < 0 || static_cast<std::size_t>(state.AnnexIndex) >= db.Annexes.size()) return 0;
-    int years = static_cast<std::int16_t>(state.ServiceLife - protection);
+    const int years = ExposureYears(state.ServiceLife, protection);
     return TableFaceLoss(db.Annexes[static_cast<std::size_t>(state.AnnexIndex)], exposure, detail, years);
 }
 
@@ -37,7 +37,7 @@ double FaceLossFromProject(const CorrosionState& state, int face, bool metricUni
     double loss = 0;
     if (state.ProjectKind == ProjectValueKind::Rates) {
         int protection = face == kFront ? state.ProtectionFront : state.ProtectionBack;
-        int years = std::max(0, static_cast<int>(static_cast<std::int16_t>(state.ServiceLife - protection)));
+        const int years = ExposureYears(state.ServiceLife, protection);
         const ProjectValue& rate = state.ProjectRate[static_cast<std::size_t>(face)];
         loss = metricUnits ? rate.mm * years : RoundToStep(rate.mils * years * kMmPerMil, 0.01);
     } else {
@@ -48,6 +48,10 @@ double FaceLossFromProject(const CorrosionState& state, int face, bool metricUni
 }
 
 } // namespace
+
+int ExposureYears(int serviceLife, int protection) {
+    return std::max(0, serviceLife - protection);
+}
 
 double TableFaceLoss(const CorrosionAnnex& annex, Exposure exposure, int detail, int years) {
     const auto group = static_cast<std::size_t>(exposure);

@@ -18,6 +18,10 @@ struct SectionDatabase;
 // exposure time counts as 0 years, a missing table or column gives 0, and the loss is never below 0.
 double TableFaceLoss(const CorrosionAnnex& annex, Exposure exposure, int detail, int years);
 
+// The years a face is exposed: the service life less its protection, 0 when the protection lasts as long
+// as the service life or longer.
+int ExposureYears(int serviceLife, int protection);
+
 // Sets LossFront and LossBack from the tables of the current annex (unrounded).
 void ComputeTableFaceLosses(CorrosionState& state, const SectionDatabase& db);
 

@@ -249,11 +249,11 @@ ResultSummary Ec3ResultSummary(const LanguageTexts& t, const DisplayFormat& form
         const std::string ratio =
             FormatFixed(r.UtilisationRatio, 2, format) + " \u2264 " + FormatFixed(1.0, 1, format);
         if (RoundToStep(r.UtilisationRatio, 0.01) != RoundToStep(r.UtilisationUnreduced, 0.01))
-            out.detail = t.Text(kTextUtilisationRatioUf) + " Uf: " + ratio + " (" +
+            out.detail = t.Text(kTextUtilisationRatioUf) + " \u03b7 = " + ratio + " (" +
                          t.Text(kTextWithoutReductions) + " =  " +
                          FormatFixed(r.UtilisationUnreduced, 2, format) + ")";
         else
-            out.detail = t.Text(kTextUtilisationRatioOf) + " Of: " + ratio;
+            out.detail = t.Text(kTextUtilisationRatioOf) + " \u03b7 = " + ratio;
     } else if (!r.ResultsAvailable || e.record.WelIni < 0) {
         // No result: a loss beyond the section's data, or no reduced section at all, says so.
         if (e.record.WelRed < 0)
@@ -270,7 +270,7 @@ ResultSummary Ec3ResultSummary(const LanguageTexts& t, const DisplayFormat& form
         // failed without a ratio (flexural buckling without a buckling length).
         const double ratio = r.UtilisationRatio;
         if (r.GoverningCheck != Ec3Check::None && (std::isinf(ratio) || RoundToStep(ratio, 0.001) > 1)) {
-            out.detail = t.Text(kTextUtilisationRatioOf) + ": " +
+            out.detail = t.Text(kTextUtilisationRatioOf) + " \u03b7 = " +
                          (std::isinf(ratio) ? std::string("\u221e") : FormatFixed(ratio, 3, format)) + " > " +
                          FormatFixed(1.0, 1, format) + ", " + Ec3CheckTitle(r.GoverningCheck) + " (" +
                          Ec3CheckClause(r.GoverningCheck, r) + ")";
@@ -282,10 +282,12 @@ ResultSummary Ec3ResultSummary(const LanguageTexts& t, const DisplayFormat& form
             }
         }
     }
-    // Without any action there is nothing verified (nor does the verdict pass).
+    // Without any action there is nothing to verify yet: the line asks for the actions.
     if (RoundHalfEven(actions.MEd) == 0 && RoundHalfEven(actions.VEd) == 0 &&
         RoundHalfEven(actions.NEd) == 0) {
-        out.head = t.Text(kTextSectionNotVerified);
+        out.passed = false;
+        out.awaitingActions = true;
+        out.head = t.Text(kTextEnterTheActions);
         out.detail.clear();
     }
     return out;
@@ -299,7 +301,7 @@ ResultSummary AsdResultSummary(const LanguageTexts& t, const DesignEvaluation& e
     else if (actions.MAsd != 0 || actions.NAsd != 0)
         out.head = t.Text(kTextNotVerifiedOrNoResult), out.detail = t.Text(kTextCheckActionsAndLimits);
     else
-        out.head = t.Text(kTextSectionNotVerified);
+        out.head = t.Text(kTextEnterTheActions), out.awaitingActions = true;
     return out;
 }
 

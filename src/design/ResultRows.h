@@ -52,6 +52,7 @@ struct ResultSummary {
     std::string head;
     std::string detail;
     bool passed = false;
+    bool awaitingActions = false; // every action is 0: nothing verified yet, a neutral line
     std::string Joined(std::string_view separator) const {
         return detail.empty() ? head : head + std::string(separator) + detail;
     }

@@ -491,6 +491,10 @@ void Reader::readCorrosion(const json& root, DesignInputs& in) {
     s.ServiceLife = static_cast<std::int16_t>(whole(o, p, "serviceLife", 0, 0, maxServiceLife));
     s.ProtectionFront = static_cast<std::int16_t>(whole(o, p, "protectionFront", 0, 0, maxServiceLife));
     s.ProtectionBack = static_cast<std::int16_t>(whole(o, p, "protectionBack", 0, 0, maxServiceLife));
+    // A protection that outlasts the service life leaves no exposure time, the same as one as long as the
+    // service life: the window offers protections up to the service life, and so the file is read.
+    s.ProtectionFront = std::min(s.ProtectionFront, s.ServiceLife);
+    s.ProtectionBack = std::min(s.ProtectionBack, s.ServiceLife);
     s.MaxServiceLife = static_cast<std::int16_t>(maxServiceLife);
     s.MaxProtectionFront = s.MaxProtectionBack = s.ServiceLife;
 

@@ -266,8 +266,8 @@ PropertyGridTexts PropertyGrid(const CurrentSectionRecord& r, double lossTotal, 
     for (int row = 0; row < 14; ++row)
         cells[static_cast<std::size_t>(row)][0] = labels[row];
     cells[14][0] = " " + texts.Text(kTextMass) + " ";
-    cells[0][1] = " ini.";
-    cells[0][2] = " red.";
+    cells[0][1] = " " + texts.Text(kTextInitialShort);
+    cells[0][2] = " " + texts.Text(kTextReducedShort);
     grid.ReducedColumnShown = lossTotal > 0 && r.SectionIndex >= 0;
     for (std::size_t row = 1; row < 15; ++row)
         cells[row][1] = cells[row][2] = kNotAvailable;

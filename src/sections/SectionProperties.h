@@ -107,7 +107,8 @@ private:
     std::size_t m_interval = 0;
 };
 
-// The texts of the properties grid StGr_RedProp: rows 0..14, columns 0 (label), 1 ("ini.") and 2 ("red.").
+// The texts of the properties grid StGr_RedProp: rows 0..14, columns 0 (label), 1 (text 313, "ini.") and 2
+// (text 314, "red.").
 // Column 2 is filled only when lossTotal > 0 and a reduced section exists; otherwise it holds " ... "
 // where the reduced values are not available. The unit column is the window's.
 struct PropertyGridTexts {

@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "base/Units.h"
 #include "sections/CatalogueText.h"
+#include "verification/ec3/VerifyEC3.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,6 +135,14 @@ void McRdSeries(const SectionDatabase& db, const ChartInputs& in, const ClassCha
         walk.computeAt(static_cast<double>(j) / kPointsPerMm, classes, scratch.Section, scratch.Strength);
         return scratch.Section;
     };
+    // The resistance in force: with the water-pressure reduction of a Z-type section, as the verification
+    // applies it at that loss (rho_p = 0 leaves no resistance).
+    const auto inForce = [&](const CurrentSectionRecord& r, double moment) {
+        if (in.Params == nullptr) return moment;
+        const WaterPressureReduction water = WaterPressureReductionOf(
+            r, classes.IsUType, *in.Params, scratch.Strength.EpsInForce, db.Ec3Table);
+        return water.Applies && !water.Welded ? moment * water.RhoP : moment;
+    };
 
     int j0 = 0;
     // Plastic, then elastic range: each up to its class limit.
@@ -146,7 +155,8 @@ void McRdSeries(const SectionDatabase& db, const ChartInputs& in, const ClassCha
         for (int j = j0; j <= end; ++j) {
             const CurrentSectionRecord& r = computeAt(j);
             const double w = range == 2 ? r.WplRed : r.WelRed;
-            values[static_cast<std::size_t>(j)] = RoundHalfEven(in.BetaB * w * in.GradeFy / gamma / 1000);
+            values[static_cast<std::size_t>(j)] =
+                RoundHalfEven(inForce(r, in.BetaB * w * in.GradeFy / gamma / 1000));
         }
         if (end >= j0) j0 = end + 1;
     }
@@ -159,7 +169,7 @@ void McRdSeries(const SectionDatabase& db, const ChartInputs& in, const ClassCha
             const double tf = r.TfIni - static_cast<double>(j) / kPointsPerMm;
             const double ratio = r.B > 0 && tf > 0 ? tf * limit / r.B : 0.0;
             const double fy = 235 * ratio * ratio;
-            double v = in.BetaB * r.WelRed * fy / gamma / 1000;
+            double v = inForce(r, in.BetaB * r.WelRed * fy / gamma / 1000);
             if (!(v > 0)) v = 0;
             values[static_cast<std::size_t>(j)] = RoundHalfEven(v);
         }

@@ -84,7 +84,9 @@ struct ChartInputs {
 
 // "M c,Rd": the bending resistance at the losses j / 50 mm, j = 0 .. N - 1: plastic up to the class 2
 // limit, elastic up to the class 3 limit, then with the yield strength of a just class 3 flange when the
-// class 4 option is on, 0 beyond. Rounded to whole kNm/m (imperial: kips*ft/ft to 0.1). The values are
+// class 4 option is on, 0 beyond; on a Z-type section under water pressure (w >= 5 m, interlocks not
+// welded) times the rho_p of that loss, the resistance in force as the verification has it. Rounded to whole
+// kNm/m (imperial: kips*ft/ft to 0.1). The values are
 // written into `values` (resized to N), the section's properties into `scratch`.
 void McRdSeries(const SectionDatabase& db, const ChartInputs& in, const ClassChangeLosses& limits,
                 VerificationState& scratch, std::vector<double>& values);

@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "base/TextIds.h"
 #include "sections/CatalogueText.h"
+#include "verification/ec3/VerifyEC3.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +113,17 @@ std::string ChartSubtitle(const std::string& sectionName, const std::string& sel
     text += " | ";
     text += cattext::TrimView(selectedGradeText);
     text += ' ';
+    return text;
+}
+
+std::string ChartReductionsText(ChartTab tab, bool isUType, double betaBInForce,
+                                const Ec3Parameters& parameters, const LanguageTexts& texts,
+                                const DisplayFormat& format) {
+    if (tab != ChartTab::McRd && tab != ChartTab::MVRd) return {};
+    std::string text;
+    if (isUType && betaBInForce < 1) text = Format(format, "\u03b2_B = %1.2f", {betaBInForce});
+    if (WaterPressureReduces(isUType, parameters))
+        text = "\u03c1_p (" + texts.Text(kTextWaterPressureOnZPiles) + ")";
     return text;
 }
 

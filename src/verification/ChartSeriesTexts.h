@@ -50,6 +50,13 @@ int HighlightedClassRow(const ChartState& chart);
 // Subtitle: " name | grade ", both trimmed.
 std::string ChartSubtitle(const std::string& sectionName, const std::string& selectedGradeText);
 
+// The reductions a resistance chart ("M c,Rd", "M V,Rd") draws, for its subtitle: "beta_B = 0.70" on a
+// U-type section whose beta_B is below 1, "rho_p (text 46)" on a Z-type section under a water pressure of
+// at least 5 m with interlocks that are not welded; joined by " | ", empty on other tabs or without one.
+std::string ChartReductionsText(ChartTab tab, bool isUType, double betaBInForce,
+                                const Ec3Parameters& parameters, const LanguageTexts& texts,
+                                const DisplayFormat& format);
+
 // The ASD moment-capacity note Lbl_M_asdComments: "BMC = %1.0f %s" of W_el,ini * f_y / 1000 (kNm/m), or in
 // imperial units "BMC = %1.1f %s" of that / 4.449741. Empty with the EN 1993-5 method.
 std::string BmcNoteText(bool designMethodEC3, double welIni, double gradeFy, bool metricUnits,

@@ -17,7 +17,7 @@ TEST(SettingsFile, WithoutAFileEverySettingHasItsDefault) {
     const DisclaimerSettings disclaimer = ReadDisclaimerSettings(empty, kDot);
     EXPECT_EQ(disclaimer.LanguageCode, "");
     EXPECT_EQ(disclaimer.ScaleFactor, 3.0);
-    EXPECT_FALSE(disclaimer.DesignMethodEC3);
+    EXPECT_TRUE(disclaimer.DesignMethodEC3) << "a first start offers EN 1993-5";
 
     const MainWindowSettings main = ReadMainWindowSettings(empty, kDot);
     EXPECT_TRUE(main.FellBack);
@@ -70,6 +70,9 @@ TEST(SettingsFile, BooleansAndDecimalsThatCannotBeReadTakeTheirDefaults) {
                            "[SfMax]\nSfMax=x\n");
     const auto disclaimer = ReadDisclaimerSettings(file, kDot);
     EXPECT_TRUE(disclaimer.DesignMethodEC3) << "any non-zero integer is true; names ignore letter case";
+    EXPECT_FALSE(ReadDisclaimerSettings(ProfileFile::Parse("[AideDesignEC3_5]\nAideDesignEC3_5=0\n"), kDot)
+                     .DesignMethodEC3)
+        << "ASD when it was the method last used";
     EXPECT_EQ(disclaimer.ScaleFactor, 3.0) << "1,5 is not a number with a decimal point";
     EXPECT_EQ(disclaimer.LanguageCode, "DE");
     EXPECT_EQ(ReadDisclaimerSettings(file, kComma).ScaleFactor, 1.5);

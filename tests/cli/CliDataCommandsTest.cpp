@@ -66,11 +66,12 @@ TEST(CliAnnexes, ListsEnvironmentsByGroupAndIndex) {
     ASSERT_EQ(json.status, 0) << json.err;
     JsonValue annex = JsonValue::Parse(json.out)["annexes"][0];
     EXPECT_EQ(annex["name"].string(), "EN 1993-5");
-    EXPECT_EQ(annex["years"].array().size(), 5u);
+    EXPECT_EQ(annex["years"].array().size(), 6u); // from the row of 0 years
     EXPECT_EQ(annex["groups"]["atmospheric"].array().size(), 2u);
     const JsonValue& splash = annex["groups"]["water"][2];
     EXPECT_EQ(splash["index"].number(), 2.0);
-    EXPECT_EQ(splash["loss_mm"][4].number(), 7.5);
+    EXPECT_EQ(splash["loss_mm"][0].number(), 0.0);
+    EXPECT_EQ(splash["loss_mm"][5].number(), 7.5);
     // The captions are the language's environment texts, not the database's own.
     EXPECT_NE(splash["environment"].string(), "environment 2.2");
 

@@ -95,8 +95,7 @@ TEST(CliProject, OptionsOverrideTheFilesValues) {
         {{"--service-life", "25"}, {}},
         {{"--front", "atmospheric:1"}, {"--reduction-factor"}},
         {{"--front-rate", "0.02"}, {"--front", "--back", "--reduction-factor"}},
-        {{"--method", "asd", "--m", "100"},
-         {"--med", "--ved", "--ned", "--buckling-length", "--gamma-set"}},
+        {{"--method", "asd", "--m", "100"}, {"--med", "--ved", "--ned", "--buckling-length", "--gamma-set"}},
     };
     for (const auto& o : overrides) {
         SCOPED_TRACE(o.extra[0]);
@@ -200,8 +199,10 @@ TEST(CliProject, NamesTheDatabaseLacksAreReportedAndOptionsMayFillThem) {
         file,
         R"({"format": "tarnello-project", "version": 1, "selection": {"section": "Z 99", "grade": "S355GP"},
                         "ec3": {"MEd": 100}})");
+    // The refusal is one line that says why: the file's section is not in the database.
     const CliRun noSection = RunOnFixture({"verify", "--project", file.string()});
     EXPECT_EQ(noSection.status, 2);
+    EXPECT_EQ(LineCount(noSection.err), 1u) << noSection.err;
     EXPECT_NE(noSection.err.find("the section 'Z 99' is not in the database"), std::string::npos)
         << noSection.err;
     EXPECT_NE(noSection.err.find("missing option --section"), std::string::npos) << noSection.err;

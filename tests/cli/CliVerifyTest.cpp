@@ -165,7 +165,7 @@ TEST(CliVerify, ExitStatusAndTextFollowTheVerdict) {
     EXPECT_EQ(pass.status, 0) << pass.err;
     EXPECT_NE(pass.out.find("M_c,Rd = 426 kNm/m"), std::string::npos) << pass.out;
     EXPECT_NE(pass.out.find("M_Ed <= M_c,Rd. Ok!"), std::string::npos) << pass.out;
-    EXPECT_NE(pass.out.find("Of: 1.00"), std::string::npos) << pass.out;
+    EXPECT_NE(pass.out.find("\u03b7 = 1.00"), std::string::npos) << pass.out;
 
     CliRun fail = RunOnFixture(
         {"verify", "--section", "Z 10", "--grade", "S355GP", "--med", "427", "--gamma-m0", "1.0"});
@@ -173,14 +173,14 @@ TEST(CliVerify, ExitStatusAndTextFollowTheVerdict) {
     EXPECT_NE(fail.out.find("M_Ed > M_c,Rd."), std::string::npos) << fail.out;
     EXPECT_EQ(fail.err, "");
 
-    // Actions that round to nothing verify nothing: the run's flag, the exit status and the summary line
-    // give one verdict, and a batch case of the same action says the same.
+    // Actions that round to nothing verify nothing: the run's flag and the exit status fail, the summary line
+    // asks for the actions, and a batch case of the same action says the same.
     CliRun tiny = RunOnFixture(
         {"--format", "json", "verify", "--section", "Z 10", "--grade", "S355GP", "--med", "0.3"});
     EXPECT_EQ(tiny.status, 1) << tiny.err;
     JsonValue tinyJson = JsonValue::Parse(tiny.out);
     EXPECT_FALSE(tinyJson["passed"].boolean());
-    EXPECT_EQ(tinyJson["summary"].string(), EnglishTexts().Text(kTextSectionNotVerified));
+    EXPECT_EQ(tinyJson["summary"].string(), EnglishTexts().Text(kTextEnterTheActions));
     std::filesystem::path cases = TestFolder() / "tiny.csv";
     WriteFile(cases, "name,M,V,N\ntiny,0.3,0,0\nreal,100,0,0\n");
     CliRun batch = RunOnFixture(
@@ -271,6 +271,25 @@ TEST(CliVerify, BadInputIsRefusedWithOneLine) {
     EXPECT_NE(missing.err.find("missing option --section"), std::string::npos) << missing.err;
 }
 
+// Z 10 in S240GP with a loss of 4 mm under 10 m of water: (b / t_min) * eps = (450 / sqrt 2) / 6 * 0.99 =
+// 52.5, beyond the rho_p table, so M_c,Rd,red = 0. Bending alone (M_Ed / M_c,Rd about 0.05) would pass.
+TEST(CliVerify, AFailedCheckWithoutResistanceGovernsTheRatio) {
+    const std::vector<std::string> design = {
+        "verify",           "--section", "Z 10",         "--grade", "S240GP",      "--med", "10",
+        "--water-pressure", "10",        "--front-loss", "2",       "--back-loss", "2"};
+    CliRun text = RunOnFixture(design);
+    EXPECT_EQ(text.status, 1) << text.err;
+    EXPECT_NE(text.out.find("Utilisation ratio = \u221e (water_pressure)"), std::string::npos) << text.out;
+
+    std::vector<std::string> json = {"--format", "json"};
+    json.insert(json.end(), design.begin(), design.end());
+    CliRun run = RunOnFixture(json);
+    ASSERT_EQ(run.status, 1) << run.err;
+    JsonValue doc = JsonValue::Parse(run.out);
+    EXPECT_TRUE(doc["utilisation"].isNull()) << run.out; // no finite ratio; JSON has no infinity
+    EXPECT_EQ(doc["governing_check"].string(), "water_pressure");
+}
+
 TEST(CliLosses, FacesTotalAndGradeDivisor) {
     // A690 in the splash zone for 50 years: front 3.75 / 3 = 1.25 mm, back in soil 0.60 mm.
     CliRun run = RunOnFixture({"--format", "json", "losses", "--service-life", "50", "--front", "water:2",
@@ -289,6 +308,17 @@ TEST(CliLosses, FacesTotalAndGradeDivisor) {
     ASSERT_EQ(rates.status, 0) << rates.err;
     EXPECT_EQ(rates.out, "front [mm],back [mm],front_reduced [mm],total [mm],reduction_factor\n"
                          "0.96,0.75,0.96,1.71,1\n");
+
+    // The annex's row of 0 years: no loss at 0 years, and from zero up to the 5-year row (intertidal zone
+    // 0.25 mm at 5 years, so 0.10 mm at 2 years).
+    for (const auto& [years, front] : {std::pair{"0", "0.00"}, std::pair{"2", "0.10"}}) {
+        CliRun young = RunOnFixture(
+            {"--format", "csv", "losses", "--service-life", years, "--front", "water:3", "--back", "soil:0"});
+        ASSERT_EQ(young.status, 0) << young.err;
+        EXPECT_EQ(young.out.substr(young.out.find('\n') + 1, std::string(front).size() + 1),
+                  std::string(front) + ",")
+            << years << " years: " << young.out;
+    }
 
     CliRun text = RunOnFixture({"losses", "--service-life", "50", "--front", "water:2", "--back", "soil:0",
                                 "--grade", "Tessivar Vela 355", "--reduction-factor", "1"});
@@ -427,7 +457,7 @@ TEST(CliVerify, TextFormulasReproduceTheirValuesAndTheVerdictNamesTheGoverningCh
     EXPECT_NE(run.out.find("Utilisation ratio = 1.469 (buckling)\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Governing check: Flexural buckling (EN 1993-5, 5.2.3, eq. 5.13)\n"),
               std::string::npos);
-    EXPECT_NE(run.out.find("Section not verified. Utilisation ratio: 1.469 > 1.0, Flexural buckling"),
+    EXPECT_NE(run.out.find("Section not verified. Utilisation ratio \u03b7 = 1.469 > 1.0, Flexural buckling"),
               std::string::npos);
 }
 

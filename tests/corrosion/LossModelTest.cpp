@@ -54,6 +54,13 @@ TEST(TableFaceLoss, InterpolatesInServiceLifeRows) {
             << c.years << " years, column " << c.column;
 }
 
+TEST(ExposureYears, AProtectionOutlastingTheServiceLifeLeavesNoExposure) {
+    EXPECT_EQ(ExposureYears(50, 10), 40);
+    EXPECT_EQ(ExposureYears(25, 25), 0);
+    EXPECT_EQ(ExposureYears(10, 30), 0);
+    EXPECT_EQ(ExposureYears(0, 5), 0);
+}
+
 TEST(ComputeLosses, TablesRoundEachFaceToHundredths) {
     const SectionDatabase db = AnnexDatabase();
     CorrosionState state;

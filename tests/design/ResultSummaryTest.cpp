@@ -26,7 +26,7 @@ TEST(ResultSummary, Ec3SummaryLineFollowsTheVerdict) {
     const LanguageTexts texts = test::NumberedTexts();
     const DesignContext context{db, texts, true, DisplayFormat{}};
     const Case cases[] = {
-        {"passes without reductions", 0, 0, {100, 0, 0}, true, "T36", "T39 Of: 0.", true},
+        {"passes without reductions", 0, 0, {100, 0, 0}, true, "T36", "T39 \u03b7 = 0.", true},
         // M_c,Rd = 1200 * 235 / 1000 = 282: the failing section names its ratio and the governing check.
         {"a check fails",
          0,
@@ -34,10 +34,10 @@ TEST(ResultSummary, Ec3SummaryLineFollowsTheVerdict) {
          {900, 0, 0},
          true,
          "T22",
-         "T39: 3.191 > 1.0, Bending (EN 1993-5, 5.2.2)",
+         "T39 \u03b7 = 3.191 > 1.0, Bending (EN 1993-5, 5.2.2)",
          false},
-        {"no action at all", 0, 0, {0, 0, 0}, true, "T22", "", false},
-        {"an action that rounds to 0", 0, 0, {0.4, 0, 0}, true, "T22", "", false},
+        {"no action at all: a neutral line asks for them", 0, 0, {0, 0, 0}, true, "T327", "", false},
+        {"an action that rounds to 0", 0, 0, {0.4, 0, 0}, true, "T327", "", false},
         {"a loss beyond the section's data", 0, 5, {100, 0, 0}, true, "T40", "", false},
         {"no section listed", -1, 0, {100, 0, 0}, false, "T34", "T35", false},
     };
@@ -59,6 +59,7 @@ TEST(ResultSummary, Ec3SummaryLineFollowsTheVerdict) {
             EXPECT_EQ(summary.detail, "");
         }
         EXPECT_EQ(summary.passed, c.passed);
+        EXPECT_EQ(summary.awaitingActions, std::string(c.head) == "T327");
         // The window joins head and detail on two lines, the command-line tool on one.
         EXPECT_EQ(summary.Joined(" \n"),
                   summary.detail.empty() ? summary.head : summary.head + " \n" + summary.detail);
@@ -73,7 +74,8 @@ TEST(ResultSummary, AsdSummaryLineFollowsTheVerdictAndTheActions) {
     inputs.method = DesignMethod::Asd;
     DesignEvaluation e;
     Evaluate(context, inputs, 0, 0, e, true);
-    EXPECT_EQ(AsdResultSummary(texts, e, inputs.asdActions).Joined(" "), "T22"); // no actions
+    EXPECT_EQ(AsdResultSummary(texts, e, inputs.asdActions).Joined(" "), "T327"); // no actions
+    EXPECT_TRUE(AsdResultSummary(texts, e, inputs.asdActions).awaitingActions);
 
     inputs.asdActions.MAsd = 100; // 235 / 100: Sf 2.35 for Z 10
     Evaluate(context, inputs, 0, 0, e, true);

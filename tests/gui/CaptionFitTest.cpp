@@ -7,16 +7,20 @@
 
 #include "frame/CaptionTable.h"
 #include "widgets/Expander.h"
+#include "widgets/Mnemonics.h"
 #include "widgets/NumberBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
@@ -78,7 +82,7 @@ int roomForText(QWidget* widget) {
 }
 
 QString captionOf(QWidget* widget) {
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return WithoutMnemonic(button->text());
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
     if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
     return {};
@@ -184,13 +188,14 @@ struct ShippedLanguageWindow {
     AppController* app = nullptr;
     MainWindow* window = nullptr;
 
-    ShippedLanguageWindow(const char* code, bool ec3) : folder(QStringList{QLatin1String(code)}) {
+    ShippedLanguageWindow(const char* code, bool ec3, const char* scale = "1")
+        : folder(QStringList{QLatin1String(code)}) {
         const QString file = QStringLiteral("idioma/TarnelloLang%1.txt").arg(QLatin1String(code));
         QFile::remove(folder.file(file));
         EXPECT_TRUE(QFile::copy(QStringLiteral(TARNELLO_PROGRAM_DIR "/") + file, folder.file(file)));
         folder.writeSettings(
             SettingsText({{"Idioma", QLatin1String(code)},
-                          {"AideScreenSize", QStringLiteral("1")},
+                          {"AideScreenSize", QLatin1String(scale)},
                           {"AideDesignEC3_5", ec3 ? QStringLiteral("1") : QStringLiteral("0")},
                           {"Metric", QStringLiteral("1")},
                           {"MPa", QStringLiteral("1")},
@@ -235,6 +240,65 @@ TEST_P(CaptionFit, EveryRelabelledCaptionFitsItsControlInBothDesignMethods) {
         EXPECT_TRUE(check.clipped().isEmpty()) << GetParam() << (ec3 ? " EN 1993-5" : " ASD")
                                                << ", clipped captions:" << report(check.clipped());
     }
+}
+
+// The divisor group of a Tessivar grade in water takes its caption (texts 87 and 88) without widening the
+// data panel, and the steel quantities and the verdict keep their whole captions at the largest scale.
+TEST_P(CaptionFit, TheDivisorGroupAndTheSteelQuantitiesFit) {
+    ShippedLanguageWindow shipped(GetParam(), true);
+    MainWindow* window = shipped.window;
+    ASSERT_NE(window, nullptr);
+    auto* panel = window->findChild<QWidget*>(QStringLiteral("FVSB_Data"));
+    auto* group = window->findChild<QGroupBox*>(QStringLiteral("GB_A690"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(group, nullptr);
+    for (QWidget* parent = group; parent; parent = parent->parentWidget())
+        if (auto* expander = qobject_cast<Expander*>(parent)) expander->setExpanded(true);
+    settle();
+    const int panelWidth = panel->width();
+    window->findChild<QAbstractButton*>(QStringLiteral("ChB_SteelGradesAll"))->setChecked(true);
+    auto* grades = window->findChild<QComboBox*>(QStringLiteral("CB_SteelGrades"));
+    int tessivar = -1;
+    for (int i = 0; i < grades->count() && tessivar < 0; ++i)
+        if (grades->itemText(i).contains(QStringLiteral("Tessivar"))) tessivar = i;
+    ASSERT_GE(tessivar, 0);
+    grades->setCurrentIndex(tessivar);
+    window->findChild<QAbstractButton*>(QStringLiteral("RB_Front_2"))->click();
+    auto* detail = window->findChild<QComboBox*>(QStringLiteral("CB_Front_Detail"));
+    for (const int entry : {2, 3}) {
+        detail->setCurrentIndex(entry);
+        emit detail->activated(entry);
+        settle();
+        const int needed = group->fontMetrics().horizontalAdvance(group->title());
+        EXPECT_LE(needed, roomForText(group)) << GetParam() << " " << group->title().toStdString();
+        EXPECT_LE(panel->width(), panelWidth) << GetParam() << ": the divisor caption widens the data panel";
+    }
+
+    ShippedLanguageWindow largest(GetParam(), true, "3");
+    FitCheck check(largest.window);
+    largest.window->tabs()->setCurrentIndex(largest.window->tabIndex("TabSheetInput"));
+    settle();
+    check.measureVisible();
+    auto* side = largest.window->findChild<QScrollArea*>(QStringLiteral("FVSB_Side"));
+    ASSERT_NE(side, nullptr);
+    for (const char* name : {"Lbl_SSP_Pairs", "Lbl_WallLength_a", "Lbl_Total", "Lbl_Summary_0"}) {
+        auto* label = largest.window->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        // Inside the side column's view, or within reach of its scroll bar: never cut at the window's edge.
+        const int right = label->mapTo(side->widget(), QPoint(label->width(), 0)).x();
+        EXPECT_LE(right, side->viewport()->width() + side->horizontalScrollBar()->maximum())
+            << GetParam() << " " << name;
+        const QString text = label->text();
+        const int wrapped = label->wordWrap() ? label->heightForWidth(label->width()) : -1;
+        if (label->wordWrap())
+            EXPECT_LE(wrapped, label->height()) << GetParam() << " " << name << " " << text.toStdString();
+        else
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(line), roomForText(label))
+                    << GetParam() << " " << name << " " << line.toStdString();
+    }
+    EXPECT_TRUE(check.clipped().isEmpty())
+        << GetParam() << " at the largest scale:" << report(check.clipped());
 }
 
 // The header's hover hint follows its width: the full text while cut, none once it fits again.

@@ -17,6 +17,8 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -511,6 +513,51 @@ TEST(Charts, ExportedPicturesAndTableReadBack) {
         items << action->text();
     EXPECT_EQ(items, (QStringList{QStringLiteral("Print chart"), QStringLiteral("Export chart\u2026"),
                                   QStringLiteral("Copy chart to Clipboard "), w.text(192)}));
+}
+
+} // namespace tarnello::ui::test
+
+namespace tarnello::ui::test {
+
+// "M c,Rd" draws the resistance in force: with 10 m of water on a Z section the point at zero loss is the
+// results tab's M_c,Rd,red, and the subtitle names the reduction; the legend names the series.
+TEST(Charts, TheBendingResistanceIsTheOneInForceAndTheLegendNamesIt) {
+    ChartWindow w;
+    w.showCharts("Z 10");
+    w.box("NB_MEd")->setText(QStringLiteral("50"));
+    w.box("NB_WaterPressure")->setText(QStringLiteral("10"));
+    w.tab(ChartTab::McRd);
+    const Ec3Results& r = w.app->design().result().ec3;
+    ASSERT_GT(r.RhoP, 0.0f);
+    ASSERT_LT(r.RhoP, 1.0f);
+    ASSERT_FALSE(w.picture().series1.empty());
+    EXPECT_EQ(w.picture().series1.front().y, std::round(r.McRdWater));
+    EXPECT_TRUE(w.picture().subtitle.contains(QStringLiteral("\u03c1_p")))
+        << w.picture().subtitle.toStdString();
+    // The legend is part of the chart that the screen, the picture files and the print render.
+    const auto shownEntries = [&w] {
+        QStringList entries;
+        const QLegend* legend = w.charts->view()->chart()->legend();
+        if (!legend->isVisible()) return entries;
+        for (QLegendMarker* marker : legend->markers())
+            if (marker->isVisible()) entries << marker->label();
+        return entries;
+    };
+    EXPECT_EQ(shownEntries(), QStringList{QStringLiteral("M_c,Rd")});
+
+    w.tab(ChartTab::Wx);
+    QStringList moduli{QStringLiteral("W_el")};
+    if (!w.picture().series2.empty()) moduli << QStringLiteral("W_pl");
+    EXPECT_EQ(shownEntries(), moduli);
+    EXPECT_FALSE(w.picture().subtitle.contains(QStringLiteral("\u03c1_p")));
+}
+
+TEST(ChartAxis, LabelsThatWouldOverlapAreLeftOut) {
+    // Six labels 30 px apart, each 40 px wide: every other one reads; with room, all do.
+    const std::vector<double> centres = {0, 30, 60, 90, 120, 150};
+    const std::vector<double> narrow(6, 40.0), wide(6, 20.0);
+    EXPECT_EQ(ReadableLabels(centres, narrow, 5), (std::vector<std::size_t>{0, 2, 4}));
+    EXPECT_EQ(ReadableLabels(centres, wide, 5), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
 }
 
 } // namespace tarnello::ui::test

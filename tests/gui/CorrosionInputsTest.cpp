@@ -494,17 +494,18 @@ TEST(CorrosionInputs, TheTablesWindowShowsTheCurrentAnnexAndClosesWhenItLosesThe
         QTableWidget* grid = Find<QTableWidget>(tables, "SG_EC3Table");
         EXPECT_EQ(tables->windowTitle(), QStringLiteral(" EN 1993-5. EN text 63 [%1]")
                                              .arg(metric ? QStringLiteral("mm") : QStringLiteral("mils")));
-        ASSERT_EQ(grid->columnCount(), 6);
+        ASSERT_EQ(grid->columnCount(), 7); // the environments, then 0, 5, 25, 50, 75 and 100 years
         EXPECT_EQ(grid->rowCount(), 2 + 5 + 5 + 3);
-        EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral("    5"));
-        EXPECT_EQ(grid->horizontalHeaderItem(5)->text(), QStringLiteral("  100"));
+        EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral("    0"));
+        EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), QStringLiteral("    5"));
+        EXPECT_EQ(grid->horizontalHeaderItem(6)->text(), QStringLiteral("  100"));
         EXPECT_EQ(grid->horizontalHeaderItem(0)->text(),
                   QLatin1Char(' ') + QStringLiteral("EN TEXT 60").rightJustified(50) + QLatin1Char(' '));
         EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("  ****  EN TEXT 270  **** "));
         EXPECT_EQ(grid->item(3, 0)->text(), QStringLiteral("  ****  EN TEXT 271  **** "));
         EXPECT_EQ(grid->item(4, 0)->text(), QLatin1Char(' ') + w.text(317));
         // Soil entry 0 at 100 years: 1.20 mm = 47 mils.
-        EXPECT_EQ(grid->item(4, 5)->text(), metric ? QStringLiteral("  1.20") : QStringLiteral("  47"));
+        EXPECT_EQ(grid->item(4, 6)->text(), metric ? QStringLiteral("  1.20") : QStringLiteral("  47"));
         EXPECT_GE(grid->columnWidth(0), 400);
         EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
 

@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include "widgets/Mnemonics.h"
+
 namespace tarnello::ui::test {
 
 namespace {
@@ -34,10 +36,11 @@ QString captionOf(MainWindow* window, const CaptionEntry& entry) {
     QObject* object = window->findChild<QObject*>(QLatin1String(entry.control));
     if (entry.kind == CaptionKind::Prompt) return qobject_cast<QLineEdit*>(object)->placeholderText();
     if (auto* group = qobject_cast<QGroupBox*>(object)) return group->title();
-    if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->text();
+    // Menus and buttons carry the language's mnemonics besides the text.
+    if (auto* button = qobject_cast<QAbstractButton*>(object)) return WithoutMnemonic(button->text());
     if (auto* label = qobject_cast<QLabel*>(object)) return label->text();
-    if (auto* action = qobject_cast<QAction*>(object)) return action->text();
-    if (auto* menu = qobject_cast<QMenu*>(object)) return menu->title();
+    if (auto* action = qobject_cast<QAction*>(object)) return WithoutMnemonic(action->text());
+    if (auto* menu = qobject_cast<QMenu*>(object)) return WithoutMnemonic(menu->title());
     return QStringLiteral("<no caption>");
 }
 
@@ -79,6 +82,7 @@ TEST(Language, EveryFixedCaptionComesFromTheLanguageFile) {
 
 TEST(Language, AsdKeepsItsSummaryTabCaptionInEveryLanguage) {
     ProgramFolder folder;
+    folder.writeSettings(SettingsText({{"AideDesignEC3_5", "0"}}));
     AppController& app = folder.start();
     ASSERT_TRUE(app.acceptDisclaimer());
     MainWindow* window = app.mainWindow();

@@ -79,7 +79,7 @@ TEST(MainWindow, TheNoteLineStopsAt71Characters) {
     AppController& app = folder.start();
     ASSERT_TRUE(app.acceptDisclaimer());
     auto* note = Find<QLineEdit>(app.mainWindow(), "Edit_BetaVersion");
-    EXPECT_EQ(note->text(), QStringLiteral(" Beta version " TARNELLO_VERSION ". Double check the results "));
+    EXPECT_EQ(note->text(), QStringLiteral(" EN text 213 ")); // the beta note of the language in force
     note->setText(QString(70, QLatin1Char('a')));
     note->end(false);
     QTest::keyClick(note, 'b');

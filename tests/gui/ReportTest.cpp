@@ -5,6 +5,7 @@
 // Russian and in imperial units without a window, and the picture of the current tab on the clipboard.
 
 #include "SectionFixture.h"
+#include "widgets/Mnemonics.h"
 
 #include "base/ProgramVersion.h"
 #include "base/TextIds.h"
@@ -222,13 +223,13 @@ TEST(Report, AFullDesignPrintsEveryBlockWithTheValuesOfTheResultsTab) {
 
     // Without "Print formulas" no bracketed formula is printed, and the values stay.
     w.window->action("MenuBarPrintHints")->trigger();
-    EXPECT_EQ(w.window->action("MenuBarPrintHints")->text(), w.t(kTextPrintFormulasOff));
+    EXPECT_EQ(WithoutMnemonic(w.window->action("MenuBarPrintHints")->text()), w.t(kTextPrintFormulasOff));
     const QString plain = w.exportText(QStringLiteral("plain.pdf"));
     EXPECT_FALSE(plain.contains(QLatin1Char('[')));
     EXPECT_FALSE(plain.simplified().contains(formula.left(20)));
     EXPECT_TRUE(plain.contains(ValueOf(w, "Lbl_McRd")));
     w.window->action("MenuBarPrintHints")->trigger();
-    EXPECT_EQ(w.window->action("MenuBarPrintHints")->text(), w.t(kTextPrintFormulasOn));
+    EXPECT_EQ(WithoutMnemonic(w.window->action("MenuBarPrintHints")->text()), w.t(kTextPrintFormulasOn));
 }
 
 TEST(Report, AShortDesignEndsWithTheUtilisationRatioAndTheGoverningCheck) {
@@ -299,7 +300,7 @@ TEST(ReportMenu, ExportFollowsPrintAndPrintsThroughThePrinterDialog) {
     QAction* print = w.window->action("MenuBarPrint");
     QAction* exportPdf = w.window->action("MenuBarExportPdf");
     ASSERT_NE(exportPdf, nullptr);
-    EXPECT_EQ(exportPdf->text(), w.t(kTextExportReportPdf));
+    EXPECT_EQ(WithoutMnemonic(exportPdf->text()), w.t(kTextExportReportPdf));
     EXPECT_EQ(exportPdf->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
     OnSection(w, "Z 10");
     w.box("NB_MEd")->setText(QStringLiteral("100"));

@@ -41,11 +41,11 @@ TEST(WindowScale, FitsTheStoredFactorToTheScreen) {
     EXPECT_EQ(ScaleSliderMaximum(1024, 768), 120);  // 100 * 1.2133 - 5 = 116.3
 }
 
-TEST(Start, WithoutSettingsFileOpensMetricMPaAsdFirstLanguageFittedScale) {
+TEST(Start, WithoutSettingsFileOpensMetricMPaEn1993FirstLanguageFittedScale) {
     ProgramFolder folder;
     AppController& app = folder.start();
     DisclaimerWindow* disclaimer = app.disclaimer();
-    EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_DesignMethod")->currentIndex(), 1); // ASD
+    EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_DesignMethod")->currentIndex(), 0); // EN 1993-5 on a first start
     EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_Language")->currentText(), QStringLiteral("English"));
     // On the test screen of 1920 x 1080 pixels: min(3.0, 2.230, 1.755).
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
@@ -164,8 +164,8 @@ TEST(Disclaimer, PortugueseCaptionsWithTheEnglishText) {
     EXPECT_EQ(Find<QGroupBox>(disclaimer, "GB_Language")->title(), QStringLiteral(" Língua "));
     EXPECT_EQ(Find<QGroupBox>(disclaimer, "GB_Disclaimer")->title(),
               QStringLiteral(" Aceita as cláusulas de responsabilidade? "));
-    EXPECT_EQ(Find<QPushButton>(disclaimer, "B_Yes")->text(), QStringLiteral("Sim"));
-    EXPECT_EQ(Find<QPushButton>(disclaimer, "B_No")->text(), QStringLiteral("Não"));
+    EXPECT_EQ(Find<QPushButton>(disclaimer, "B_Yes")->text(), QStringLiteral("&Sim"));
+    EXPECT_EQ(Find<QPushButton>(disclaimer, "B_No")->text(), QStringLiteral("&Não"));
     EXPECT_EQ(Find<QComboBox>(disclaimer, "CB_DesignMethod")->itemText(0),
               QStringLiteral(" Eurocódigo 3 - Parte 5"));
     EXPECT_EQ(Find<QGroupBox>(disclaimer, "GB_Image")->title(), QStringLiteral(" Versão Junho 2017 "));
@@ -175,7 +175,7 @@ TEST(Disclaimer, PortugueseCaptionsWithTheEnglishText) {
     // Choosing German in the list switches to the German texts and disclaimer.
     Find<QComboBox>(disclaimer, "CB_Language")->setCurrentText(QStringLiteral("Deutsch"));
     EXPECT_EQ(app.state().app.Disclaimer.LanguageCode, "DE");
-    EXPECT_EQ(Find<QPushButton>(disclaimer, "B_Yes")->text(), QStringLiteral("Ja"));
+    EXPECT_EQ(Find<QPushButton>(disclaimer, "B_Yes")->text(), QStringLiteral("&Ja"));
     EXPECT_TRUE(Find<QPlainTextEdit>(disclaimer, "M_Disclaimer")
                     ->toPlainText()
                     .startsWith(QStringLiteral("Dieses EDV-Programm")));

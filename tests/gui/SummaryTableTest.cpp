@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -269,6 +270,30 @@ TEST(SummaryTable, SelectingACellNamesItsSectionAndTheNamesStayInTheFirstColumn)
     // The copied table follows the order shown.
     EXPECT_TRUE(w.presenter()->tableText().contains(
         QStringLiteral("\n\nEN text 177\tS355GP\tASTM A 690\tS240GP\tVela 355\n")));
+}
+
+// The tab opens on the design's section and names it; a family chosen on the tab itself (the same input
+// as the data-input tab's list) leaves no name of the family before.
+TEST(SummaryTable, TheDesignsSectionIsSelectedAndNamedAlsoAfterAFamilyChange) {
+    SummaryWindow w;
+    w.box("NB_MEd")->setText(QStringLiteral("100"));
+    ASSERT_TRUE(w.pick(QStringLiteral("Z 20**")));
+    w.showTab();
+    EXPECT_EQ(w.grid()->currentRow(), w.row(QStringLiteral("Z 20**")));
+    EXPECT_EQ(w.label("Lbl_Notes"), QStringLiteral(" Z 20** "));
+
+    QComboBox* family = w.controls().family;
+    EXPECT_EQ(family->count(), w.window->inputPage()->controls().family->count());
+    family->setCurrentIndex(2); // "UF": U 10 alone
+    emit family->activated(2);
+    EXPECT_EQ(w.window->inputPage()->controls().family->currentIndex(), 2);
+    ASSERT_EQ(w.grid()->rowCount(), 1);
+    EXPECT_EQ(w.label("Lbl_Notes"), QStringLiteral(" U 10 "));
+    EXPECT_EQ(w.app->design().result().section, 2); // the design follows, as on the data-input tab
+
+    w.leaveTab();
+    w.family(0); // a change on the data-input tab shows on the tab's own list
+    EXPECT_EQ(family->currentIndex(), 0);
 }
 
 TEST(SummaryTable, ALanguageLoadWhileTheTabIsShownRebuildsIt) {

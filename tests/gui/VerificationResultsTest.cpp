@@ -68,13 +68,14 @@ TEST(Actions, EmptyingNEdDisablesTheBucklingInputs) {
     EXPECT_FALSE(w.find<QLabel>("Lbl_BucklingLength")->isEnabled());
 }
 
-TEST(Summary, OfLineAndUfLineWithBetaB) {
+TEST(Summary, OneRatioSymbolWithAndWithoutBetaB) {
     SectionWindow w;
     onSection(w, "Z 10");
     w.box("NB_MEd")->setText(QStringLiteral("100"));
     const double ratio = w.session->result().ec3.UtilisationRatio;
-    EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(36) + QStringLiteral(" \n") + w.text(39) +
-                                            QStringLiteral(" Of: %1 \u2264 1.0").arg(FormatFixed(ratio, 2)));
+    EXPECT_EQ(w.label("Lbl_Summary_0"),
+              w.text(36) + QStringLiteral(" \n") + w.text(39) +
+                  QStringLiteral(" \u03b7 = %1 \u2264 1.0").arg(FormatFixed(ratio, 2)));
     EXPECT_EQ(colourOf(w.find<QLabel>("Lbl_Summary_0")),
               shownAs(w.find<QLabel>("Lbl_Summary_0"), QColor(0x41, 0x69, 0xe1)));
     EXPECT_EQ(w.label("Lbl_Summary_1"), w.label("Lbl_Summary_0"));
@@ -85,7 +86,7 @@ TEST(Summary, OfLineAndUfLineWithBetaB) {
     const Ec3Results& r = w.session->result().ec3;
     ASSERT_TRUE(r.VerificationPassed);
     EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(36) + QStringLiteral(" \n") + w.text(37) +
-                                            QStringLiteral(" Uf: %1 \u2264 1.0 (%2 =  %3)")
+                                            QStringLiteral(" \u03b7 = %1 \u2264 1.0 (%2 =  %3)")
                                                 .arg(FormatFixed(r.UtilisationRatio, 2), w.text(38),
                                                      FormatFixed(r.UtilisationUnreduced, 2)));
     EXPECT_EQ(w.label("Lbl_betaB_a"), QStringLiteral("= 0.70"));

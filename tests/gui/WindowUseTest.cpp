@@ -5,6 +5,7 @@
 
 #include "SectionFixture.h"
 #include "frame/DesignController.h"
+#include "widgets/Mnemonics.h"
 
 #include "base/TextIds.h"
 #include "base/Units.h"
@@ -282,7 +283,8 @@ TEST(Legibility, EveryTextOfTheWindowReadsAtFourAndAHalfToOneInEveryStyle) {
         EXPECT_TRUE(
             w.session->sketchFile().contains(dark ? QStringLiteral("/Branco/") : QStringLiteral("/Preto/")))
             << style->text().toStdString() << ' ' << w.session->sketchFile().toStdString();
-        EXPECT_EQ(dark, style->text() == QStringLiteral("Dark")) << style->text().toStdString();
+        EXPECT_EQ(dark, WithoutMnemonic(style->text()) == QStringLiteral("Dark"))
+            << style->text().toStdString();
     }
     w.window->styleGroup()->actions().first()->trigger(); // from Dark back to Default
     expectLegible("Default after Dark");

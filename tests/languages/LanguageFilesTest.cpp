@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::array<const char*, 8> kCodes = {"EN", "FR", "DE", "ES", "PL", "IT", "PT", "RU"};
 // Text numbers no part of the program fetches; they hold the placeholder in every language.
-const std::set<int> kUnusedTexts = {213, 304, 313, 314, 327, 328};
+const std::set<int> kUnusedTexts = {};
 constexpr const char* kPlaceholder = "-";
 constexpr int kLastText = 333;
 constexpr int kFileLines = kLastText + 2; // texts 0..333 and the check number

@@ -269,6 +269,18 @@ TEST(ProjectFile, NamesTheDatabaseLacksAreReportedAndTheRestIsRead) {
     EXPECT_EQ(same.project.partialFactorSet, 1);
 }
 
+// A protection longer than the service life leaves no exposure time: it reads as the service life, which
+// the window's protection lists offer and whose exposure time is 0 years (never a negative one).
+TEST(ProjectFile, AProtectionLongerThanTheServiceLifeReadsAsTheServiceLife) {
+    const SectionDatabase db = test::MakeFixtureDatabase();
+    const ProjectLoad load = ParseProject(
+        Minimal(R"("corrosion": {"serviceLife": 25, "protectionFront": 50, "protectionBack": 10})"), "f", db);
+    const CorrosionState& s = load.project.inputs.corrosion.state;
+    EXPECT_EQ(s.ProtectionFront, 25);
+    EXPECT_EQ(s.ProtectionBack, 10);
+    EXPECT_TRUE(load.notices.empty());
+}
+
 // A design written where the environments carry one language's captions reads without a notice where they
 // carry another's: the file names the database's own caption.
 TEST(ProjectFile, AFileWrittenInOneLanguageReadsInAnotherWithoutNotices) {

@@ -127,8 +127,9 @@ void UseShippedLayout(SectionDatabase& db) {
 
     CorrosionAnnex annex;
     annex.AnnexName = "EN 1993-5";
-    annex.AnnexYears = {5, 25, 50, 75, 100};
-    // Loss per row for each environment: atmospheric 2, soil 5, water 5 columns.
+    annex.AnnexYears = {0, 5, 25, 50, 75, 100};
+    // Loss per row after the row of 0 years (no loss) for each environment: atmospheric 2, soil 5, water 5
+    // columns.
     const std::vector<std::vector<std::vector<double>>> columns = {
         {{0.05, 0.25, 0.50, 0.75, 1.00}, {0.10, 0.50, 1.00, 1.50, 2.00}},
         {{0.00, 0.30, 0.60, 0.90, 1.20},
@@ -144,6 +145,7 @@ void UseShippedLayout(SectionDatabase& db) {
     for (std::size_t t = 0; t < 3; ++t) {
         for (std::size_t c = 0; c < columns[t].size(); ++c)
             annex.tables[t].captions.push_back("environment " + std::to_string(t) + "." + std::to_string(c));
+        annex.tables[t].values.push_back(std::vector<double>(columns[t].size(), 0.0));
         for (std::size_t row = 0; row < 5; ++row) {
             std::vector<double> values;
             for (const auto& column : columns[t])

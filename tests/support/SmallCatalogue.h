@@ -34,14 +34,14 @@ section "Z 18 characters **" 700 460 390 15 12 26 30
 family "U narrow" U
 section U600-360-10.0 600 360 270 10 9 28 01
 annex "Test annex"
-years 5 25 50
+years 0 5 25 50
 table atmospheric "test values"
-environment "Normal atmosphere" 0.05 0.25 0.50
+environment "Normal atmosphere" 0.00 0.05 0.25 0.50
 table soil "test values"
-environment "Böden, natürlich" 0.00 0.30 0.60
-environment "Fills" 0.18 0.70 1.20
+environment "Böden, natürlich" 0.00 0.00 0.30 0.60
+environment "Fills" 0.00 0.18 0.70 1.20
 table water "test values"
-environment "Sea water" 0.55 1.90 3.75
+environment "Sea water" 0.00 0.55 1.90 3.75
 )";
 
 } // namespace tarnello::test

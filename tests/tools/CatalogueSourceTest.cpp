@@ -123,7 +123,8 @@ TEST(CatalogueSource, BuiltDatabaseHoldsTheSourceAndSurvivesWriterAndReader) {
     ASSERT_EQ(built.Annexes.size(), 1u);
     const ExposureTable& soil = built.Annexes[0].tables[1];
     EXPECT_EQ(soil.captions, (std::vector<std::string>{"Böden, natürlich", "Fills"}));
-    EXPECT_EQ(soil.values, (std::vector<std::vector<double>>{{0.00, 0.18}, {0.30, 0.70}, {0.60, 1.20}}));
+    EXPECT_EQ(soil.values,
+              (std::vector<std::vector<double>>{{0.00, 0.00}, {0.00, 0.18}, {0.30, 0.70}, {0.60, 1.20}}));
 
     const std::vector<std::uint8_t> bytes = WriteSectionDatabase(built);
     const DatabaseLoadResult read = LoadSectionDatabase(bytes, LanguageTexts());
@@ -150,8 +151,12 @@ TEST(CatalogueSource, BadLinesAreReportedWithFileLineAndProblem) {
         {"380 12 10 30 12", "380 12 10 30 14",
          "small.txt:23: section 'Z700-420-12.0': availability '14' may hold "
          "only the codes 0, 1, 2 and 3"},
-        {"\"Sea water\" 0.55 1.90 3.75", "\"Sea water\" 0.55 1.90",
-         "small.txt:35: environment 'Sea water' has 2 losses but the annex has 3 service-life rows"},
+        {"\"Sea water\" 0.00 0.55 1.90 3.75", "\"Sea water\" 0.00 0.55 1.90",
+         "small.txt:35: environment 'Sea water' has 3 losses but the annex has 4 service-life rows"},
+        {"years 0 5 25 50", "years 5 25 50",
+         "small.txt:28: an annex's service-life rows start at 0 years (the row of no loss), not at 5"},
+        {"\"Sea water\" 0.00 0.55", "\"Sea water\" 0.10 0.55",
+         "small.txt:35: environment 'Sea water' loses 0.10 mm at 0 years: the row of 0 years holds no loss"},
         {"loss-steps 0 1 2 4", "loss-steps 0 2 1 4", "small.txt:2: the loss steps must ascend: 1 follows 2"},
         {"loss-steps 0 1 2 4", "loss-steps 0 1 1 4", "small.txt:2: the loss steps must ascend: 1 follows 1"},
         {"loss-steps 0 1 2 4", "loss-steps 1 2 4",

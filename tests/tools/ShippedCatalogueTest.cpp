@@ -3,6 +3,7 @@
 #include "CatalogueBuilder.h"
 #include "SectionDatabaseWriter.h"
 
+#include "corrosion/LossModel.h"
 #include "sections/SectionDatabaseReader.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ TEST(ShippedCatalogue, CorrosionAnnexListsAndLimits) {
     ASSERT_EQ(db.Annexes.size(), 1u);
     const CorrosionAnnex& annex = db.Annexes[0];
     EXPECT_EQ(annex.AnnexName, "EN 1993-5");
-    EXPECT_EQ(annex.AnnexYears, (std::vector<std::int16_t>{5, 25, 50, 75, 100}));
+    EXPECT_EQ(annex.AnnexYears, (std::vector<std::int16_t>{0, 5, 25, 50, 75, 100}));
     // Columns in order: 2 atmospheric, 5 soil, 5 water, so that the twelve captions map onto language
     // texts 315 to 326.
     using Rows = std::vector<std::vector<double>>;
@@ -162,12 +163,20 @@ TEST(ShippedCatalogue, CorrosionAnnexListsAndLimits) {
                                               {0.55, 1.90, 3.75, 5.60, 7.50},
                                               {0.25, 0.90, 1.75, 2.60, 3.50},
                                               {0.25, 0.90, 1.75, 2.60, 3.50}}};
+    // The row of 0 years holds no loss, so that a service life below 5 years interpolates from zero.
     for (std::size_t t = 0; t < 3; ++t) {
         ASSERT_EQ(annex.tables[t].captions.size(), columns[t].size()) << "table " << t;
-        for (std::size_t c = 0; c < columns[t].size(); ++c)
+        for (std::size_t c = 0; c < columns[t].size(); ++c) {
+            EXPECT_EQ(annex.tables[t].values[0][c], 0.0) << t << " " << c;
             for (std::size_t r = 0; r < 5; ++r)
-                EXPECT_DOUBLE_EQ(annex.tables[t].values[r][c], columns[t][c][r]) << t << " " << c << " " << r;
+                EXPECT_DOUBLE_EQ(annex.tables[t].values[r + 1][c], columns[t][c][r])
+                    << t << " " << c << " " << r;
+        }
     }
+    // Sea water, intertidal zone: 0.25 mm at 5 years, so nothing at 0 years and 0.10 mm at 2 years.
+    EXPECT_EQ(TableFaceLoss(annex, Exposure::Water, 3, 0), 0.0);
+    EXPECT_NEAR(TableFaceLoss(annex, Exposure::Water, 3, 2), 0.10, 1e-12);
+    EXPECT_NEAR(TableFaceLoss(annex, Exposure::Water, 3, 15), 0.575, 1e-12);
 
     EXPECT_EQ(db.ServiceLifeYears,
               (std::vector<std::int16_t>{5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 75, 80, 90, 100}));

@@ -1,5 +1,6 @@
 #include "verification/ChartSeries.h"
 #include "verification/ChartSeriesTexts.h"
+#include "verification/SilentVerification.h"
 
 #include "support/FixtureDatabase.h"
 #include "support/LanguageTextsFixture.h"
@@ -104,6 +105,31 @@ TEST(ChartSeries, McRdFollowsTheClassRanges) {
     in.MetricUnits = false;
     McRdSeries(db, in, limits, scratch, v);
     EXPECT_DOUBLE_EQ(v[0], 60.7); // 270 / 4.449741 = 60.68
+}
+
+// Under water pressure the chart draws the resistance the verification has in force, M_c,Rd,red, at every
+// loss: at 0 and 2 mm it is the verification's value, below the plain M_c,Rd.
+TEST(ChartSeries, McRdIsTheResistanceInForceUnderWaterPressure) {
+    const auto db = OneZ();
+    Ec3Parameters params;
+    params.WaterPressure = 20;
+    ChartInputs in{.Section = 0, .GradeFy = 235, .GradeEpsilon = 1, .Params = &params};
+    VerificationState scratch;
+    std::vector<double> v;
+    McRdSeries(db, in, ComputeClassChangeLosses(12, 300, 1, false), scratch, v);
+    const Ec3Actions actions{1, 0, 0};
+    for (const int j : {0, 100}) {
+        VerificationState run;
+        VerifyCandidateSilently(db, 0, {true, j / 50.0, 235, 1, &params, &actions, nullptr, nullptr}, run);
+        ASSERT_GT(run.Ec3.RhoP, 0.0f) << j;
+        ASSERT_LT(run.Ec3.RhoP, 1.0f) << j;
+        EXPECT_EQ(v[static_cast<std::size_t>(j)], std::round(run.Ec3.McRdWater)) << j;
+    }
+    EXPECT_LT(v[0], 270); // W_pl 1150 * 0.235 without the reduction
+
+    params.InterlocksWelded = true; // rho_p = 1.0: the plain resistance
+    McRdSeries(db, in, ComputeClassChangeLosses(12, 300, 1, false), scratch, v);
+    EXPECT_EQ(v[0], 270);
 }
 
 TEST(ChartSeries, McRdSkipsStepsWithoutData) {

@@ -178,8 +178,10 @@ TEST(AscendingLossWalk, AgreesWithTheSearchAtEveryLoss) {
 
 TEST(PropertyGrid, ColumnsOfInitialAndReducedValues) {
     const SectionDatabase db = test::MakeFixtureDatabase();
-    std::vector<std::string> lines(139, "t");
+    std::vector<std::string> lines(315, "t");
     lines[138] = "Mass";
+    lines[313] = "iniz.";
+    lines[314] = "rid.";
     const LanguageTexts texts(lines);
     const DisplayFormat comma{",", "."};
     ClassificationInputs in = Grade235();
@@ -188,7 +190,8 @@ TEST(PropertyGrid, ColumnsOfInitialAndReducedValues) {
     Computed r = Compute(db, kZ10, 0.5, in);
     PropertyGridTexts grid = PropertyGrid(r.record, 0.5, true, comma, texts);
     EXPECT_TRUE(grid.ReducedColumnShown);
-    EXPECT_EQ(grid.cells[0][1], " ini.");
+    EXPECT_EQ(grid.cells[0][1], " iniz."); // the column headers in the language of the texts
+    EXPECT_EQ(grid.cells[0][2], " rid.");
     EXPECT_EQ(grid.cells[14][0], " Mass ");
     EXPECT_EQ(grid.cells[1][1], " 1000 ");
     EXPECT_EQ(grid.cells[1][2], " 950 ");

@@ -15,29 +15,11 @@ namespace tarnello {
 namespace {
 
 bool AllFinite(const Ec3Results& r) {
-    const double values[] = {r.UtilisationRatio,
-                             r.UtilisationUnreduced,
-                             r.McRd,
-                             r.McRdWater,
-                             r.FyWater,
-                             r.RhoP,
-                             r.LambdaW,
-                             r.Fbv,
-                             r.VbRd,
-                             r.VplRd,
-                             r.RhoShear,
-                             r.MVRd,
-                             r.NplRd,
-                             r.Ncr,
-                             r.LambdaBar,
-                             r.Phi,
-                             r.Chi,
-                             r.BucklingRatio,
-                             r.MNRd,
-                             r.FyShear,
-                             r.McRdShear,
-                             r.NplRdShear,
-                             r.MNVRd};
+    // The utilisation ratios are checked apart: a check failed without resistance makes them infinite.
+    const double values[] = {r.McRd,      r.McRdWater,  r.FyWater,  r.RhoP,          r.LambdaW, r.Fbv,
+                             r.VbRd,      r.VplRd,      r.RhoShear, r.MVRd,          r.NplRd,   r.Ncr,
+                             r.LambdaBar, r.Phi,        r.Chi,      r.BucklingRatio, r.MNRd,    r.FyShear,
+                             r.McRdShear, r.NplRdShear, r.MNVRd};
     for (double v : values)
         if (!std::isfinite(v)) return false;
     return true;
@@ -75,6 +57,11 @@ TEST(ShippedCatalogueSweep, FiniteResultsAndConsistentFlags) {
                     const bool passed = VerifyCandidateSilently(db, s, in, state);
                     ++(passed ? passes : failures);
                     ASSERT_TRUE(AllFinite(state.Ec3)) << where;
+                    for (const double ratio : {state.Ec3.UtilisationRatio, state.Ec3.UtilisationUnreduced}) {
+                        EXPECT_FALSE(std::isnan(ratio)) << where;
+                        // Infinite only for a failed check that had no resistance left: never a pass.
+                        if (std::isinf(ratio)) EXPECT_TRUE(ratio > 0 && !passed) << where;
+                    }
                     if (state.Section.WelRed > 0) {
                         EXPECT_LE(state.Section.WelRed, state.Section.WelIni) << where;
                     }

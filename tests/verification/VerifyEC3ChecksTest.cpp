@@ -106,6 +106,8 @@ TEST(VerifyEC3Checks, NoResistanceWithoutAReducedSectionOrForClass4) {
     EXPECT_EQ(class4.Outcome(Ec3Check::Bending), CheckOutcome::Failed);
     EXPECT_EQ(class4.Outcome(Ec3Check::Shear), CheckOutcome::NotApplicable);
     EXPECT_FALSE(class4.results.VerificationPassed);
+    EXPECT_TRUE(std::isinf(class4.results.UtilisationRatio)); // failed without a resistance
+    EXPECT_EQ(class4.results.GoverningCheck, Ec3Check::Bending);
 
     Ec3Case none; // no action at all: nothing to show
     none.Verify();
@@ -158,11 +160,14 @@ TEST(VerifyEC3Checks, WaterPressureReduction) {
             EXPECT_NEAR(run.results.McRd, mcRd * c.rhoP, 1e-4);
             EXPECT_NEAR(run.strength.FyInForce, 235 * c.rhoP, 1e-4);
         } else {
-            // rho_p = 0: M_c,Rd,red = 0 fails the check; M_c,Rd and f_y stay as they were.
+            // rho_p = 0: M_c,Rd,red = 0 fails the check; M_c,Rd and f_y stay as they were. The failed check
+            // governs with no finite ratio, although M_Ed / M_c,Rd = 100 / 235 is below 1.
             EXPECT_EQ(run.results.McRdWater, 0);
             EXPECT_EQ(run.Outcome(Ec3Check::WaterPressure), CheckOutcome::Failed);
             EXPECT_EQ(run.results.McRd, mcRd);
             EXPECT_FALSE(run.results.VerificationPassed);
+            EXPECT_TRUE(std::isinf(run.results.UtilisationRatio)) << run.results.UtilisationRatio;
+            EXPECT_EQ(run.results.GoverningCheck, Ec3Check::WaterPressure);
         }
     }
 }

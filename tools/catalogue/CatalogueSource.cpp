@@ -457,6 +457,12 @@ private:
             Problem("an annex needs at least two service-life rows");
             return;
         }
+        // Without this row the first interval would be extended backwards and give a loss at 0 years.
+        if (years.front() != 0) {
+            Problem("an annex's service-life rows start at 0 years (the row of no loss), not at " +
+                    std::to_string(years.front()));
+            return;
+        }
         m_out.annexes.back().years = std::move(years);
     }
 
@@ -513,6 +519,11 @@ private:
             if (!v) return;
             if (*v < 0) {
                 Problem("a loss of thickness cannot be negative");
+                return;
+            }
+            if (i == 2 && *v != 0) {
+                Problem("environment '" + t[1].text + "' loses " + t[i].text +
+                        " mm at 0 years: the row of 0 years holds no loss");
                 return;
             }
             env.lossesMm.push_back(*v);

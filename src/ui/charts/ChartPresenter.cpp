@@ -8,6 +8,7 @@
 #include "frame/DesignController.h"
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
+#include "sections/Catalogue.h"
 #include "verification/ChartSeriesTexts.h"
 #include "verification/VerificationSession.h"
 #include "widgets/Expander.h"
@@ -308,11 +309,43 @@ void ChartPresenter::buildPicture(ChartTab tab) {
     const ChartTitles titles =
         ChartTitlesOf(tab, frame.app.Texts, units, wel, m_plastic->isChecked(), format);
     p.title = Q(titles.Title);
+    switch (tab) {
+    case ChartTab::Wx:
+        p.name1 = QStringLiteral("W_el");
+        p.name2 = QStringLiteral("W_pl");
+        break;
+    case ChartTab::Iy:
+        p.name1 = QStringLiteral("I");
+        break;
+    case ChartTab::A:
+        p.name1 = QStringLiteral("A");
+        break;
+    case ChartTab::Bmc:
+        p.name1 = QStringLiteral("BMC");
+        break;
+    case ChartTab::McRd:
+        p.name1 = QStringLiteral("M_c,Rd");
+        break;
+    case ChartTab::MVRd:
+        // At the chart loss: the initial section without a loss, the reduced one with.
+        p.name1 = QStringLiteral("M_V,Rd, ") +
+                  m_controller.text(m_chart.state.ChartLoss > 0 ? kTextSummaryReduced : kTextSummaryInitial)
+                      .toLower();
+        break;
+    }
     p.leftTitle = Q(titles.Left);
     p.bottomTitle = Q(titles.Bottom);
-    if (current.section >= 0 && current.grade >= 0 && m_session)
-        p.subtitle =
-            Q(ChartSubtitle(current.record.CurrentSectionName, m_session->grades().SelectedGradeText));
+    if (current.section >= 0 && current.grade >= 0 && m_session) {
+        std::string subtitle =
+            ChartSubtitle(current.record.CurrentSectionName, m_session->grades().SelectedGradeText);
+        const DesignInputs& inputs = m_design.inputs();
+        const std::string reductions = ChartReductionsText(
+            tab, current.isUType,
+            ReductionFactorsInForce(current.isUType, inputs.ec3.BetaBInput, inputs.ec3.BetaDInput).BetaB,
+            inputs.ec3, frame.app.Texts, format);
+        if (!reductions.empty()) subtitle += "| " + reductions + " ";
+        p.subtitle = Q(subtitle);
+    }
     m_rows.clear();
     if (n <= 0) {
         m_picture = p;

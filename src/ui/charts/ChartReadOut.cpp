@@ -1,5 +1,7 @@
 #include "charts/ChartReadOut.h"
 
+#include <limits>
+
 #include "base/Rounding.h"
 
 #include <cmath>
@@ -63,6 +65,19 @@ std::string ReadOutText(ChartTab tab, bool metricUnits, double x, double y, cons
         return Format(format, "%s %5.0f %s", {xPart, y, units.MomentUnit});
     }
     return xPart;
+}
+
+std::vector<std::size_t> ReadableLabels(const std::vector<double>& centres, const std::vector<double>& widths,
+                                        double gap) {
+    std::vector<std::size_t> kept;
+    double end = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < centres.size() && i < widths.size(); ++i) {
+        const double start = centres[i] - widths[i] / 2;
+        if (start < end + gap) continue;
+        kept.push_back(i);
+        end = centres[i] + widths[i] / 2;
+    }
+    return kept;
 }
 
 } // namespace tarnello::ui

@@ -33,4 +33,9 @@ std::optional<double> InterpolateCurve(const std::vector<ChartPoint>& points, do
 std::string ReadOutText(ChartTab tab, bool metricUnits, double x, double y, const UnitLabels& units,
                         const DisplayFormat& format);
 
+// The axis labels that read side by side: from the left, each label that starts at least `gap` pixels
+// after the end of the last one kept (centres in ascending pixels, widths in pixels). The indices kept.
+std::vector<std::size_t> ReadableLabels(const std::vector<double>& centres, const std::vector<double>& widths,
+                                        double gap);
+
 } // namespace tarnello::ui

@@ -7,6 +7,8 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainterPath>
 #include <QScatterSeries>
@@ -81,7 +83,9 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent), m_parts(std::make_un
     setMinimumSize(360, 260);
     Parts& p = *m_parts;
     p.chart = new QChart;
-    p.chart->legend()->hide();
+    // The legend names the series under the plot, on screen and in every picture and print made of it.
+    p.chart->legend()->setAlignment(Qt::AlignBottom);
+    p.chart->legend()->setObjectName(QStringLiteral("ChartLegend"));
     p.chart->setLocalizeNumbers(true);
     p.chart->setAnimationOptions(QChart::NoAnimation);
     p.chart->setBackgroundRoundness(0);
@@ -173,6 +177,8 @@ void ChartView::applyColours() {
         mark->setBrush(text);
         mark->setFont(base);
     }
+    p.chart->legend()->setLabelColor(text);
+    p.chart->legend()->setFont(base);
     const double marker = std::max(6.0, QFontMetricsF(base).height() * 0.45);
     p.markers1->setMarkerSize(marker);
     p.line2->setMarkerSize(marker * 0.75);
@@ -201,17 +207,9 @@ void ChartView::draw(const ChartPicture& picture) {
     p.left->setTitleText(picture.leftTitle);
     p.bottom->setTitleText(picture.bottomTitle);
 
-    // Bottom axis: the labels of the tab at their values; the category axis needs distinct texts.
-    for (const QString& label : p.bottom->categoriesLabels())
-        p.bottom->remove(label);
-    QStringList used;
-    for (const ChartAxisLabel& label : picture.bottomLabels) {
-        QString text = label.text;
-        while (used.contains(text))
-            text += QChar(0x200B);
-        used << text;
-        p.bottom->append(text, label.value);
-    }
+    // Bottom axis: the labels of the tab at their values, thinned to those that read side by side once the
+    // plot's width is known (placeOverlays).
+    m_bottomLabelsShown.assign(1, std::size_t(-1)); // none matches: the next placement writes them
     p.bottom->setStartValue(0);
     p.bottom->setRange(0, picture.bottomMaximum > 0 ? picture.bottomMaximum : 1);
     p.bottom->setGridLineVisible(picture.bottomGrid);
@@ -233,6 +231,16 @@ void ChartView::draw(const ChartPicture& picture) {
     p.markers1->replace(picture.pointMarkers ? toPoints(picture.series1) : QList<QPointF>());
     p.line2->replace(toPoints(picture.series2));
     p.line2->setPointsVisible(picture.pointMarkers);
+    p.line1->setName(picture.name1);
+    p.line2->setName(picture.name2);
+    QLegend* legend = p.chart->legend();
+    legend->setVisible(!picture.name1.isEmpty() || !picture.name2.isEmpty());
+    for (QLegendMarker* marker : legend->markers(p.markers1))
+        marker->setVisible(false); // the point markers of series 1 are part of its entry
+    for (QLegendMarker* marker : legend->markers(p.line1))
+        marker->setVisible(!picture.name1.isEmpty() && !picture.series1.empty());
+    for (QLegendMarker* marker : legend->markers(p.line2))
+        marker->setVisible(!picture.name2.isEmpty() && !picture.series2.empty());
 
     for (QGraphicsSimpleTextItem* mark : p.marks)
         delete mark;
@@ -271,10 +279,46 @@ QPointF ChartView::positionOf(const QPointF& value) const {
     return mapFromScene(m_parts->chart->mapToScene(inChart));
 }
 
+void ChartView::placeBottomLabels() {
+    Parts& p = *m_parts;
+    const std::vector<ChartAxisLabel>& labels = m_picture.bottomLabels;
+    const double range = p.bottom->max() - p.bottom->min();
+    const double width = p.chart->plotArea().width();
+    std::vector<std::size_t> shown;
+    if (range > 0 && width > 0) {
+        const QFontMetricsF metrics(p.bottom->labelsFont());
+        std::vector<double> centres, widths;
+        for (const ChartAxisLabel& label : labels) {
+            centres.push_back((label.value - p.bottom->min()) / range * width);
+            widths.push_back(metrics.horizontalAdvance(label.text));
+        }
+        shown = ReadableLabels(centres, widths, metrics.averageCharWidth());
+    } else {
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            shown.push_back(i);
+    }
+    if (shown == m_bottomLabelsShown) return;
+    m_bottomLabelsShown = shown;
+    for (const QString& label : p.bottom->categoriesLabels())
+        p.bottom->remove(label);
+    // The category axis needs distinct texts.
+    QStringList used;
+    for (const std::size_t i : shown) {
+        QString text = labels[i].text;
+        while (used.contains(text))
+            text += QChar(0x200B);
+        used << text;
+        p.bottom->append(text, labels[i].value);
+    }
+}
+
 void ChartView::placeOverlays() {
     Parts& p = *m_parts;
+    placeBottomLabels();
     const QRectF plot = p.chart->plotArea();
-    // Value marks: centred above their point (or below it).
+    // Value marks: centred above their point (or below it); a mark that would cover one already placed is
+    // left out, so that the values stay readable where the points crowd.
+    std::vector<QRectF> placed;
     for (std::size_t i = 0; i < p.marks.size() && i < m_picture.marks.size(); ++i) {
         const ChartMark& mark = m_picture.marks[i];
         const QPointF at = p.chart->mapToPosition(QPointF(mark.x, mark.y), p.line1);
@@ -282,7 +326,12 @@ void ChartView::placeOverlays() {
         const double y = mark.below ? at.y() + 8 : at.y() - 8 - box.height();
         // Centred on the point, but clear of the left axis' labels.
         p.marks[i]->setPos(std::max(at.x() - box.width() / 2, plot.left() + 3), y);
-        p.marks[i]->setVisible(plot.adjusted(-40, -40, 40, 40).contains(at));
+        const QRectF shown = p.marks[i]->mapRectToParent(box);
+        const bool free = std::none_of(placed.begin(), placed.end(),
+                                       [&shown](const QRectF& other) { return other.intersects(shown); });
+        const bool visible = free && plot.adjusted(-40, -40, 40, 40).contains(at);
+        p.marks[i]->setVisible(visible);
+        if (visible) placed.push_back(shown);
     }
     // Subtitle in its rounded box: bottom left of the plot on "M V,Rd", top right elsewhere.
     const QRectF textBox = p.subtitle->boundingRect();

@@ -39,6 +39,7 @@ struct ChartPicture {
     bool pointMarkers = true;
     std::vector<ChartMark> marks;
     QString title, leftTitle, bottomTitle, subtitle;
+    QString name1, name2; // the legend's entries of the two series; empty: not in the legend
     double bottomMaximum = 1;
     std::vector<ChartAxisLabel> bottomLabels;
     bool bottomGrid = true;
@@ -89,8 +90,11 @@ protected:
 private:
     void applyColours();
     void placeOverlays();
+    // Shows the bottom labels of the picture that read side by side at the plot's present width.
+    void placeBottomLabels();
 
     ChartPicture m_picture;
+    std::vector<std::size_t> m_bottomLabelsShown; // indices into m_picture.bottomLabels
     class Parts;
     std::unique_ptr<Parts> m_parts;
     QLabel* m_class4;

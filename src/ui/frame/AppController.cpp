@@ -28,6 +28,7 @@
 #include "pages/InputPage.h"
 #include "sections/SectionDatabaseReader.h"
 #include "widgets/AccessibleNames.h"
+#include "widgets/Mnemonics.h"
 #include "widgets/Expander.h"
 #include "widgets/NumberBox.h"
 #include "widgets/PopupWidth.h"
@@ -360,6 +361,11 @@ void AppController::fillMainWindow() {
     connect(this, &AppController::unitsApplied, names, [names] { names->refresh(); });
     connect(m_design.get(), &DesignController::evaluated, names, &AccessibleNames::refresh);
     names->refresh();
+
+    // Keyboard mnemonics of the menus and buttons, chosen again for the texts of each language.
+    auto* mnemonics = new Mnemonics(m_main);
+    connect(this, &AppController::languageLoaded, mnemonics, [mnemonics] { mnemonics->refresh(); });
+    mnemonics->refresh();
 
     // 23: the slider's change scales the window.
     m_scale->setSliderFromScaleFactor();

@@ -71,6 +71,7 @@ const QList<CaptionEntry>& FixedCaptions() {
         {"GB_Notes", kTextNotes, " %s "},
         {"GB_Memo_Comments", kTextNotes, " %s "},
         {"Edit_BetaVersion", kTextNotePrompt, " %s ", K::Prompt},
+        {"Lbl_TB_Scale", kTextScale, "%s"},
         {"TabSheetChart", kTextChartsTab, " %s ", K::TabCaption},
         {"TabSheetInput", kTextDataInputTab, " %s ", K::TabCaption},
         {"TabSheetRates", kTextCorrosionRatesTab, " %s ", K::TabCaption},

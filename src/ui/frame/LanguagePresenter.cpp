@@ -4,6 +4,7 @@
 #include "frame/AppController.h"
 #include "frame/CaptionTable.h"
 #include "frame/NumberText.h"
+#include "frame/QtTranslations.h"
 #include "frame/TextFormat.h"
 #include "frame/UnitPresenter.h"
 #include "frame/UserDialogs.h"
@@ -15,6 +16,7 @@
 #include "widgets/StatusLine.h"
 #include "windows/DisclaimerTexts.h"
 #include "windows/MainWindow.h"
+#include "windows/WindowTitles.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -60,6 +62,8 @@ bool LanguagePresenter::load(const QString& code) {
         return false;
     }
     ++m_loadCount;
+    // Qt's own texts (message-box buttons, file dialogs) follow; without its catalogue they stay English.
+    InstallQtTranslation(code, state.programFolder);
     m_controller.forgetMissingTexts();
     try {
         relabel();
@@ -146,6 +150,14 @@ void LanguagePresenter::relabel() {
                    FormatFixed(state.app.Design.asd.options.SfMin, 2),
                0);
     setCaption("E_ServiceLife", m_controller.text(kTextServiceLife), 0);
+    // The beta note follows the language until the user writes a note of their own over it.
+    QLineEdit* note = m_window.noteLine();
+    if (note->text() == kNoteLineText || note->text() == m_betaNote) {
+        m_betaNote = QLatin1Char(' ') + FillFormat(m_controller.text(kTextBetaNote), kVersionNumber) +
+                     QLatin1Char(' ');
+        note->setText(m_betaNote);
+        note->setCursorPosition(0);
+    }
     // A message of an earlier action was written in the previous language: it goes.
     m_window.statusLine()->setMessage(QString());
     m_window.statusLine()->setHint(QString());

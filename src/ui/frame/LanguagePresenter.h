@@ -43,6 +43,7 @@ private:
     MainWindow& m_window;
     int m_loadCount = 0;
     int m_afterExposure = 0;
+    QString m_betaNote; // the note line's text as the last language load wrote it
 };
 
 } // namespace tarnello::ui

@@ -1,4 +1,5 @@
 #include "frame/StylePresenter.h"
+#include "widgets/Mnemonics.h"
 
 #include "frame/AppController.h"
 #include "frame/StyleManager.h"
@@ -19,14 +20,14 @@ namespace tarnello::ui {
 StylePresenter::StylePresenter(AppController& controller, MainWindow& window)
     : m_controller(controller), m_window(window) {
     connect(window.styleGroup(), &QActionGroup::triggered, this,
-            [this](QAction* item) { applyStyle(item->text()); });
+            [this](QAction* item) { applyStyle(WithoutMnemonic(item->text())); });
 }
 
 void StylePresenter::applyStoredStyle() {
     for (QAction* item : m_window.styleGroup()->actions()) {
-        if (item->text() == m_controller.state().styleName()) {
+        if (WithoutMnemonic(item->text()) == m_controller.state().styleName()) {
             item->setChecked(true);
-            applyStyle(item->text());
+            applyStyle(WithoutMnemonic(item->text()));
             return;
         }
     }
@@ -53,7 +54,7 @@ void StylePresenter::applyStyle(const QString& name) {
                                                                QStringLiteral("Style Files|*.style"));
         if (chosen.isEmpty() || !styles.applyStyleFile(chosen)) {
             for (QAction* item : m_window.styleGroup()->actions())
-                item->setChecked(item->text() == state.styleName());
+                item->setChecked(WithoutMnemonic(item->text()) == state.styleName());
             return;
         }
     }

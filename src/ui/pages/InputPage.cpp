@@ -101,7 +101,9 @@ InputPage::InputPage(QWidget* parent) : Page(parent) {
     // low for them, the column scrolls rather than the grid.
     auto* side = Named<QScrollArea>("FVSB_Side", this);
     side->setWidgetResizable(true);
-    side->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Where the captions of a language at a large scale need more than the window's width, the column
+    // scrolls sideways rather than cutting its right edge.
+    side->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     side->setFrameShape(QFrame::NoFrame);
     side->setWidget(buildSideColumn());
     layout->addWidget(side, 55);
@@ -349,12 +351,18 @@ QWidget* InputPage::buildSideColumn() {
 
     auto* quantity = Group("GB_SteelQuantity_a", QStringLiteral(" Steel quantity "), side);
     auto* quantityGrid = new QGridLayout(quantity);
-    quantityGrid->addWidget(Label("Lbl_SSP_Pairs", QStringLiteral("Pairs"), quantity), 0, 0);
+    // The captions wrap: the group is the narrowest of its row.
+    const auto caption = [quantity](const char* name, const QString& text) {
+        QLabel* label = Label(name, text, quantity);
+        label->setWordWrap(true);
+        return label;
+    };
+    quantityGrid->addWidget(caption("Lbl_SSP_Pairs", QStringLiteral("Pairs")), 0, 0);
     quantityGrid->addWidget(Label("Lbl_SSPResult", QString(), quantity), 0, 1);
-    quantityGrid->addWidget(Label("Lbl_WallLength_a", QStringLiteral("Wall length"), quantity), 1, 0);
+    quantityGrid->addWidget(caption("Lbl_WallLength_a", QStringLiteral("Wall length")), 1, 0);
     quantityGrid->addWidget(Label("Lbl_WallLengthResult", QString(), quantity), 1, 1);
     quantityGrid->addWidget(Label("Lbl_WallLengthUnit_a", QString(), quantity), 1, 2);
-    quantityGrid->addWidget(Label("Lbl_Total", QStringLiteral("Total"), quantity), 2, 0);
+    quantityGrid->addWidget(caption("Lbl_Total", QStringLiteral("Total")), 2, 0);
     quantityGrid->addWidget(Label("Lbl_TotalResult", QString(), quantity), 2, 1);
     quantityGrid->addWidget(Label("Lbl_TotalUnit", QString(), quantity), 2, 2);
     quantityGrid->setColumnStretch(1, 1);

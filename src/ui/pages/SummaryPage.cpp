@@ -3,6 +3,7 @@
 #include "pages/PageBuild.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QProgressBar>
@@ -50,6 +51,8 @@ SummaryPage::SummaryPage(QWidget* parent) : Page(parent) {
     layout->addLayout(tableColumn, 1);
 
     auto* side = new QVBoxLayout;
+    // The family of the table, the same input as the family list of the data-input tab.
+    side->addWidget(Combo("CB_SSPType_Summary", this));
     auto* margin = Group("GB_SafetyMargin", QStringLiteral(" Utilisation "), this);
     auto* marginLayout = new QVBoxLayout(margin);
     auto* initial = Radio("RB_SafetyMargin_Ini", QStringLiteral("Initial"), margin);
@@ -96,6 +99,7 @@ SummaryPage::SummaryPage(QWidget* parent) : Page(parent) {
     }
 
     SummaryControls& c = m_controls;
+    c.family = control<QComboBox>("CB_SSPType_Summary");
     c.grid = grid;
     c.legend = legend;
     c.mode = margin;

@@ -1,11 +1,13 @@
 #pragma once
-// The summary-table tab TabSheetSFTable: the grid SFList with its legend, the Initial/Reduced choice, the
-// front-loss divisors of the two corrosion-resistant grade families with their losses, the notes with the
-// build's progress and the rebuild button. The presenter in summary/ gives them their behaviour.
+// The summary-table tab TabSheetSFTable: the family list, the grid SFList with its legend, the
+// Initial/Reduced choice, the front-loss divisors of the two corrosion-resistant grade families with their
+// losses, the notes with the build's progress and the rebuild button. The presenter in summary/ gives them
+// their behaviour.
 
 #include "pages/Page.h"
 
 class QAction;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
@@ -17,6 +19,7 @@ namespace tarnello::ui {
 
 // Typed access to the controls that the presenter uses, resolved once from their object names.
 struct SummaryControls {
+    QComboBox* family = nullptr;        // CB_SSPType_Summary: the family list of the data-input tab
     QTableWidget* grid = nullptr;       // SFList
     QLabel* legend = nullptr;           // Lbl_SfTableGrades
     QGroupBox* mode = nullptr;          // GB_SafetyMargin

@@ -372,8 +372,6 @@ void Builder::grid(ReportModel& m) {
         for (int row = 0; row < 14; ++row) {
             QString cell =
                 column == 3 ? gridUnits[row] : qs(grid.cells[std::size_t(row)][std::size_t(column)]);
-            if (row == 0 && column == 1) cell = QStringLiteral("ini.");
-            if (row == 0 && column == 2) cell = QStringLiteral("red.");
             printed << cell.trimmed();
         }
         m.gridRows.push_back(printed);

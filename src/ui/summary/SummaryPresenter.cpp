@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace tarnello::ui {
@@ -64,9 +65,12 @@ SummaryPresenter::SummaryPresenter(AppController& controller, MainWindow& window
     });
     connect(c.reset, &QPushButton::clicked, this, [this] {
         rebuild();
-        if (controls().grid->rowCount() > 0) controls().grid->setCurrentCell(0, 0);
+        selectSection(m_design.result().section);
         controls().grid->setFocus();
     });
+    connect(c.family, &QComboBox::activated, this, &SummaryPresenter::familyChosen);
+    connect(window.inputPage()->controls().family, &QComboBox::currentIndexChanged, this,
+            [this] { syncFamilyList(); });
     // Each switch checks one button and unchecks the other: the table is rebuilt once, on the change of
     // "Reduced".
     connect(c.reduced, &QRadioButton::toggled, this, [this] { modeChanged(); });
@@ -143,10 +147,52 @@ void SummaryPresenter::show() {
     options.ReducedMode = c.reduced->isChecked();
     m_design.setSummaryTable(options);
     relabel();
+    syncFamilyList();
     rebuild();
-    if (c.grid->rowCount() > 0) c.grid->setCurrentCell(0, 0);
+    selectSection(m_design.result().section);
     c.grid->setFocus();
     m_window.statusLine()->setMessage(QString());
+}
+
+void SummaryPresenter::syncFamilyList() {
+    // The same entries and choice as the data-input tab's list, whose texts follow the language.
+    const QComboBox* input = m_window.inputPage()->controls().family;
+    QComboBox* own = controls().family;
+    const QSignalBlocker block(own);
+    bool same = own->count() == input->count();
+    for (int i = 0; same && i < input->count(); ++i)
+        same = own->itemText(i) == input->itemText(i);
+    if (!same) {
+        own->clear();
+        for (int i = 0; i < input->count(); ++i)
+            own->addItem(input->itemText(i));
+    }
+    own->setCurrentIndex(input->currentIndex());
+}
+
+void SummaryPresenter::familyChosen(int index) {
+    // Through the data-input tab's own list, so that the section list and the design follow as there.
+    QComboBox* input = m_window.inputPage()->controls().family;
+    if (index < 0 || index >= input->count() || index == input->currentIndex()) return;
+    input->setCurrentIndex(index);
+    if (!active()) return;
+    rebuild();
+    selectSection(m_design.result().section);
+}
+
+void SummaryPresenter::selectSection(int section) {
+    const SummaryControls& c = controls();
+    const std::vector<int>& rows = m_summary.Table.RowSections;
+    if (c.grid->rowCount() <= 0) {
+        c.selected->clear();
+        return;
+    }
+    auto row = static_cast<int>(std::find(rows.begin(), rows.end(), section) - rows.begin());
+    if (row >= c.grid->rowCount()) row = 0;
+    const int bold = m_summary.Table.BoldColumn;
+    const int column = bold >= 0 && bold + 1 < c.grid->columnCount() ? bold + 1 : 0;
+    c.grid->setCurrentCell(row, column);
+    cellSelected(row); // also when the cell was current already: the table under it may be another
 }
 
 void SummaryPresenter::rebuild() {
@@ -155,6 +201,10 @@ void SummaryPresenter::rebuild() {
     const SummaryControls& c = controls();
     const int row = c.grid->currentRow();
     const int column = c.grid->currentColumn();
+    const std::vector<int>& rowSections = m_summary.Table.RowSections;
+    const int rowSection = row >= 0 && row < static_cast<int>(rowSections.size())
+                               ? rowSections[static_cast<std::size_t>(row)]
+                               : -1;
     m_design.setMethod(m_frame.designMethodEC3() ? DesignMethod::Ec3 : DesignMethod::Asd);
     const DesignContext context = m_design.context();
     const DesignInputs& inputs = m_design.inputs();
@@ -192,8 +242,18 @@ void SummaryPresenter::rebuild() {
     showLosses();
     showNotes();
     fitGroupTitles();
-    if (row >= 0 && row < c.grid->rowCount() && column >= 0 && column < c.grid->columnCount())
-        c.grid->setCurrentCell(row, column);
+    // The section that was selected stays selected (another family: the design's section).
+    if (row >= 0 && column >= 0 && column < c.grid->columnCount()) {
+        const std::vector<int>& sections = m_summary.Table.RowSections;
+        const auto found = std::find(sections.begin(), sections.end(), rowSection);
+        if (found != sections.end()) {
+            const auto at = static_cast<int>(found - sections.begin());
+            c.grid->setCurrentCell(at, column);
+            cellSelected(at);
+        } else {
+            selectSection(m_design.result().section);
+        }
+    }
     m_window.statusLine()->setBounds(QString());
     ++m_builds;
     m_building = false;

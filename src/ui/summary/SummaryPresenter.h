@@ -32,7 +32,8 @@ public:
 
     // Rebuilds the table when the tab is in view (a language reload); otherwise the next show builds it.
     void refresh() override;
-    // TabSheetSFTableShow: the offer of "Reduced", the caption of the limits, the build, the first row.
+    // TabSheetSFTableShow: the offer of "Reduced", the caption of the limits, the build, the row of the
+    // design's section.
     void show();
     // Builds the table with the inputs in force and writes it into the tab.
     void rebuild();
@@ -54,6 +55,11 @@ private:
     void divisorChosen(bool a690, int choice);
     void followInputDivisor();
     void cellSelected(int row);
+    // Selects the row of `section` (the design's section when the table has no such row) in the column of
+    // the grade in force, and names it in the notes.
+    void selectSection(int section);
+    void syncFamilyList();
+    void familyChosen(int index);
     void showLosses();
     void showNotes();
     void fitGroupTitles();

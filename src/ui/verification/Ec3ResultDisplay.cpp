@@ -353,7 +353,10 @@ void writeSummary(const Ec3DisplayInputs& in, Writer& w, Ec3Display& out) {
     if (!in.SectionSelected) w.set("Lbl_NotesSSP", QString());
     out.summary = QString::fromStdString(in.Summary.Joined(" \n"));
     out.verdictPassed = in.Summary.passed;
-    out.summaryColour = out.verdictPassed ? kPassSummaryColour : kFailColour;
+    out.verdictShown = !in.Summary.awaitingActions;
+    out.summaryColour = in.Summary.awaitingActions ? kNotApplicableColour
+                        : out.verdictPassed        ? kPassSummaryColour
+                                                   : kFailColour;
     w.set("Lbl_Summary_0", out.summary, out.summaryColour);
     w.set("Lbl_Summary_1", out.summary, out.summaryColour);
 }
@@ -434,7 +437,7 @@ void ApplyEc3Display(const Ec3Display& display, WidgetWriter& writer) {
     writer.setEnabled(QStringLiteral("GB_ZPilesWater"), display.waterGroupEnabled);
     if (auto* water = qobject_cast<QGroupBox*>(writer.widget(QStringLiteral("GB_ZPilesWater"))))
         if (display.waterGroupVisible) water->setTitle(display.waterGroupCaption);
-    writer.setVerdict(QStringLiteral("TI_SSPSel"), display.verdictPassed);
+    writer.setVerdictVisible(QStringLiteral("TI_SSPSel"), display.verdictShown, display.verdictPassed);
     for (auto it = display.pictures.cbegin(); it != display.pictures.cend(); ++it)
         writer.setVerdictVisible(it.key(), it->visible, it->passed);
 }

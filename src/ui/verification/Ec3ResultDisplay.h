@@ -77,6 +77,7 @@ struct Ec3Display {
     QString summary;
     QColor summaryColour;
     bool verdictPassed = false;
+    bool verdictShown = true; // no verdict picture while the summary asks for the actions
     QHash<QString, PictureShow> pictures;
     QString betaBHint; // hint slot of Lbl_betaB_a: language text 43 while the water group is visible
 };

@@ -207,9 +207,11 @@ void ResultsPresenter::showAsdResults() {
     if (QAction* print = m_window.action("MenuBarPrint")) print->setEnabled(m_selection().listNotEmpty);
     // The summary and verdict of the presentation of the results, on one line.
     const ResultSummary verdict = AsdResultSummary(m_frame.app.Texts, result(), actions);
-    m_writer.setVerdict(QStringLiteral("TI_SSPSel"), verdict.passed);
+    m_writer.setVerdictVisible(QStringLiteral("TI_SSPSel"), !verdict.awaitingActions, verdict.passed);
     const QString summary = qs(verdict.Joined(" "));
-    const QColor colour = verdict.passed ? kPassSummaryColour : kFailColour;
+    const QColor colour = verdict.awaitingActions ? kNotApplicableColour
+                          : verdict.passed        ? kPassSummaryColour
+                                                  : kFailColour;
     m_writer.setText(QStringLiteral("Lbl_Summary_0"), summary, colour);
     m_writer.setText(QStringLiteral("Lbl_Summary_1"), summary, colour);
     m_window.setTabEnabled("TabSheetSFTable", actions.MAsd != 0 || actions.NAsd != 0);

@@ -345,8 +345,6 @@ void VerificationSession::showPropertyGrid() {
             QString text = column < 3
                                ? qs(grid.cells[std::size_t(row)][std::size_t(column)])
                                : (row == 0 ? QString() : QLatin1Char(' ') + units[row] + QLatin1Char(' '));
-            if (row == 0 && column == 1) text = QStringLiteral("ini.");
-            if (row == 0 && column == 2) text = QStringLiteral("red.");
             QTableWidgetItem* item = m_grid->item(row, column);
             if (!item) {
                 item = new QTableWidgetItem;
@@ -354,6 +352,10 @@ void VerificationSession::showPropertyGrid() {
                 m_grid->setItem(row, column, item);
             }
             if (item->text() != text) item->setText(text);
+            // A reduced value the grid does not compute shows "..."; the tool tip says why.
+            item->setToolTip(column == 2 && row > 0 && text.trimmed() == QLatin1String("...")
+                                 ? QString::fromStdString(m_frame.app.Texts.Text(kTextNotComputedReduced))
+                                 : QString());
             const bool number = row > 0 && (column == 1 || (column == 2 && loss > 0));
             item->setTextAlignment(
                 number ? Qt::AlignRight | Qt::AlignVCenter

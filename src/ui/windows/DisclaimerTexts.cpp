@@ -12,14 +12,14 @@ const QList<LanguageEntry>& Languages() {
          QStringLiteral("Version Juli 2017")},
         {"ES", "MenuBarLangES", QStringLiteral("Español"), QStringLiteral(" Español "),
          QStringLiteral("Versión Junio 2017")},
-        {"PL", "MenuBarLangPL", QStringLiteral("Polish"), QStringLiteral(" Polish "),
-         QStringLiteral("Version July 2017")},
+        {"PL", "MenuBarLangPL", QStringLiteral("Polski"), QStringLiteral(" Polski "),
+         QStringLiteral("Wersja lipiec 2017")},
         {"IT", "MenuBarLangIT", QStringLiteral("Italiano"), QStringLiteral(" Italiano "),
-         QStringLiteral("Version July 2017")},
+         QStringLiteral("Versione luglio 2017")},
         {"PT", "MenuBarLangPT", QStringLiteral("Português"), QStringLiteral(" Português "),
          QStringLiteral("Versão Junho 2017")},
-        {"RU", "MenuBarLangRU", QStringLiteral("Russian"), QStringLiteral(" Russian "),
-         QStringLiteral("Version July 2017")},
+        {"RU", "MenuBarLangRU", QStringLiteral("Русский"), QStringLiteral(" Русский "),
+         QStringLiteral("Версия июль 2017")},
     };
     return languages;
 }
@@ -55,14 +55,14 @@ QString english() {
                        "ranges quite frequently. Latest updates on the website."),
         QStringLiteral("Liability"),
         QStringLiteral(
-            "This free software is provided 'as is'. No guarantee that it works on every Windows platform. "
+            "This free software is provided 'as is'. No guarantee that it works on every platform. "
             "By "
             "using this software you agree that neither Ferrovane nor the developer can be held liable for "
             "any "
             "possible error, misuse or misinterpretation. Some parameters / values may vary by country!"),
-        QStringLiteral("Use it a your own risk!"),
+        QStringLiteral("Use it at your own risk!"),
         QStringLiteral(
-            "Please visit following website or contact the technical department for more information."),
+            "Please visit the following website or contact the technical department for more information."),
         kPublisherWeb,
         QStringLiteral("e-mail: ") + kPublisherMail,
     });
@@ -87,17 +87,18 @@ QString french() {
         QStringLiteral(
             "Ce logiciel gratuit est mis à disposition “tel quel”, sans aucune garantie sur la compatibilité "
             "avec "
-            "les différentes versions de Windows.Si vous utilisez ce logiciel vous acceptez implicitement "
+            "les différents systèmes d'exploitation. Si vous utilisez ce logiciel, vous acceptez "
+            "implicitement "
             "que "
             "ni Ferrovane ni le développeur ne peuvent être tenus responsables d'éventuelles erreurs ou des "
             "mauvaises interprétations des résultats. Notez que certains paramètres / valeurs peuvent varier "
-            "par pays!"),
-        QStringLiteral("L'utilisation se fait à vos propres risques!"),
+            "par pays\u00a0!"),
+        QStringLiteral("L'utilisation se fait à vos propres risques\u00a0!"),
         QStringLiteral(
             "Pour plus de détails veuillez visiter le site internet ci-dessous ou contacter le service "
             "technique."),
         kPublisherWeb,
-        QStringLiteral("courriel: ") + kPublisherMail,
+        QStringLiteral("courriel\u00a0: ") + kPublisherMail,
     });
 }
 
@@ -118,8 +119,8 @@ QString german() {
         QStringLiteral("Haftungsausschluss:"),
         QStringLiteral(
             "Die Software wird, wie sie ist, kostenfrei zur Verfügung gestellt. Es wird keine Gewährleistung "
-            "gegeben, dass das Programm mit jedem Windows-Betriebssystem nutzbar ist. Der Benutzer dieser "
-            "Software verpflichtet sich weder Ferrovanenoch den Softwareentwickler für mögliche Fehler, "
+            "gegeben, dass das Programm mit jedem Betriebssystem nutzbar ist. Der Benutzer dieser "
+            "Software verpflichtet sich, weder Ferrovane noch den Softwareentwickler für mögliche Fehler, "
             "falsche "
             "Anwendung oder Fehlauslegung verantwortlich zu machen. Einige Faktoren / Werte können von Land "
             "zu "
@@ -138,29 +139,29 @@ QString spanish() {
         QStringLiteral(
             "Este programa simplifica la selección de secciones de tablestacas basándose en el Eurocódigo 3 "
             "- "
-            "Parte 5 (2007) u según el método de la tensión admisible (ASD). Asegúrese de que el método "
+            "Parte 5 (2007) o según el método de la tensión admisible (ASD). Asegúrese de que el método "
             "seleccionado es aplicable a su proyecto antes de usar el programa. También puede considerar la "
             "pérdida de espesor por corrosión."),
         QStringLiteral("Notas:"),
         QStringLiteral(
             "Algunas secciones de tablestaca no están disponibles en todos los grados de acero. Ferrovane "
             "desarrolla nuevas secciones de tablestaca con frecuencia. Las últimas actualizaciones se "
-            "encontraran en la página web."),
+            "encontrarán en la página web."),
         QStringLiteral("Responsabilidad:"),
         QStringLiteral(
             "Este programa es gratuito y se provee \"tal cual\". No se garantiza su correcto funcionamiento "
             "en "
-            "todas las plataformas de Windows. La utilización de este programa implica que el usuario acepta "
+            "todas las plataformas. La utilización de este programa implica que el usuario acepta "
             "que ni Ferrovane ni el desarrollador del programa tienen responsabilidad sobre cualquier "
             "posible "
             "error, uso erróneo o interpretación incorrecta. Algunos parámetros pueden variar entre "
             "diferentes "
             "países."),
-        QStringLiteral("El uso de este software, y los resultados obtenidos con él, son por cuenta y riesgo "
+        QStringLiteral("¡El uso de este software, y los resultados obtenidos con él, son por cuenta y riesgo "
                        "del usuario!"),
         QStringLiteral(
             "Por favor visite la siguiente página web o contacte con el departamento técnico para más "
-            "información "),
+            "información."),
         kPublisherWeb,
         QStringLiteral("e-mail: ") + kPublisherMail,
     });
@@ -172,7 +173,7 @@ DisclaimerTexts DisclaimerTextsFor(const QString& code) {
     DisclaimerTexts t;
     if (code == QLatin1String("FR")) {
         t = {QStringLiteral(" Langue "),
-             QStringLiteral(" Acceptez-vous les conditions d'utilisation ci-dessus? "),
+             QStringLiteral(" Acceptez-vous les conditions d'utilisation ci-dessus\u00a0? "),
              QStringLiteral(" Clauses d'utilisation && de responsabilité "),
              QStringLiteral("Oui"),
              QStringLiteral("Non"),
@@ -188,9 +189,9 @@ DisclaimerTexts DisclaimerTextsFor(const QString& code) {
              german()};
     } else if (code == QLatin1String("ES")) {
         t = {QStringLiteral(" Idioma "),
-             QStringLiteral(" Acepta Ud. las clausulas de responsabilidad? "),
+             QStringLiteral(" ¿Acepta Ud. las cláusulas de responsabilidad? "),
              QStringLiteral(" Aviso legal y responsabilidad "),
-             QStringLiteral("Si"),
+             QStringLiteral("Sí"),
              QStringLiteral("No"),
              {QStringLiteral(" Eurocódigo 3 - Parte 5"), QStringLiteral(" ASD - Método clásico")},
              spanish()};
@@ -204,7 +205,7 @@ DisclaimerTexts DisclaimerTextsFor(const QString& code) {
              english()};
     } else {
         t = {QStringLiteral(" Language "),
-             QStringLiteral(" Do you accept above liability clauses ?"),
+             QStringLiteral(" Do you accept the liability clauses above? "),
              QStringLiteral(" Disclaimer && liability "),
              QStringLiteral("Yes"),
              QStringLiteral("No"),

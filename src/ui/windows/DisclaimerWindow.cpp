@@ -4,6 +4,7 @@
 #include "frame/WindowScale.h"
 #include "widgets/BandsGroupBox.h"
 #include "widgets/Logo.h"
+#include "widgets/Mnemonics.h"
 #include "windows/DisclaimerTexts.h"
 #include "windows/WindowTitles.h"
 
@@ -81,6 +82,8 @@ DisclaimerWindow::DisclaimerWindow(FrameState& state, QWidget* parent)
     m_method = new QComboBox(m_methodGroup);
     m_method->setObjectName(QStringLiteral("CB_DesignMethod"));
     m_method->addItems({QString(), QString()});
+    // The column grows to the longer method name, so that neither is shown cut.
+    m_method->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     methodLayout->addWidget(m_method);
     grid->addWidget(m_methodGroup, 1, 1);
 
@@ -179,8 +182,10 @@ void DisclaimerWindow::languageChanged() {
     m_languageGroup->setTitle(texts.language);
     m_question->setTitle(texts.question);
     m_textGroup->setTitle(texts.textGroup);
-    m_yes->setText(texts.yes);
-    m_no->setText(texts.no);
+    QString letters;
+    const QStringList buttons = WithMnemonics({texts.yes, texts.no}, letters);
+    m_yes->setText(buttons[0]);
+    m_no->setText(buttons[1]);
     const QSignalBlocker blockMethod(m_method);
     m_method->setItemText(0, texts.designMethods.value(0));
     m_method->setItemText(1, texts.designMethods.value(1));

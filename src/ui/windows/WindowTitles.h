@@ -13,7 +13,8 @@ inline const QString kApplicationTitle = QString::fromLatin1(::tarnello::kApplic
 inline const QString kCaptionEC3 = QString::fromLatin1(::tarnello::kMainCaptionEC3);
 inline const QString kCaptionASD = QString::fromLatin1(::tarnello::kMainCaptionASD);
 inline const QString kVersionText = QString::fromLatin1(::tarnello::kVersionText);
-inline const QString kNoteLineText =
-    QStringLiteral(" Beta version " TARNELLO_VERSION ". Double check the results ");
+inline const QString kVersionNumber = QStringLiteral(TARNELLO_VERSION);
+// The note line's text until a language is loaded, which writes its own (language text 213).
+inline const QString kNoteLineText = QStringLiteral(" Beta version " TARNELLO_VERSION ". Double-check the results ");
 
 } // namespace tarnello::ui

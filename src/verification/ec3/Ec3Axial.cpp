@@ -106,7 +106,7 @@ void CheckBendingWithAxialForce(const Ec3RunInputs& in, Ec3Results& out) {
     const double mN = out.MNRd < out.McRd ? out.MNRd : out.McRd;
     // Compared without rounding.
     SetOutcome(out, Ec3Check::BendingAxial, mEd > mN ? CheckOutcome::Failed : CheckOutcome::Passed);
-    if (out.MNRd > 0) RaiseUtilisation(out, mEd / out.MNRd, Ec3Check::BendingAxial);
+    RaiseUtilisationOf(out, mEd, out.MNRd, Ec3Check::BendingAxial);
 }
 
 void CheckBendingWithAxialForceAndShear(const Ec3RunInputs& in, const ClassificationState& strength,
@@ -140,7 +140,7 @@ void CheckBendingWithAxialForceAndShear(const Ec3RunInputs& in, const Classifica
     }
     const double mNV = out.MNVRd < out.McRd ? out.MNVRd : out.McRd;
     SetOutcome(out, Ec3Check::BendingAxialShear, mEd > mNV ? CheckOutcome::Failed : CheckOutcome::Passed);
-    if (out.MNVRd > 0) RaiseUtilisation(out, mEd / out.MNVRd, Ec3Check::BendingAxialShear);
+    RaiseUtilisationOf(out, mEd, out.MNVRd, Ec3Check::BendingAxialShear);
 }
 
 } // namespace

@@ -25,13 +25,9 @@ void CheckBending(const Ec3RunInputs& in, const ClassificationState& strength, E
     else
         out.VerificationPassed = false; // class 4 without the f_y reduction: no resistance
 
-    if (out.McRd > 0) {
-        out.UtilisationRatio = mEd / out.McRd;
-        out.GoverningCheck = Ec3Check::Bending;
-        out.CheckRatio[static_cast<std::size_t>(Ec3Check::Bending)] = out.UtilisationRatio;
-    }
     const bool passed = RoundHalfEven(out.McRd) >= RoundHalfEven(mEd);
     SetOutcome(out, Ec3Check::Bending, passed ? CheckOutcome::Passed : CheckOutcome::Failed);
+    RaiseUtilisationOf(out, mEd, out.McRd, Ec3Check::Bending);
 }
 
 namespace {
@@ -39,10 +35,10 @@ namespace {
 // rho_p from the table: the first grid row with T[i][0] <= w <= T[i+1][0] and, between the first and the
 // last x grid value, the first grid column with T[0][j] <= x <= T[0][j+1]. The search ends after the last
 // row and column; nothing bracketed leaves rho_p at 0.
-float LookupRhoP(const RhoPTable& t, double x, double w, Ec3Results& out) {
-    out.WaterGridMatched = false;
+float LookupRhoP(const RhoPTable& t, double x, double w, WaterPressureReduction& out) {
+    out.GridMatched = false;
     if (x > t[0][1] && x >= t[0][4]) {
-        out.Water = WaterLookup::BeyondGrid;
+        out.Lookup = WaterLookup::BeyondGrid;
         return 0;
     }
     int row = 0;
@@ -53,20 +49,20 @@ float LookupRhoP(const RhoPTable& t, double x, double w, Ec3Results& out) {
         return span != 0 ? t[row][j] + (t[row + 1][j] - t[row][j]) * (w - t[row][0]) / span : t[row][j];
     };
     if (x > t[0][1]) {
-        out.Water = WaterLookup::Interpolated;
+        out.Lookup = WaterLookup::Interpolated;
         int column = 0;
         for (int j = 1; j <= 3 && column == 0; ++j)
             if (t[0][j] <= x && x <= t[0][j + 1]) column = j;
         if (row == 0 || column == 0) return 0;
-        out.WaterGridMatched = true;
+        out.GridMatched = true;
         const double rho1 = inW(column);
         const double rho2 = inW(column + 1);
         const double span = t[0][column + 1] - t[0][column];
         return static_cast<float>(span != 0 ? rho1 + (rho2 - rho1) * (x - t[0][column]) / span : rho1);
     }
-    out.Water = WaterLookup::FirstColumn;
+    out.Lookup = WaterLookup::FirstColumn;
     if (row == 0) return 0;
-    out.WaterGridMatched = true;
+    out.GridMatched = true;
     const double span = t[row + 1][0] - t[row][0];
     return static_cast<float>(span != 0 ? t[row][1] + (w - t[row][0]) * (t[row + 1][1] - t[row][1]) / span
                                         : t[row][1]);
@@ -74,32 +70,61 @@ float LookupRhoP(const RhoPTable& t, double x, double w, Ec3Results& out) {
 
 } // namespace
 
+} // namespace tarnello::ec3
+
+namespace tarnello {
+
+bool WaterPressureReduces(bool isUType, const Ec3Parameters& p) {
+    return !isUType && p.WaterPressure >= 5 && !p.InterlocksWelded;
+}
+
+WaterPressureReduction WaterPressureReductionOf(const CurrentSectionRecord& s, bool isUType,
+                                                const Ec3Parameters& p, double epsilonInForce,
+                                                const RhoPTable& table) {
+    WaterPressureReduction r;
+    // A difference of exactly 5 m is treated; the bending action plays no part in the condition.
+    if (isUType || p.WaterPressure < 5 || s.WelRed <= 0) return r;
+    r.Applies = true;
+    if (p.InterlocksWelded) {
+        r.Welded = true;
+        r.Lookup = WaterLookup::Welded;
+        return r;
+    }
+    r.TMin = s.TfRed < s.TwRed ? s.TfRed : s.TwRed;
+    const double cOverRoot2 = s.CRed / std::sqrt(2.0);
+    r.BUsed = s.B > cOverRoot2 ? s.B : cOverRoot2;
+    r.X = r.BUsed / r.TMin * epsilonInForce;
+    r.RhoP = ec3::LookupRhoP(table, r.X, p.WaterPressure, r);
+    return r;
+}
+
+} // namespace tarnello
+
+namespace tarnello::ec3 {
+
 void CheckWaterPressure(const Ec3RunInputs& in, ClassificationState& strength, Ec3Results& out) {
-    const CurrentSectionRecord& s = in.Section;
-    const Ec3Parameters& p = in.Parameters;
     out.RhoP = 0;
     out.FyWater = 0;
     out.McRdWater = 0;
-    out.Water = WaterLookup::NotRun;
-    out.WaterGridMatched = false;
-    // A difference of exactly 5 m is treated; the bending action plays no part in the condition.
-    if (in.IsUType || p.WaterPressure < 5 || s.WelRed <= 0) {
+    const WaterPressureReduction water =
+        WaterPressureReductionOf(in.Section, in.IsUType, in.Parameters, strength.EpsInForce, in.RhoP);
+    out.Water = water.Lookup;
+    out.WaterGridMatched = water.GridMatched;
+    if (!water.Applies) {
         SetOutcome(out, Ec3Check::WaterPressure, CheckOutcome::NotApplicable);
         return;
     }
-    if (p.InterlocksWelded) {
-        out.Water = WaterLookup::Welded;
+    if (water.Welded) {
         out.RhoP = 1.0f;
         out.FyWater = strength.FyInForce;
         out.McRdWater = out.McRd;
         SetOutcome(out, Ec3Check::WaterPressure, CheckOutcome::NoVerdict);
         return;
     }
-    out.TMin = s.TfRed < s.TwRed ? s.TfRed : s.TwRed;
-    const double cOverRoot2 = s.CRed / std::sqrt(2.0);
-    out.BUsed = s.B > cOverRoot2 ? s.B : cOverRoot2;
-    out.WaterRatio = out.BUsed / out.TMin * strength.EpsInForce;
-    out.RhoP = LookupRhoP(in.RhoP, out.WaterRatio, p.WaterPressure, out);
+    out.TMin = water.TMin;
+    out.BUsed = water.BUsed;
+    out.WaterRatio = water.X;
+    out.RhoP = water.RhoP;
 
     out.FyWater = out.RhoP * strength.FyInForce;
     if (out.FyWater <= 0) {
@@ -113,7 +138,7 @@ void CheckWaterPressure(const Ec3RunInputs& in, ClassificationState& strength, E
     }
     const bool passed = RoundHalfEven(out.McRdWater) >= RoundHalfEven(in.Actions.MEd);
     SetOutcome(out, Ec3Check::WaterPressure, passed ? CheckOutcome::Passed : CheckOutcome::Failed);
-    if (out.McRdWater > 0) RaiseUtilisation(out, in.Actions.MEd / out.McRdWater, Ec3Check::WaterPressure);
+    RaiseUtilisationOf(out, in.Actions.MEd, out.McRdWater, Ec3Check::WaterPressure);
 }
 
 } // namespace tarnello::ec3

@@ -5,6 +5,8 @@
 
 #include "verification/ec3/VerifyEC3.h"
 
+#include <limits>
+
 namespace tarnello::ec3 {
 
 // Raises the utilisation ratio to `ratio` when it is larger, noting the check.
@@ -20,6 +22,16 @@ inline void SetOutcome(Ec3Results& out, Ec3Check check, CheckOutcome outcome) {
     out.Outcome[static_cast<int>(check)] = outcome;
     if (outcome == CheckOutcome::Failed || outcome == CheckOutcome::MissingInput)
         out.VerificationPassed = false;
+}
+
+// Raises the ratio to action / resistance of a check whose outcome is set. A check that failed without
+// any resistance (rho_p = 0, M_N,Rd = 0, ...) has no finite ratio: it governs with an infinite one, so
+// that no ratio below 1 is shown for a section that fails.
+inline void RaiseUtilisationOf(Ec3Results& out, double action, double resistance, Ec3Check check) {
+    if (resistance > 0)
+        RaiseUtilisation(out, action / resistance, check);
+    else if (out.Outcome[static_cast<int>(check)] == CheckOutcome::Failed)
+        RaiseUtilisation(out, std::numeric_limits<double>::infinity(), check);
 }
 
 // Both classes below 4 and a reduced section to verify.

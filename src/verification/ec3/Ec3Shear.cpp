@@ -37,7 +37,7 @@ void CheckShearBuckling(const Ec3RunInputs& in, const ClassificationState& stren
         (s.HRed - s.TfRed) * s.TwRed * out.Fbv / in.Parameters.GammaM0Used / 1000 / (s.PairWidth * 0.5);
     const bool passed = RoundHalfEven(out.VbRd) >= RoundHalfEven(in.Actions.VEd);
     SetOutcome(out, Ec3Check::ShearBuckling, passed ? CheckOutcome::Passed : CheckOutcome::Failed);
-    if (out.VbRd > 0) RaiseUtilisation(out, in.Actions.VEd / out.VbRd, Ec3Check::ShearBuckling);
+    RaiseUtilisationOf(out, in.Actions.VEd, out.VbRd, Ec3Check::ShearBuckling);
 }
 
 void CheckShearResistance(const Ec3RunInputs& in, const ClassificationState& strength, Ec3Results& out) {
@@ -46,7 +46,7 @@ void CheckShearResistance(const Ec3RunInputs& in, const ClassificationState& str
                 (s.PairWidth * 0.5) / 1000;
     const bool passed = RoundHalfEven(out.VplRd) >= RoundHalfEven(in.Actions.VEd);
     SetOutcome(out, Ec3Check::Shear, passed ? CheckOutcome::Passed : CheckOutcome::Failed);
-    if (out.VplRd > 0) RaiseUtilisation(out, in.Actions.VEd / out.VplRd, Ec3Check::Shear);
+    RaiseUtilisationOf(out, in.Actions.VEd, out.VplRd, Ec3Check::Shear);
 }
 
 void CheckBendingWithShear(const Ec3RunInputs& in, const ClassificationState& strength, Ec3Results& out) {
@@ -67,7 +67,7 @@ void CheckBendingWithShear(const Ec3RunInputs& in, const ClassificationState& st
         const bool passed = RoundHalfEven(mV) >= RoundHalfEven(mEd);
         SetOutcome(out, Ec3Check::BendingShear, passed ? CheckOutcome::Passed : CheckOutcome::Failed);
         // The ratio uses M_V,Rd before the limit M_c,Rd.
-        if (out.MVRd > 0) RaiseUtilisation(out, mEd / out.MVRd, Ec3Check::BendingShear);
+        RaiseUtilisationOf(out, mEd, out.MVRd, Ec3Check::BendingShear);
     } else if (RoundHalfEven(mEd) >= 1) {
         SetOutcome(out, Ec3Check::BendingShear, CheckOutcome::NotNeeded);
     } else {

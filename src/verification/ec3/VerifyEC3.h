@@ -20,6 +20,26 @@ struct Ec3RunInputs {
     const RhoPTable& RhoP;
 };
 
+// The local water-pressure reduction of a Z-type section (EN 1993-5, 5.2.5): whether it applies (w of at
+// least 5 m on a reduced Z-type section), the slenderness x = max(b, c / sqrt 2) / t_min * eps and the factor
+// rho_p of the table (1.0 with welded or crimped interlocks, 0 where the table brackets nothing).
+struct WaterPressureReduction {
+    bool Applies = false;
+    bool Welded = false;
+    double TMin = 0;
+    double BUsed = 0;
+    double X = 0;
+    float RhoP = 1.0f;
+    WaterLookup Lookup = WaterLookup::NotRun;
+    bool GridMatched = false;
+};
+// Whether the inputs call for the rho_p reduction: a Z-type section, w of at least 5 m, interlocks neither
+// welded nor crimped.
+bool WaterPressureReduces(bool isUType, const Ec3Parameters& parameters);
+WaterPressureReduction WaterPressureReductionOf(const CurrentSectionRecord& section, bool isUType,
+                                                const Ec3Parameters& parameters, double epsilonInForce,
+                                                const RhoPTable& table);
+
 // Runs the verification silently: computes every quantity, touches no text and allocates nothing.
 // `strength` is the classification's state: the water-pressure reduction lowers FyInForce for the checks
 // after it, and a silent run leaves it lowered until the next classification.
