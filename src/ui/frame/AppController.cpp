@@ -3,6 +3,7 @@
 #include "report/ReportPresenter.h"
 #include "summary/SummaryPresenter.h"
 #include "verification/VerificationSession.h"
+#include "wall/WallPresenter.h"
 
 #include "base/TextIds.h"
 #include "charts/ChartPresenter.h"
@@ -202,6 +203,9 @@ bool AppController::createMainWindow() {
     new ChartPresenter(*this, *m_main);      // owned by the main window
     m_project = new ProjectPresenter(*this, *m_main);
     new SummaryPresenter(*this, *m_main); // owned by the main window
+    new WallPresenter(
+        *m_design, m_state, m_main->wallPage()->controls(), [this](int number) { return text(number); },
+        m_main); // owned by the main window
     connect(m_main, &MainWindow::closing, this, &AppController::closeMainWindow);
     connect(m_main->action("MenuBarClose"), &QAction::triggered, m_main, &QWidget::close);
     connect(m_main->action("MenuBarAbout"), &QAction::triggered, this, [this] { showAbout(); });

@@ -7,6 +7,7 @@
 #include "design/DesignInputs.h"
 #include "design/Evaluation.h"
 #include "design/InputBounds.h"
+#include "design/Wall.h"
 #include "frame/FrameState.h"
 
 #include <QObject>
@@ -63,6 +64,11 @@ public:
     void setSection(int section);
     void setGrade(int grade);
 
+    // The wall of the design (points and zones of each face); none: a single design only. The wall is
+    // evaluated by its own tab with the inputs above; setting it signals wallChanged.
+    const std::optional<WallInputs>& wall() const { return m_wall; }
+    void setWall(std::optional<WallInputs> wall);
+
     // Runs the evaluation of the inputs in force: the losses for the grade, the properties and classes of
     // the section and the run of the design method with its result texts.
     const DesignEvaluation& evaluate();
@@ -70,12 +76,15 @@ public:
 signals:
     // After every evaluation.
     void evaluated();
+    // After every setWall.
+    void wallChanged();
 
 private:
     DesignInputs& edit() { return m_frame.app.Design; }
 
     FrameState& m_frame;
     DesignEvaluation m_result;
+    std::optional<WallInputs> m_wall;
 };
 
 } // namespace tarnello::ui
