@@ -46,6 +46,28 @@ bool Belongs(WallColumn column, DesignMethod method) {
     return std::find(actions.begin(), actions.end(), column) != actions.end();
 }
 
+std::string FixedText(double value, int decimals) {
+    char buffer[64];
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+Quantity QuantityOfField(InputField field) {
+    switch (field) {
+    case InputField::MEd:
+    case InputField::MAsd:
+        return Quantity::Moment;
+    case InputField::VEd:
+        return Quantity::Shear;
+    case InputField::NEd:
+    case InputField::NAsd:
+        return Quantity::Axial;
+    default:
+        return Quantity::Length;
+    }
+}
+
 std::string ExpectedColumns(DesignMethod method) {
     return method == DesignMethod::Ec3 ? "level or depth, MEd, VEd, NEd and optionally stage, w"
                                        : "level or depth, M, N and optionally stage";
@@ -113,15 +135,18 @@ std::optional<std::vector<WallColumn>> WallTableHeader(const std::vector<std::st
                                   [&](WallColumn c) { return Lower(WallColumnName(c)) == Lower(given); });
         if (found == kAllColumns.end() || !Belongs(*found, method))
             throw WallTableError(0, number,
-                                 "unknown column '" + given + "' (the columns are " +
-                                     ExpectedColumns(method) + ")");
+                                 "unknown column '" + given + "' (" +
+                                     (found != kAllColumns.end() && *found == WallColumn::W
+                                          ? "the water level difference belongs to EN 1993-5; "
+                                          : "") +
+                                     "the columns are " + ExpectedColumns(method) + ")");
         if (std::find(columns.begin(), columns.end(), *found) != columns.end())
             throw WallTableError(0, number, "column '" + given + "' appears twice");
         columns.push_back(*found);
     }
     auto has = [&](WallColumn c) { return std::find(columns.begin(), columns.end(), c) != columns.end(); };
     if (has(WallColumn::Level) && has(WallColumn::Depth))
-        throw WallTableError(0, 1, "give the column level or the column depth, not both");
+        throw WallTableError(0, 0, "give the column level or the column depth, not both");
     if (!has(WallColumn::Level) && !has(WallColumn::Depth))
         throw WallTableError(
             0, 1, "the column level (or depth) is missing (the columns are " + ExpectedColumns(method) + ")");
@@ -161,13 +186,13 @@ WallPoint WallPointFromCells(const std::vector<WallColumn>& columns, const std::
                                      : "'" + std::string(text) + "' is not a number" +
                                            (read.decimal == ',' ? " (decimal comma)" : " (decimal point)"));
         auto bounded = [&](InputField field, double typed) {
-            if (AboveFieldBound(field, std::abs(typed), metric, read.database)) {
-                const FieldFormat shown = InputFieldFormat(field, metric, read.database);
+            const FieldFormat shown = InputFieldFormat(field, metric, read.database);
+            if (AboveFieldBound(field, std::abs(typed), metric, read.database))
                 throw WallTableError(row, number,
                                      std::string(text) + " is above its bound of " +
-                                         std::to_string(static_cast<long long>(shown.maximum)));
-            }
-            return typed * InputFieldFormat(field, metric, read.database).factor;
+                                         FixedText(shown.maximum, metric ? 0 : 1) + " " +
+                                         read.units.label(QuantityOfField(field)));
+            return typed * shown.factor;
         };
         auto axial = [&](InputField field) {
             if (*value < 0)
@@ -200,7 +225,8 @@ WallPoint WallPointFromCells(const std::vector<WallColumn>& columns, const std::
             point.n = axial(InputField::NAsd);
             break;
         case WallColumn::W:
-            if (*value < 0) throw WallTableError(row, number, "the water level difference is not negative");
+            if (*value < 0)
+                throw WallTableError(row, number, "the water level difference cannot be negative");
             point.waterPressure = bounded(InputField::WaterPressure, *value);
             break;
         case WallColumn::Stage:

@@ -24,7 +24,8 @@ const char* WallColumnName(WallColumn column);
 // The columns of the window's grid for a method: level or depth, stage, the actions, and w (EN 1993-5).
 std::vector<WallColumn> WallGridColumns(DesignMethod method, bool byDepth);
 
-// A cell (or a header) the table refuses. `row` and `column` count from 1; row 0 is the header.
+// A cell (or a header) the table refuses. `row` and `column` count from 1; row 0 is the header, column 0
+// the header as a whole (a missing column).
 class WallTableError : public DesignInputError {
 public:
     WallTableError(int row, int column, const std::string& message)

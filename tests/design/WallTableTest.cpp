@@ -77,8 +77,8 @@ TEST(WallTable, ARefusedCellNamesItsRowAndColumn) {
         {"level\tMEd\tVEd\tNEd\n1\t5\t10\t0\t7\n", DesignMethod::Ec3, '.', 1, 5, "4 columns"},
         {"level\tMEd\tshear\tNEd\n", DesignMethod::Ec3, '.', 0, 3, "unknown column 'shear'"},
         {"level\tM\tN\tw\n", DesignMethod::Asd, '.', 0, 4, "unknown column 'w'"},
-        {"level\tMEd\tNEd\n", DesignMethod::Ec3, '.', 0, 1, "VEd is missing"},
-        {"level\tdepth\tM\tN\n", DesignMethod::Asd, '.', 0, 1, "not both"},
+        {"level\tMEd\tNEd\n", DesignMethod::Ec3, '.', 0, 0, "VEd is missing"},
+        {"level\tdepth\tM\tN\n", DesignMethod::Asd, '.', 0, 0, "not both"},
         {"1\tS\t--2\t0\t0\n", DesignMethod::Ec3, '.', 1, 3, "not a number"},
     };
     for (const Case& c : cases) {

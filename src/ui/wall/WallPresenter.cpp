@@ -439,9 +439,10 @@ bool WallPresenter::paste(const QString& block) {
     try {
         header = WallTableHeader(rows.front(), method);
     } catch (const WallTableError& error) {
-        setMessage(QStringLiteral("Pasted block, header, column %1: %2")
-                       .arg(error.column())
-                       .arg(Text(error.detail())));
+        setMessage((error.column() > 0
+                        ? QStringLiteral("Pasted block, header, column %1: ").arg(error.column())
+                        : QStringLiteral("Pasted block, header: ")) +
+                   Text(error.detail()));
         return false;
     }
     if (header) rows.erase(rows.begin());
