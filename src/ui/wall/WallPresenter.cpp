@@ -68,10 +68,18 @@ WallPresenter::WallPresenter(DesignController& design, const FrameState& frame, 
     connect(m_c.addPoint, &QPushButton::clicked, this, &WallPresenter::addPoint);
     connect(m_c.deletePoints, &QPushButton::clicked, this, &WallPresenter::deletePoints);
     connect(m_c.paste, &QPushButton::clicked, this, [this] { paste(QGuiApplication::clipboard()->text()); });
-    connect(m_c.byDepth, &QCheckBox::toggled, this, [this] {
+    connect(m_c.byDepth, &QCheckBox::toggled, this, [this](bool byDepth) {
         if (m_writing) return;
-        fillHeaders();
-        pointsEdited();
+        // The same points shown the other way: read in the grid's present columns, rewritten in the new.
+        std::optional<WallInputs> wall = readTables();
+        if (!wall) {
+            m_writing = true;
+            m_c.byDepth->setChecked(!byDepth);
+            m_writing = false;
+            return;
+        }
+        wall->byDepth = byDepth;
+        m_design.setWall(std::move(wall));
     });
     connect(m_c.topLevel, &QLineEdit::editingFinished, this, [this] {
         if (!m_writing) pointsEdited();
