@@ -149,10 +149,10 @@ std::optional<std::vector<WallColumn>> WallTableHeader(const std::vector<std::st
         throw WallTableError(0, 0, "give the column level or the column depth, not both");
     if (!has(WallColumn::Level) && !has(WallColumn::Depth))
         throw WallTableError(
-            0, 1, "the column level (or depth) is missing (the columns are " + ExpectedColumns(method) + ")");
+            0, 0, "the column level (or depth) is missing (the columns are " + ExpectedColumns(method) + ")");
     for (WallColumn action : ActionColumns(method))
         if (!has(action))
-            throw WallTableError(0, 1,
+            throw WallTableError(0, 0,
                                  std::string("the column ") + WallColumnName(action) +
                                      " is missing (the columns are " + ExpectedColumns(method) + ")");
     return columns;
