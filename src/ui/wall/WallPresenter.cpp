@@ -58,6 +58,8 @@ WallPresenter::WallPresenter(DesignController& design, const FrameState& frame, 
     for (int face : {kFront, kBack}) {
         QTableWidget* zones = m_c.zones[std::size_t(face)];
         zones->setColumnCount(kZoneColumns);
+        zones->horizontalHeader()->setStretchLastSection(false);
+        zones->horizontalHeader()->setSectionResizeMode(kZoneExposure, QHeaderView::Stretch);
         connect(zones, &QTableWidget::itemChanged, this, [this] {
             if (!m_writing) zonesEdited();
         });
@@ -231,13 +233,16 @@ void WallPresenter::writeZones(int face) {
     const std::vector<WallZone>& zones = wall ? wall->zones[std::size_t(face)] : none;
     const DisplayUnits units(m_metric ? UnitChoice::Metric : UnitChoice::Imperial);
     const bool tables = m_rateKind == 0;
+    // The lists written before are replaced; the view deletes them later, so they are hidden now.
+    for (QComboBox* old : table->viewport()->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly))
+        old->hide();
     table->setRowCount(int(zones.size()));
     for (int r = 0; r < int(zones.size()); ++r) {
         const WallZone& z = zones[std::size_t(r)];
         ItemAt(table, r, kZoneTop)->setText(number(units.shown(z.top, Quantity::Length)));
         ItemAt(table, r, kZoneProtection)->setText(z.protection ? QString::number(*z.protection) : QString());
         if (tables) {
-            auto* combo = new QComboBox(table);
+            auto* combo = new QComboBox; // the table takes it into its viewport
             combo->setObjectName(QStringLiteral("CB_WallZoneEnvironment"));
             const auto& annexes = m_frame.app.Database.Annexes;
             const auto annex = std::size_t(std::max(0, m_annex));
