@@ -47,6 +47,13 @@ QTableWidgetItem* ItemAt(QTableWidget* table, int row, int column) {
     return item;
 }
 
+// A refused cell: a light tint with dark text (legible in every style) and the reason as its tool tip.
+void Mark(QTableWidgetItem* item, const QString& why) {
+    item->setBackground(kRefused);
+    item->setForeground(QColor(Qt::black));
+    item->setToolTip(why);
+}
+
 } // namespace
 
 WallPresenter::WallPresenter(DesignController& design, const FrameState& frame, const WallControls& controls,
@@ -328,8 +335,7 @@ std::optional<WallInputs> WallPresenter::readTables() {
                 return item ? item->text().trimmed() : QString();
             };
             auto refuse = [&](int column, const QString& why) {
-                ItemAt(table, r, column)->setBackground(kRefused);
-                ItemAt(table, r, column)->setToolTip(why);
+                Mark(ItemAt(table, r, column), why);
                 setMessage(QStringLiteral("%1, row %2, column %3: %4")
                                .arg(faceName)
                                .arg(r + 1)
@@ -618,7 +624,10 @@ void WallPresenter::showResult() {
                                  res.passed ? QStringLiteral("passes") : QStringLiteral("FAILS")};
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
-            if (!res.passed) item->setBackground(kRefused);
+            if (!res.passed) { // a light tint with dark text, legible in every style
+                item->setBackground(kRefused);
+                item->setForeground(QColor(Qt::black));
+            }
             if (i == r.governing) {
                 QFont bold = item->font();
                 bold.setBold(true);
@@ -632,8 +641,7 @@ void WallPresenter::showResult() {
 void WallPresenter::markCell(int row, int column, const QString& why) {
     if (row >= 0 && column >= 0 && column < m_c.points->columnCount()) {
         const QSignalBlocker block(m_c.points);
-        ItemAt(m_c.points, row, column)->setBackground(kRefused);
-        ItemAt(m_c.points, row, column)->setToolTip(why);
+        Mark(ItemAt(m_c.points, row, column), why);
     }
     setMessage(why);
 }
@@ -645,6 +653,7 @@ void WallPresenter::clearMarks() {
             for (int c = 0; c < table->columnCount(); ++c)
                 if (QTableWidgetItem* item = table->item(r, c); item && item->background() != QBrush()) {
                     item->setBackground(QBrush());
+                    item->setForeground(QBrush());
                     item->setToolTip(QString());
                 }
     }
