@@ -83,13 +83,8 @@ Quantity QuantityOf(InputField field) {
 double CheckedField(InputField field, double typed, const SectionDatabase& db, const DisplayUnits& units,
                     const std::string& what) {
     const FieldFormat shown = InputFieldFormat(field, !units.imperial(), db);
-    const FieldFormat metric = InputFieldFormat(field, true, db);
     const double value = typed * shown.factor;
-    // The window compares the typed number with the field's maximum in the unit system in force; for the
-    // shear and axial forces, the water pressure and the buckling length it also holds the metric bound.
-    const bool metricBoundToo = field == InputField::VEd || field == InputField::NEd ||
-                                field == InputField::WaterPressure || field == InputField::BucklingLength;
-    if (typed > shown.maximum || (metricBoundToo && value > metric.maximum))
+    if (AboveFieldBound(field, typed, !units.imperial(), db))
         throw UsageError(what + " " + ShortNumber(typed) + " is above its bound of " +
                          Fixed(shown.maximum, units.imperial() ? 1 : 0) + " " +
                          units.label(QuantityOf(field)));

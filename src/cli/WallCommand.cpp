@@ -33,17 +33,6 @@ std::string CheckName(const WallResult& r, bool ec3) {
     return ec3 ? Ec3CheckId(p.governing) : "";
 }
 
-std::string Verdict(const WallResult& r) {
-    std::size_t failing = 0;
-    for (const WallPointResult& p : r.points)
-        failing += p.passed ? 0 : 1;
-    if (failing == 0)
-        return "The wall passes at every point (" + std::to_string(r.points.size()) +
-               (r.points.size() == 1 ? " point)." : " points).");
-    return "The wall fails at " + std::to_string(failing) + " of " + std::to_string(r.points.size()) +
-           (r.points.size() == 1 ? " point." : " points.");
-}
-
 void WriteJson(const CliContext& context, const WallSetup& setup, int section, int grade,
                const WallResult& r) {
     const SectionDatabase& db = context.database();
@@ -118,7 +107,7 @@ void WriteJson(const CliContext& context, const WallSetup& setup, int section, i
         CheckName(r, ec3).empty() ? json.null() : json.value(CheckName(r, ec3));
         json.member("value", r.points[static_cast<std::size_t>(r.governing)].value).endObject();
     }
-    json.member("passed", r.passed).member("verdict", Verdict(r));
+    json.member("passed", r.passed).member("verdict", WallVerdict(r));
     json.endObject().finish();
 }
 
@@ -220,7 +209,7 @@ void WriteText(const CliContext& context, const WallSetup& setup, int section, i
         if (!CheckName(r, ec3).empty()) out << " (" << CheckName(r, ec3) << ")";
         out << (p.passed ? "" : ", fails") << "\n";
     }
-    out << Verdict(r) << "\n";
+    out << WallVerdict(r) << "\n";
 }
 
 void WriteCsv(const CliContext& context, const WallSetup& setup, const WallResult& r) {

@@ -8,6 +8,7 @@
 #include "cli/Inputs.h"
 #include "cli/NumberInput.h"
 #include "cli/TextFormat.h"
+#include "design/WallTable.h"
 
 #include <algorithm>
 #include <array>
@@ -22,10 +23,6 @@ namespace {
 
 // A points file of 100,000 rows is a few megabytes; larger files are refused before they are read.
 constexpr std::uintmax_t kPointsFileMaxBytes = 64 * 1024 * 1024;
-
-enum Column { kLevel, kDepth, kMEd, kVEd, kNEd, kM, kN, kStage, kW, kColumnCount };
-constexpr std::array<const char*, kColumnCount> kColumnNames = {"level", "depth", "MEd",   "VEd", "NEd",
-                                                                "M",     "N",     "stage", "w"};
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
@@ -132,16 +129,14 @@ std::vector<WallPoint> ParseWallPoints(std::string_view content, const std::stri
                                        const SectionDatabase& db, const DisplayUnits& units, double topLevel,
                                        bool& byDepth) {
     if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
-    const bool ec3 = method == DesignMethod::Ec3;
-    const std::vector<Column> actions =
-        ec3 ? std::vector<Column>{kMEd, kVEd, kNEd} : std::vector<Column>{kM, kN};
-    const std::string expected = ec3 ? "level or depth, MEd, VEd, NEd and optionally stage, w"
+    const std::string expected = method == DesignMethod::Ec3
+                                     ? "level or depth, MEd, VEd, NEd and optionally stage, w"
                                      : "level or depth, M, N and optionally stage";
-    std::array<int, kColumnCount> position;
-    position.fill(-1);
+    // The cells of a row are read by the table rules of the core, as the window reads its grid.
+    const WallTableUnits read{db, units, topLevel, '.'};
+    std::vector<WallColumn> columns;
     std::vector<WallPoint> points;
     std::vector<std::string> fields;
-    std::size_t headerFields = 0;
     bool headerSeen = false;
     bool unitRowPossible = false;
     char separator = ',';
@@ -160,36 +155,18 @@ std::vector<WallPoint> ParseWallPoints(std::string_view content, const std::stri
             separator = semicolons && line.find(',') == std::string_view::npos ? ';' : ',';
             if (!SplitCsvLine(line, fields, separator))
                 throw UsageError(path + " header: a quoted field is not closed");
-            headerFields = fields.size();
-            for (std::size_t i = 0; i < fields.size(); ++i) {
-                const std::string given(Trimmed(fields[i]));
-                const std::string name = Lowercase(given);
-                auto found = std::find_if(kColumnNames.begin(), kColumnNames.end(),
-                                          [&](const char* c) { return Lowercase(c) == name; });
-                const auto column = static_cast<Column>(found - kColumnNames.begin());
-                const bool known =
-                    found != kColumnNames.end() &&
-                    (column == kLevel || column == kDepth || column == kStage || (column == kW && ec3) ||
-                     std::count(actions.begin(), actions.end(), column) != 0);
-                const std::string where = path + " header, column " + std::to_string(i + 1);
-                if (!known)
-                    throw UsageError(
-                        where + ": unknown column '" + given + "' (" +
-                        (column == kW ? "the water level difference belongs to EN 1993-5; " : "") +
-                        "the columns are " + expected + ")");
-                if (position[column] >= 0) throw UsageError(where + ": column '" + given + "' appears twice");
-                position[column] = static_cast<int>(i);
+            std::optional<std::vector<WallColumn>> header;
+            try {
+                header = WallTableHeader(fields, method);
+            } catch (const WallTableError& error) {
+                throw UsageError(path + " header" +
+                                 (error.column() > 0 ? ", column " + std::to_string(error.column()) : "") +
+                                 ": " + error.detail());
             }
-            if (position[kLevel] >= 0 && position[kDepth] >= 0)
-                throw UsageError(path + " header: give the column level or the column depth, not both");
-            if (position[kLevel] < 0 && position[kDepth] < 0)
-                throw UsageError(path + " header: the column level (or depth) is missing (the columns are " +
-                                 expected + ")");
-            for (Column column : actions)
-                if (position[column] < 0)
-                    throw UsageError(path + " header: the column " + kColumnNames[column] +
-                                     " is missing (the columns are " + expected + ")");
-            byDepth = position[kDepth] >= 0;
+            if (!header)
+                throw UsageError(path + " header: the first row names the columns (" + expected + ")");
+            columns = *header;
+            byDepth = std::find(columns.begin(), columns.end(), WallColumn::Depth) != columns.end();
             unitRowPossible = true;
             continue;
         }
@@ -197,91 +174,59 @@ std::vector<WallPoint> ParseWallPoints(std::string_view content, const std::stri
         const int rowNumber = static_cast<int>(points.size()) + 1;
         if (!SplitCsvLine(line, fields, separator))
             throw UsageError(path + " row " + std::to_string(rowNumber) + ": a quoted field is not closed");
-        const Column levelColumn = byDepth ? kDepth : kLevel;
-        auto cell = [&](Column column) -> std::string_view {
-            const int p = position[column];
-            return p < 0 || static_cast<std::size_t>(p) >= fields.size()
-                       ? std::string_view()
-                       : std::string_view(fields[std::size_t(p)]);
-        };
 
         // A unit row directly under the header: its level cell is no number.
         if (unitRowPossible) {
             unitRowPossible = false;
-            const std::string_view first = Trimmed(cell(levelColumn));
+            const auto levelAt = std::find_if(columns.begin(), columns.end(), [](WallColumn c) {
+                return c == WallColumn::Level || c == WallColumn::Depth;
+            });
+            const auto levelIndex = static_cast<std::size_t>(levelAt - columns.begin());
+            const std::string_view levelCell =
+                levelIndex < fields.size() ? Trimmed(fields[levelIndex]) : std::string_view();
             const bool number =
-                !first.empty() && (std::isdigit(static_cast<unsigned char>(first.front())) ||
-                                   first.front() == '-' || first.front() == '+' || first.front() == '.');
+                !levelCell.empty() &&
+                (std::isdigit(static_cast<unsigned char>(levelCell.front())) || levelCell.front() == '-' ||
+                 levelCell.front() == '+' || levelCell.front() == '.');
             if (!number) {
-                if (fields.size() != headerFields)
+                if (fields.size() != columns.size())
                     throw UsageError(path + " unit row: " + std::to_string(fields.size()) +
-                                     " fields where the header has " + std::to_string(headerFields));
-                for (int c = 0; c < kColumnCount; ++c) {
-                    if (position[c] < 0) continue;
-                    const auto column = static_cast<Column>(c);
+                                     " fields where the header has " + std::to_string(columns.size()));
+                for (std::size_t c = 0; c < columns.size(); ++c) {
+                    const WallColumn column = columns[c];
                     std::string unit;
-                    if (column == kLevel || column == kDepth || column == kW)
+                    if (column == WallColumn::Level || column == WallColumn::Depth || column == WallColumn::W)
                         unit = units.label(Quantity::Length);
-                    else if (column == kMEd || column == kM)
+                    else if (column == WallColumn::MEd || column == WallColumn::M)
                         unit = units.label(Quantity::Moment);
-                    else if (column == kVEd)
+                    else if (column == WallColumn::VEd)
                         unit = units.label(Quantity::Shear);
-                    else if (column == kNEd || column == kN)
+                    else if (column == WallColumn::NEd || column == WallColumn::N)
                         unit = units.label(Quantity::Axial);
-                    const std::string given(Trimmed(cell(column)));
+                    const std::string given(Trimmed(fields[c]));
                     if (Lowercase(given) != Lowercase(unit))
-                        throw UsageError(path + " unit row, column " + kColumnNames[c] + ": '" + given +
-                                         "' is not " + (unit.empty() ? std::string("empty") : unit));
+                        throw UsageError(path + " unit row, column " + WallColumnName(column) + ": '" +
+                                         given + "' is not " + (unit.empty() ? std::string("empty") : unit));
                 }
                 continue;
             }
         }
 
         const std::string row = path + " row " + std::to_string(rowNumber);
-        if (fields.size() != headerFields)
+        if (fields.size() != columns.size())
             throw UsageError(row + ": " + std::to_string(fields.size()) + " fields where the header has " +
-                             std::to_string(headerFields));
+                             std::to_string(columns.size()));
         if (points.size() >= kWallPointsMax)
             throw UsageError(path + ": more than " + std::to_string(kWallPointsMax) + " points");
-        auto what = [&](Column column) { return row + ", column " + kColumnNames[column]; };
-
-        WallPoint point;
-        point.row = rowNumber;
-        const double level = ParseSigned(cell(levelColumn), what(levelColumn));
-        point.level = byDepth ? topLevel - units.metric(level, Quantity::Length)
-                              : units.metric(level, Quantity::Length);
-        if (position[kStage] >= 0) {
-            point.stage = std::string(Trimmed(cell(kStage)));
-            if (SanitizeUtf8(point.stage) != point.stage)
-                throw UsageError(what(kStage) + ": the text is not UTF-8");
+        try {
+            points.push_back(WallPointFromCells(columns, fields, rowNumber, method, read));
+        } catch (const WallTableError& error) {
+            const auto column = static_cast<std::size_t>(error.column() - 1);
+            throw UsageError(row + ", column " +
+                             (column < columns.size() ? WallColumnName(columns[column])
+                                                      : std::to_string(error.column()).c_str()) +
+                             ": " + error.detail());
         }
-        // M and V by magnitude within the bounds of their fields, the sign kept for display.
-        auto signedAction = [&](Column column, InputField field) {
-            const double typed = ParseSigned(cell(column), what(column));
-            const double magnitude = CheckedField(field, std::abs(typed), db, units, what(column) + ":");
-            return typed < 0 ? -magnitude : magnitude;
-        };
-        auto axial = [&](Column column, InputField field) {
-            const double typed = ParseSigned(cell(column), what(column));
-            if (typed < 0)
-                throw UsageError(what(column) + ": " + std::string(Trimmed(cell(column))) +
-                                 " is a tension; the axial force is compression positive and a tension is "
-                                 "not verified");
-            return CheckedField(field, typed, db, units, what(column) + ":");
-        };
-        if (ec3) {
-            point.m = signedAction(kMEd, InputField::MEd);
-            point.v = signedAction(kVEd, InputField::VEd);
-            point.n = axial(kNEd, InputField::NEd);
-            if (position[kW] >= 0 && !Trimmed(cell(kW)).empty())
-                point.waterPressure =
-                    CheckedField(InputField::WaterPressure, ParseNonNegative(cell(kW), what(kW)), db, units,
-                                 what(kW) + ":");
-        } else {
-            point.m = signedAction(kM, InputField::MAsd);
-            point.n = axial(kN, InputField::NAsd);
-        }
-        points.push_back(std::move(point));
     }
     if (!headerSeen) throw UsageError(path + ": the file is empty (expected a header: " + expected + ")");
     if (points.empty()) throw UsageError(path + ": no points (at least one row under the header)");

@@ -52,4 +52,12 @@ FieldFormat ProjectRateFieldFormat(bool rates, bool metric, const SectionDatabas
                   : FieldFormat{"", "%1.1f", 1, db.MaxLossMils, false, kMmPerMil};
 }
 
+bool AboveFieldBound(InputField field, double typed, bool metric, const SectionDatabase& database) {
+    const FieldFormat shown = InputFieldFormat(field, metric, database);
+    const bool metricBoundToo = field == InputField::VEd || field == InputField::NEd ||
+                                field == InputField::WaterPressure || field == InputField::BucklingLength;
+    return typed > shown.maximum ||
+           (metricBoundToo && typed * shown.factor > InputFieldFormat(field, true, database).maximum);
+}
+
 } // namespace tarnello

@@ -67,6 +67,11 @@ struct FieldFormat {
 
 FieldFormat InputFieldFormat(InputField field, bool metric, const SectionDatabase& database);
 
+// Whether a value typed in a field's unit system (`metric` or imperial) is above the field's bound: the
+// maximum in the unit system in force and, for the shear and axial forces, the water pressure and the
+// buckling length, the metric maximum too.
+bool AboveFieldBound(InputField field, double typed, bool metric, const SectionDatabase& database);
+
 // The project corrosion boxes NB_Front and NB_Back: rates (mm or mils per year) or losses (mm or mils).
 // Metric values coming from imperial are capped at the metric maximum; imperial values are not capped.
 FieldFormat ProjectRateFieldFormat(bool rates, bool metric, const SectionDatabase& database);

@@ -407,4 +407,15 @@ std::vector<WallPassingPair> SelectForWall(const DesignContext& context, const D
     return pairs;
 }
 
+std::string WallVerdict(const WallResult& r) {
+    std::size_t failing = 0;
+    for (const WallPointResult& p : r.points)
+        failing += p.passed ? 0 : 1;
+    if (failing == 0)
+        return "The wall passes at every point (" + std::to_string(r.points.size()) +
+               (r.points.size() == 1 ? " point)." : " points).");
+    return "The wall fails at " + std::to_string(failing) + " of " + std::to_string(r.points.size()) +
+           (r.points.size() == 1 ? " point." : " points.");
+}
+
 } // namespace tarnello

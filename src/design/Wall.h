@@ -131,6 +131,9 @@ private:
     int m_propertiesGrade = -2;
 };
 
+// The verdict of a wall in a sentence: it passes at every point, or fails at how many.
+std::string WallVerdict(const WallResult& result);
+
 // Evaluates the wall once. Throws DesignInputError for a wall CheckWall refuses.
 WallResult EvaluateWall(const DesignContext& context, const DesignInputs& inputs, const WallInputs& wall,
                         int section, int grade, const WallOptions& options = {});

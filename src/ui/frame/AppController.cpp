@@ -5,6 +5,7 @@
 #include "report/ReportPresenter.h"
 #include "summary/SummaryPresenter.h"
 #include "verification/VerificationSession.h"
+#include "wall/WallPresenter.h"
 
 #include "base/TextIds.h"
 #include "charts/ChartPresenter.h"
@@ -209,6 +210,10 @@ bool AppController::createMainWindow() {
     new ChartPresenter(*this, *m_main);      // owned by the main window
     m_project = new ProjectPresenter(*this, *m_main);
     new SummaryPresenter(*this, *m_main); // owned by the main window
+    auto textOf = [this](int number) { return text(number); };
+    auto* wall = new WallPresenter(*m_design, m_state, m_main->wallPage()->controls(), textOf,
+                                   m_main);                                       // owned by the main window
+    connect(this, &AppController::languageLoaded, wall, &WallPresenter::rebuild); // the annex captions
     connect(m_main, &MainWindow::closing, this, &AppController::closeMainWindow);
     connect(m_main->action("MenuBarClose"), &QAction::triggered, m_main, &QWidget::close);
     connect(m_main->action("MenuBarAbout"), &QAction::triggered, this, [this] { showAbout(); });

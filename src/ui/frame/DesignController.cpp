@@ -143,4 +143,9 @@ const DesignEvaluation& DesignController::evaluate() {
     return m_result;
 }
 
+void DesignController::setWall(std::optional<WallInputs> wall) {
+    m_wall = std::move(wall);
+    emit wallChanged();
+}
+
 } // namespace tarnello::ui

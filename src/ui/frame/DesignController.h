@@ -7,6 +7,7 @@
 #include "design/DesignInputs.h"
 #include "design/Evaluation.h"
 #include "design/InputBounds.h"
+#include "design/Wall.h"
 #include "frame/FrameState.h"
 
 #include <QObject>
@@ -66,6 +67,11 @@ public:
     void setSection(int section);
     void setGrade(int grade);
 
+    // The wall of the design (points and zones of each face); none: a single design only. The wall is
+    // evaluated by its own tab with the inputs above; setting it signals wallChanged.
+    const std::optional<WallInputs>& wall() const { return m_wall; }
+    void setWall(std::optional<WallInputs> wall);
+
     // Runs the evaluation of the inputs in force (EvaluateDesign, the evaluation of the CLI and the report):
     // the losses for the grade with the divisor in force, the properties and classes of the section, the
     // run of the design method with its result texts and the verdict. The divisor in force becomes the
@@ -77,6 +83,8 @@ public:
 signals:
     // After every evaluation.
     void evaluated();
+    // After every setWall.
+    void wallChanged();
 
 private:
     DesignInputs& edit() { return m_frame.app.Design; }
@@ -86,6 +94,7 @@ private:
     ReductionCase m_divisorCase = ReductionCase::None; // the case the chosen divisor belongs to
     bool m_divisorSet = false;                         // set since the last evaluation: kept in any case
     int m_evaluations = 0;
+    std::optional<WallInputs> m_wall;
 };
 
 } // namespace tarnello::ui

@@ -134,7 +134,7 @@ ProjectData ProjectPresenter::current() const {
     if (state.designMethodEC3() && set >= 0 && set < c.gammaAnnex->count() - 1 &&
         set < int(state.app.Database.GammaM0.size()))
         project.partialFactorSet = set;
-    project.wall = m_wall;
+    project.wall = m_controller.design().wall();
     return project;
 }
 
@@ -270,7 +270,6 @@ void ProjectPresenter::apply(const ProjectData& project) {
     const VerificationSession::Batch batch(*session);
     DesignInputs in = project.inputs;
     in.method = state.designMethodEC3() ? DesignMethod::Ec3 : DesignMethod::Asd;
-    m_wall = project.wall;
 
     // The unit system, as its menu item sets it.
     const char* unitItem = project.units == UnitChoice::Imperial     ? "MenuBarImperial"
@@ -367,6 +366,8 @@ void ProjectPresenter::apply(const ProjectData& project) {
     c.filterSwitch->setChecked(in.choice.filterByResults);
     c.comments->setPlainText(QString::fromStdString(in.comments));
     session->showCurrentSection();
+    // The wall last: its tab evaluates it with the inputs set above.
+    design.setWall(project.wall);
 }
 
 void ProjectPresenter::remember(const QString& path) {

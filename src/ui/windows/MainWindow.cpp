@@ -2,6 +2,7 @@
 
 #include "pages/FramePages.h"
 #include "pages/InputPage.h"
+#include "wall/WallPage.h"
 #include "widgets/StatusLine.h"
 #include "windows/DisclaimerTexts.h"
 #include "windows/WindowTitles.h"
@@ -56,15 +57,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     m_rates = new RatesPage(m_tabs);
     m_results = new ResultsPage(m_tabs);
     m_summary = new SummaryPage(m_tabs);
-    const std::pair<QWidget*, const char*> pages[] = {{m_charts, "TabSheetChart"},
-                                                      {m_input, "TabSheetInput"},
-                                                      {m_rates, "TabSheetRates"},
-                                                      {m_results, "TabSheetResults"},
-                                                      {m_summary, "TabSheetSFTable"}};
-    const QString captions[] = {QStringLiteral("Charts "), QStringLiteral("Data input "),
+    m_wall = new WallPage(m_tabs);
+    const std::pair<QWidget*, const char*> pages[] = {
+        {m_charts, "TabSheetChart"},    {m_input, "TabSheetInput"},     {m_rates, "TabSheetRates"},
+        {m_results, "TabSheetResults"}, {m_summary, "TabSheetSFTable"}, {m_wall, "TabSheetWall"}};
+    const QString captions[] = {QStringLiteral("Charts "),          QStringLiteral("Data input "),
                                 QStringLiteral("Corrosion rates "), QStringLiteral("Results "),
-                                QStringLiteral("Uf summary ")};
-    for (int i = 0; i < 5; ++i) {
+                                QStringLiteral("Uf summary "),      QStringLiteral("Wall ")};
+    for (int i = 0; i < 6; ++i) {
         pages[i].first->setObjectName(QLatin1String(pages[i].second));
         m_tabs->addTab(pages[i].first, captions[i]);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The main window TForm1: the menu bar, the five tabs, the note line, the scale slider and the status bar.
+// The main window TForm1: the menu bar, the six tabs, the note line, the scale slider and the status bar.
 // It holds the controls; the frame's behaviour (languages, units, styles, scale, accordion, hints) is in
 // the presenters of frame/, and the tabs' own behaviour in the presenters that own them.
 
@@ -23,6 +23,7 @@ class RatesPage;
 class ResultsPage;
 class StatusLine;
 class SummaryPage;
+class WallPage;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     ResultsPage* resultsPage() const { return m_results; }
     SummaryPage* summaryPage() const { return m_summary; }
     ChartsPage* chartsPage() const { return m_charts; }
+    WallPage* wallPage() const { return m_wall; }
     StatusLine* statusLine() const { return m_status; }
     QSlider* scaleSlider() const { return m_scale; }
     QLineEdit* noteLine() const { return m_note; }
@@ -76,6 +78,7 @@ private:
     ResultsPage* m_results;
     SummaryPage* m_summary;
     ChartsPage* m_charts;
+    WallPage* m_wall;
     StatusLine* m_status;
     QSlider* m_scale = nullptr;
     QLineEdit* m_note = nullptr;
