@@ -87,7 +87,7 @@ double Diagram::toeForces() const {
 double Diagram::shear(double z, bool below) const {
     if (m_pieces.empty() || z > toe() || (z == toe() && below)) return 0;
     // Just above the toe the loads balance the toe's own point forces.
-    if (z == toe()) return -toeForces();
+    if (z == toe()) return 0.0 - toeForces();
     return shearIn(pieceAt(z, below), z);
 }
 
@@ -105,7 +105,7 @@ Extreme Diagram::maxShear() const {
             const double z = piece.z0 + (piece.z1 - piece.z0) * piece.p0 / (piece.p0 - piece.p1);
             Consider(best, z, shearIn(k, z));
         }
-        Consider(best, piece.z1, piece.z1 == toe() ? -toeForces() : shearIn(k, piece.z1));
+        Consider(best, piece.z1, piece.z1 == toe() ? 0.0 - toeForces() : shearIn(k, piece.z1));
     }
     return best;
 }

@@ -14,19 +14,19 @@ constexpr double kRadPerDeg = std::numbers::pi / 180;
 // Coulomb's plane surfaces overestimate the passive pressure above this wall friction ratio delta / phi'.
 constexpr double kCoulombPassiveDeltaLimit = 1.0 / 3.0;
 
-// Appends the piece [a, b] of `linear + max(0, clamped)`, split where `clamped` changes sign.
+// Appends the piece [a, b] of `linear + sign * max(0, clamped)`, split where `clamped` changes sign.
 void AppendPiece(std::vector<LinearPiece>& out, double a, double b, double linearA, double linearB,
-                 double clampedA, double clampedB) {
+                 double sign, double clampedA, double clampedB) {
     if ((clampedA < 0 && clampedB > 0) || (clampedA > 0 && clampedB < 0)) {
         const double split = a + (b - a) * clampedA / (clampedA - clampedB);
         if (split > a && split < b) {
             const double linearSplit = linearA + (linearB - linearA) * (split - a) / (b - a);
-            out.push_back({a, split, linearA + std::max(0.0, clampedA), linearSplit});
-            out.push_back({split, b, linearSplit, linearB + std::max(0.0, clampedB)});
+            out.push_back({a, split, linearA + sign * std::max(0.0, clampedA), linearSplit});
+            out.push_back({split, b, linearSplit, linearB + sign * std::max(0.0, clampedB)});
             return;
         }
     }
-    out.push_back({a, b, linearA + std::max(0.0, clampedA), linearB + std::max(0.0, clampedB)});
+    out.push_back({a, b, linearA + sign * std::max(0.0, clampedA), linearB + sign * std::max(0.0, clampedB)});
 }
 
 double Active(const LayerDesign& d, double sigma) {
@@ -142,8 +142,8 @@ NetPressures BuildNetPressures(const WallAnalysisInput& input, const std::vector
         const double passiveFrontA = inFront ? Passive(d, sigmaE, passiveDivisor) : 0;
         const double passiveFrontB = inFront ? Passive(d, sigmaEb, passiveDivisor) : 0;
 
-        AppendPiece(modeA, a, b, uA - passiveFrontA, uB - passiveFrontB, activeBehindA, activeBehindB);
-        AppendPiece(modeB, a, b, uA - passiveBehindA, uB - passiveBehindB, activeFrontA, activeFrontB);
+        AppendPiece(modeA, a, b, uA - passiveFrontA, uB - passiveFrontB, 1, activeBehindA, activeBehindB);
+        AppendPiece(modeB, a, b, uA + passiveBehindA, uB + passiveBehindB, -1, activeFrontA, activeFrontB);
         sigmaR = sigmaRb;
         sigmaE = sigmaEb;
     }

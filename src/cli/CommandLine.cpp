@@ -61,6 +61,7 @@ const std::map<std::string_view, Specs>& CommandTable() {
         {"life", Join({&kMethodOptions, &kEc3ParameterOptions, &kEc3ActionOptions, &kAsdParameterOptions,
                        &kAsdActionOptions, &kCorrosionOptions},
                       {{"section", true}, {"grade", true}})},
+        {"analyse", {{"wall", true}, {"step", true}, {"points-out", true}}},
     };
     return table;
 }
@@ -140,7 +141,7 @@ const std::vector<OptionSpec>& OptionsOfCommand(std::string_view command) {
     if (found == table.end())
         throw UsageError(
             "unknown command '" + std::string(command) +
-            "': use catalogue, grades, annexes, dump, losses, verify, rank, batch, select or life");
+            "': use catalogue, grades, annexes, dump, losses, verify, rank, batch, select, life or analyse");
     return found->second;
 }
 
@@ -211,7 +212,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
     if (line.command.empty() && !line.help)
         throw UsageError("no command given: use catalogue, grades, annexes, dump, losses, verify, rank, "
-                         "batch, select or life (--help for the usage)");
+                         "batch, select, life or analyse (--help for the usage)");
     return line;
 }
 
@@ -233,6 +234,11 @@ Commands:
                                                    the lightest passing sections and grades
   life --section NAME --grade NAME [options as verify, corrosion by exposures or rates]
                                                    the longest service life the section passes
+  analyse --wall FILE.json [--step M] [--points-out FILE.csv]
+                                                   limit-equilibrium analysis of a cantilever or
+                                                   single-anchored wall: embedment, anchor force and the
+                                                   diagrams of every stage; --points-out writes the points
+                                                   (level, stage, MEd, VEd, NEd) for the wall check
 
 Method:      --method ec3|asd (default ec3)
 EN 1993-5:   --med --ved --ned --buckling-length --no-buckling-check --water-pressure --welded-interlocks
@@ -250,8 +256,9 @@ Families: INDEX 0 is all families, 1 onwards the families in catalogue order. En
 as the command annexes lists them, from 0. Numbers use "." as decimal separator and are read in the
 units of --units.
 Exit status: 0 done (verify: the section passes), 1 verify: the section fails, select: no pair passes,
-life: the section fails at --service-life (0 without it), 2 bad usage or input,
-3 a data file could not be read (or the project file not written).
+life: the section fails at --service-life (0 without it), analyse: a stage needs a deeper toe than
+the file's wall.toe, 2 bad usage or input (analyse: also a stage without equilibrium),
+3 a data file could not be read (or the project or points file not written).
 )";
 }
 

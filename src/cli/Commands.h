@@ -18,5 +18,7 @@ int RunRank(const CliContext& context, const CommandOptions& options);
 int RunBatch(const CliContext& context, const CommandOptions& options);
 int RunSelect(const CliContext& context, const CommandOptions& options);
 int RunLife(const CliContext& context, const CommandOptions& options);
+// analyse needs no database nor language texts: its context holds empty program data.
+int RunAnalyse(const CliContext& context, const CommandOptions& options);
 
 } // namespace tarnello::cli
