@@ -170,14 +170,7 @@ Solution SolveFullCantilever(const NetPressures& pressures, const SolveRange& ra
     };
     const auto bracket =
         FirstFall([&](double t, int) { return momentAboutToe(t, b.valueAbove(t)); }, zE, range.end);
-    if (!bracket) {
-        // Without a depth where mode A alone is pushed back, the soil in front never holds the wall.
-        bool reversed = false;
-        for (const LinearPiece& piece : a.pieces())
-            if (piece.z1 > zE && a.force(piece.z1) < 0) reversed = true;
-        if (!reversed) FailNoEquilibrium(range);
-        Fail(range, "no pressure reversal balances the wall");
-    }
+    if (!bracket) FailNoEquilibrium(range);
     double toe = bracket->below;
     double toeValue = b.valueAbove(toe);
     if (auto onBreak = BreakNear(b, toe)) {
