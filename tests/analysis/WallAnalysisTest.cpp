@@ -50,6 +50,14 @@ const Profile kProfiles[] = {
         "safety": {"format": "ec7-da3"},
         "stages": [{"name": "cant", "excavation": -2.5, "anchored": false},
                    {"name": "final", "excavation": -6, "water_retained": -2, "water_excavated": -6, "surcharge": 10}]})"},
+    // A layer top where the pivot (8.4 m) or the toe (9.3 m) of the full method falls: the line starts or ends
+    // within the jump of p.
+    {"pivot on a layer top", R"({"wall": {"top": 0},
+        "layers": [{"top": 0, "gamma": 18, "phi": 30}, {"top": -8.4, "gamma": 20, "phi": 42}],
+        "stages": [{"name": "dig", "excavation": -4}]})"},
+    {"toe on a layer top", R"({"wall": {"top": 0},
+        "layers": [{"top": 0, "gamma": 18, "phi": 30}, {"top": -9.3, "gamma": 20, "phi": 42}],
+        "stages": [{"name": "dig", "excavation": -4}]})"},
 };
 // clang-format on
 
@@ -304,6 +312,10 @@ TEST(WallAnalysis, HandValues) {
     EXPECT_NEAR(*c.pivotLevel, -8.187276, 2e-6);
     EXPECT_NEAR(*c.zeroNetPressureLevel, -4.8, 1e-12);
     EXPECT_EQ(c.method, Method::Full);
+    // The jumps: the pivot and the toe stay on the layer top, with the value within the jump that closes the
+    // forces (pivot) or the moments (toe); the equilibrium test covers the closing.
+    EXPECT_EQ(*AnalyseWall(ParseAnalysisFile(kProfiles[6].json)).stages[0].pivotLevel, -8.4);
+    EXPECT_EQ(AnalyseWall(ParseAnalysisFile(kProfiles[7].json)).stages[0].toeLevel, -9.3);
     // M_max where V = 3 z^2 - 18 (z - 4)^2 = 0 below the excavation: z = 4 sqrt 6 / (sqrt 6 - 1), and there
     // M = z^3 - 6 (z - 4)^3.
     const double z = 4 * std::sqrt(6.0) / (std::sqrt(6.0) - 1);
