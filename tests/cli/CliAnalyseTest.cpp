@@ -1,0 +1,157 @@
+// analyse: the analysis of a wall file as the core computes it, at full precision in JSON; its exit
+// statuses; and the points file of --points-out.
+
+#include "CliRunner.h"
+#include "JsonValue.h"
+#include "analysis/AnalysisFile.h"
+#include "analysis/WallAnalysis.h"
+#include "support/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace tarnello::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kWall = R"({"wall": {"top": 1, "anchor": {"level": 0, "inclination": 10}, "head_load": 5},
+ "layers": [{"name": "fill", "top": 1, "gamma": 18, "gamma_sat": 20, "phi": 30},
+            {"name": "clay", "top": -3, "gamma": 19, "gamma_sat": 20, "phi": 24, "c": 6}],
+ "safety": {"format": "ec7-da1"},
+ "stages": [{"name": "first", "excavation": -1.5, "anchored": false},
+            {"name": "final", "excavation": -5, "water_retained": -1, "water_excavated": -5.5, "surcharge": 10}]})";
+
+fs::path WallFile(const std::string& text) {
+    const fs::path file = FreshTestFolder() / "wall.json";
+    WriteFile(file, text);
+    return file;
+}
+
+TEST(CliAnalyse, JsonGivesTheCoreResultsAtFullPrecision) {
+    const CliRun run =
+        RunCli({"--format", "json", "analyse", "--wall", WallFile(kWall).string(), "--step", "0.25"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const JsonValue json = JsonValue::Parse(run.out);
+
+    analysis::WallAnalysisInput input = analysis::ParseAnalysisFile(kWall);
+    input.step = 0.25;
+    const analysis::WallAnalysisResult expected = analysis::AnalyseWall(input);
+    const auto& stages = json["stages"].array();
+    ASSERT_EQ(stages.size(), expected.stages.size());
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        const JsonValue& s = stages[i];
+        const analysis::CombinationResult& e = expected.stages[i];
+        SCOPED_TRACE(e.label());
+        EXPECT_EQ(s["stage"].string(), e.stage);
+        EXPECT_EQ(s["combination"].string(), e.combination);
+        EXPECT_EQ(s["method"].string(), i < 2 ? "full" : "free-earth");
+        EXPECT_EQ(s["toe_level"].number(), e.toeLevel);
+        EXPECT_EQ(s["toe_level_design"].number(), e.toeLevelDesign);
+        EXPECT_EQ(s["max_moment"]["value"].number(), e.maxMoment.value);
+        EXPECT_EQ(s["max_shear"]["level"].number(), e.maxShear.level);
+        EXPECT_EQ(s["effects_factor"].number(), e.effectsFactor);
+        EXPECT_EQ(s["pivot_level"].isNull(), !e.pivotLevel.has_value());
+        EXPECT_EQ(s["toe_force"].isNull(), true);
+        if (e.anchorForce) {
+            EXPECT_EQ(s["anchor_force"].number(), *e.anchorForce);
+        } else {
+            EXPECT_TRUE(s["anchor_force"].isNull());
+        }
+        const auto& points = s["points"].array();
+        ASSERT_EQ(points.size(), e.points.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            EXPECT_EQ(points[k]["level"].number(), e.points[k].level);
+            EXPECT_EQ(points[k]["stage"].string(), e.points[k].stage);
+            EXPECT_EQ(points[k]["M"].number(), e.points[k].M);
+            EXPECT_EQ(points[k]["VEd"].number(), e.points[k].VEd);
+            EXPECT_EQ(points[k]["NEd"].number(), e.points[k].NEd);
+        }
+    }
+    EXPECT_EQ(json["toe_level_required"].number(), expected.toeLevelRequired);
+    EXPECT_TRUE(json["toe_sufficient"].isNull());
+}
+
+TEST(CliAnalyse, PointsOutWritesTheDesignPointsForTheWallCheck) {
+    const fs::path folder = FreshTestFolder();
+    const fs::path points = folder / "points.csv";
+    const CliRun run = RunCli(
+        {"--format", "csv", "analyse", "--wall", WallFile(kWall).string(), "--points-out", points.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The same rows as the CSV on standard output, as level, stage, MEd, VEd, NEd under a unit row.
+    std::istringstream written(ReadFile(points)), shown(run.out);
+    std::string line, shownLine;
+    std::getline(written, line);
+    EXPECT_EQ(line, "level,stage,MEd,VEd,NEd");
+    std::getline(written, line);
+    EXPECT_EQ(line, "m,,kNm/m,kN/m,kN/m");
+    std::getline(shown, shownLine);
+    EXPECT_EQ(shownLine, "stage,level,V,M,N,VEd,MEd,NEd");
+    std::size_t rows = 0;
+    while (std::getline(written, line)) {
+        ASSERT_TRUE(std::getline(shown, shownLine));
+        auto fields = [](const std::string& text) {
+            std::vector<std::string> out;
+            std::istringstream in(text);
+            for (std::string f; std::getline(in, f, ',');)
+                out.push_back(f);
+            return out;
+        };
+        const auto w = fields(line), s = fields(shownLine);
+        ASSERT_EQ(w.size(), 5u);
+        ASSERT_EQ(s.size(), 8u);
+        EXPECT_EQ(w[0], s[1]);
+        EXPECT_EQ(w[1], s[0]);
+        EXPECT_EQ(w[2], s[6]);
+        EXPECT_EQ(w[3], s[5]);
+        EXPECT_EQ(w[4], s[7]);
+        ++rows;
+    }
+    EXPECT_GT(rows, 50u);
+    EXPECT_FALSE(std::getline(shown, shownLine));
+
+    // A classical format states its effects factor before its design values are handed over.
+    std::string classical = kWall;
+    classical.replace(classical.find("\"ec7-da1\""), 9, "\"passive\"");
+    const CliRun refused = RunCli({"analyse", "--wall", WallFile(classical).string(), "--points-out",
+                                   (folder / "refused.csv").string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("safety.effects_factor"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(folder / "refused.csv"));
+}
+
+TEST(CliAnalyse, ExitStatuses) {
+    std::string shortToe = kWall;
+    shortToe.replace(shortToe.find("\"head_load\": 5"), 14, "\"head_load\": 5, \"toe\": -6");
+    const CliRun tooShort = RunCli({"analyse", "--wall", WallFile(shortToe).string()});
+    EXPECT_EQ(tooShort.status, 1);
+    EXPECT_NE(tooShort.err.find("stage 'final/C2' needs the toe at"), std::string::npos) << tooShort.err;
+    EXPECT_NE(tooShort.out.find("too short"), std::string::npos);
+
+    std::string longToe = shortToe;
+    longToe.replace(longToe.find("\"toe\": -6"), 9, "\"toe\": -30");
+    const CliRun deepEnough = RunCli({"--format", "json", "analyse", "--wall", WallFile(longToe).string()});
+    EXPECT_EQ(deepEnough.status, 0) << deepEnough.err;
+    EXPECT_TRUE(JsonValue::Parse(deepEnough.out)["toe_sufficient"].boolean());
+
+    std::string noEquilibrium = kWall;
+    noEquilibrium.replace(noEquilibrium.find("\"safety\""), 8, "\"max_embedment\": 0.2, \"safety\"");
+    const CliRun none = RunCli({"analyse", "--wall", WallFile(noEquilibrium).string()});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.err.find("stage 'first/C1': no equilibrium within 0.2 m below the excavation"),
+              std::string::npos)
+        << none.err;
+    EXPECT_TRUE(none.out.empty());
+
+    const CliRun bad = RunCli({"analyse", "--wall", WallFile("{\"wall\": 1}").string()});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("wall: must be an object"), std::string::npos) << bad.err;
+
+    EXPECT_EQ(RunCli({"analyse", "--wall", WallFile(kWall).string(), "--step", "0.001"}).status, 2);
+    EXPECT_EQ(RunCli({"analyse", "--wall", (FreshTestFolder() / "missing.json").string()}).status, 3);
+    EXPECT_EQ(RunCli({"analyse"}).status, 2);
+}
+
+} // namespace
+} // namespace tarnello::test
