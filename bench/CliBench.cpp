@@ -3,6 +3,7 @@
 // section in every grade and life over 150 years of project rates. The program
 // is found beside this benchmark program, in the program folder.
 
+#include "AnalysisProfile.h"
 #include "support/Files.h"
 
 #include <benchmark/benchmark.h>
@@ -117,5 +118,15 @@ void BM_CliLifeRates(benchmark::State& state) {
             state.SkipWithError("tarnello-cli life failed");
 }
 BENCHMARK(BM_CliLifeRates)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// analyse of the 20-layer, 5-stage ec7-da1 wall as a whole process (no database to load), points every 0.1 m.
+void BM_CliAnalyse(benchmark::State& state) {
+    const std::filesystem::path file = tarnello::test::TestFolder() / "bench-wall.json";
+    std::ofstream(file) << tarnello::bench::TwentyLayerWall();
+    for (auto _ : state)
+        if (RunCli({"--format", "json", "analyse", "--wall", file.string()}) != 0)
+            state.SkipWithError("tarnello-cli analyse failed");
+}
+BENCHMARK(BM_CliAnalyse)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
