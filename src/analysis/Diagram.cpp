@@ -86,6 +86,8 @@ double Diagram::toeForces() const {
 
 double Diagram::shear(double z, bool below) const {
     if (m_pieces.empty() || z > toe() || (z == toe() && below)) return 0;
+    // Above the top nothing acts yet (an anchor at the top acts below it).
+    if (z < m_pieces.front().z0 || (z == m_pieces.front().z0 && !below)) return 0;
     // Just above the toe the loads balance the toe's own point forces.
     if (z == toe()) return 0.0 - toeForces();
     return shearIn(pieceAt(z, below), z);
