@@ -331,7 +331,7 @@ WallAnalysisInput ParseAnalysisFile(std::string_view text) {
     in.gammaW = r.number(root, "", "gamma_w", {0, 100, true}, in.gammaW);
     in.safety = ReadSafety(r, root);
     in.step = r.number(root, "", "step", {0.01, 100}, in.step);
-    in.maxEmbedment = r.number(root, "", "max_embedment", {0, 1000, true}, in.maxEmbedment);
+    in.maxEmbedment = r.number(root, "", "max_embedment", {0, 200, true}, in.maxEmbedment);
     return in;
 }
 
