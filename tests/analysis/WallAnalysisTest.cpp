@@ -346,6 +346,14 @@ TEST(WallAnalysis, HandValues) {
                 ka * behind5 - 20 * std::sqrt(ka) + 1.5 * gw - (kp * front5 + 20 * std::sqrt(kp)) / 2, 1e-9);
 }
 
+TEST(WallAnalysis, CoulombCoefficientsOfTheTables) {
+    // Vertical wall, level ground, phi' = 30: K_a = 0.2973 with delta = 20, K_p = 4.14 with delta = 10 (the
+    // published tables of Coulomb's coefficients); the analysis takes their horizontal components.
+    const double deg = M_PI / 180;
+    EXPECT_NEAR(ActiveCoefficient(30 * deg, 20 * deg) / std::cos(20 * deg), 0.2973, 5e-5);
+    EXPECT_NEAR(PassiveCoefficient(30 * deg, 10 * deg) / std::cos(10 * deg), 4.14, 5e-3);
+}
+
 TEST(WallAnalysis, UnplannedExcavation) {
     WallAnalysisInput input = ParseAnalysisFile(R"({"wall": {"top": 1, "anchor": {"level": -1}},
         "layers": [{"top": 0, "gamma": 18, "phi": 30}], "safety": {"format": "ec7-da3"},
