@@ -152,8 +152,19 @@ TEST(WallAnalysis, FinalLoadsAreInEquilibriumAndDiagramsHaveTheirShape) {
                         std::abs(below) <= 1e-9 * Largest(forces) || (above > 0) != (below > 0))
                 << above << " " << below;
             EXPECT_EQ(a.result.maxMoment.value, d.moment(zMax));
-            for (const DiagramPoint& p : a.result.points)
+            // No reported point and no level of a fine scan exceeds the extremes.
+            for (const DiagramPoint& p : a.result.points) {
                 EXPECT_LE(std::abs(p.M), std::abs(a.result.maxMoment.value) * (1 + 1e-12));
+                EXPECT_LE(std::abs(p.V), std::abs(a.result.maxShear.value) * (1 + 1e-12));
+            }
+            for (double z = 0; z < t; z += 1e-3) {
+                EXPECT_LE(std::abs(d.moment(z)), std::abs(a.result.maxMoment.value) * (1 + 1e-12));
+                EXPECT_LE(std::abs(d.shear(z, true)), std::abs(a.result.maxShear.value) * (1 + 1e-12));
+            }
+            EXPECT_EQ(a.result.maxShear.value,
+                      d.shear(a.topLevel - a.result.maxShear.level, false) == a.result.maxShear.value
+                          ? a.result.maxShear.value
+                          : d.shear(a.topLevel - a.result.maxShear.level, true));
         }
     }
 }
