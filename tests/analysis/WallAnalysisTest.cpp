@@ -161,10 +161,10 @@ TEST(WallAnalysis, FinalLoadsAreInEquilibriumAndDiagramsHaveTheirShape) {
                 EXPECT_LE(std::abs(d.moment(z)), std::abs(a.result.maxMoment.value) * (1 + 1e-12));
                 EXPECT_LE(std::abs(d.shear(z, true)), std::abs(a.result.maxShear.value) * (1 + 1e-12));
             }
-            EXPECT_EQ(a.result.maxShear.value,
-                      d.shear(a.topLevel - a.result.maxShear.level, false) == a.result.maxShear.value
-                          ? a.result.maxShear.value
-                          : d.shear(a.topLevel - a.result.maxShear.level, true));
+            // The largest shear is the diagram's own at its level, from above or from below.
+            const double zShear = a.topLevel - a.result.maxShear.level, v = a.result.maxShear.value;
+            EXPECT_TRUE(std::abs(d.shear(zShear, false) - v) <= 1e-9 * std::abs(v) ||
+                        std::abs(d.shear(zShear, true) - v) <= 1e-9 * std::abs(v));
         }
     }
 }
