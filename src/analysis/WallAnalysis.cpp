@@ -99,6 +99,13 @@ void CheckAnalysisInput(const WallAnalysisInput& input) {
     }
 }
 
+void CheckDesignValuesStated(const SafetyInputs& safety) {
+    const bool classical = safety.format == SafetyFormat::Passive || safety.format == SafetyFormat::Strength;
+    if (classical && !safety.effectsFactor)
+        throw AnalysisError(std::string("safety.effects_factor: the format '") + FormatName(safety.format) +
+                            "' needs it for design values");
+}
+
 StageAnalysis AnalyseStage(const WallAnalysisInput& input, std::size_t stageIndex,
                            std::size_t combinationIndex) {
     const Stage& stage = input.stages[stageIndex];

@@ -66,6 +66,10 @@ struct StageAnalysis {
 };
 StageAnalysis AnalyseStage(const WallAnalysisInput& input, std::size_t stage, std::size_t combination);
 
+// The design values MEd, VEd, NEd handed to the section check: a classical format (passive, strength) must
+// state its effects factor, the EC7 formats carry theirs. Throws AnalysisError naming the key.
+void CheckDesignValuesStated(const SafetyInputs& safety);
+
 // Refuses input that no stage can be analysed with (layers, levels, water, anchor). Throws AnalysisError.
 void CheckAnalysisInput(const WallAnalysisInput& input);
 

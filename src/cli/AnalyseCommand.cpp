@@ -185,15 +185,9 @@ int RunAnalyse(const CliContext& context, const CommandOptions& options) {
             throw UsageError("--step " + *step + " is below " + ShortNumber(kMinStep) + " m");
     }
     const auto pointsOut = options.value("points-out");
-    // The design values of a classical format carry the effects factor only when the file gives it.
-    const SafetyFormat format = input.safety.format;
-    if (pointsOut && (format == SafetyFormat::Passive || format == SafetyFormat::Strength) &&
-        !input.safety.effectsFactor)
-        throw UsageError(path + ": safety.effects_factor: the format '" + FormatName(format) +
-                         "' needs it for the design values of --points-out");
-
     WallAnalysisResult result;
     try {
+        if (pointsOut) CheckDesignValuesStated(input.safety);
         result = AnalyseWall(input);
     } catch (const AnalysisError& error) {
         throw UsageError(path + ": " + error.what());
