@@ -174,8 +174,11 @@ TEST(WallAnalysis, PointsDescendWithTheirMarksAndJumps) {
     for (const StageAnalysis& a : AnalyseAll(input)) {
         SCOPED_TRACE(a.result.label());
         const auto& points = a.result.points;
-        for (std::size_t i = 1; i < points.size(); ++i)
+        // Descending, never more than a step apart.
+        for (std::size_t i = 1; i < points.size(); ++i) {
             EXPECT_LE(points[i].level, points[i - 1].level);
+            EXPECT_LE(points[i - 1].level - points[i].level, input.step + 1e-9);
+        }
         auto rows = [&](double level) {
             std::vector<const DiagramPoint*> found;
             for (const DiagramPoint& p : points)
