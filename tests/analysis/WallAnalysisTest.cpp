@@ -360,6 +360,23 @@ TEST(WallAnalysis, HandValues) {
                 ka * behind5 - 20 * std::sqrt(ka) + 1.5 * gw - (kp * front5 + 20 * std::sqrt(kp)) / 2, 1e-9);
 }
 
+TEST(WallAnalysis, AnchoredWallAgainstAnIndependentIntegration) {
+    // Three layers (one with c'), water behind and in front, a surcharge, ec7-da1 C2 (tan phi' and c' / 1.25,
+    // surcharge x 1.3, 0.5 m unplanned excavation). Reference: the net pressure evaluated point by point and
+    // integrated numerically on a 0.8 mm grid, the toe where the moment about the anchor changes sign.
+    const WallAnalysisResult r =
+        AnalyseWall(ParseAnalysisFile(R"({"wall": {"top": 1.0, "anchor": {"level": -0.5}},
+        "layers": [{"top": 0.5, "gamma": 18, "gamma_sat": 20, "phi": 30},
+                   {"top": -3.0, "gamma": 19, "gamma_sat": 20, "phi": 25, "c": 10},
+                   {"top": -8.0, "gamma": 19, "gamma_sat": 21, "phi": 35}],
+        "safety": {"format": "ec7-da1"},
+        "stages": [{"name": "final", "excavation": -6.0, "water_retained": -1.0, "water_excavated": -6.5, "surcharge": 10}]})"));
+    const CombinationResult& c2 = r.stages[1];
+    EXPECT_EQ(c2.combination, "C2");
+    EXPECT_NEAR(c2.toeLevel, -13.10430, 1e-5);
+    EXPECT_NEAR(*c2.anchorForce, 248.6815, 2e-4);
+}
+
 TEST(WallAnalysis, CoulombCoefficientsOfTheTables) {
     // Vertical wall, level ground, phi' = 30: K_a = 0.2973 with delta = 20, K_p = 4.14 with delta = 10 (the
     // published tables of Coulomb's coefficients); the analysis takes their horizontal components.
