@@ -58,6 +58,7 @@ struct WallAnalysisResult {
 WallAnalysisResult AnalyseWall(const WallAnalysisInput& input);
 
 // The pieces of one stage and combination, for callers that need more than the points (tests, charts).
+// The input must have passed CheckAnalysisInput.
 struct StageAnalysis {
     CombinationResult result;
     NetPressures pressures;
