@@ -27,7 +27,7 @@ std::string Trim(std::string_view text) {
 
 } // namespace
 
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields, char separator) {
     fields.clear();
     std::string field;
     bool quoted = false;
@@ -47,7 +47,7 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
         } else if (c == '"' && Trim(field).empty()) {
             field.clear();
             quoted = true;
-        } else if (c == ',') {
+        } else if (c == separator) {
             fields.push_back(field);
             field.clear();
         } else {

@@ -30,6 +30,6 @@ std::vector<LoadCase> ReadCasesFile(const std::string& path, DesignMethod method
 
 // Splits one CSV record into its fields ("" quotes a quote inside a quoted field). Returns false for an
 // unterminated quote.
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields, char separator = ',');
 
 } // namespace tarnello::cli

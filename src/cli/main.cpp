@@ -22,7 +22,7 @@ using CommandFunction = int (*)(const CliContext&, const CommandOptions&);
 const std::map<std::string, CommandFunction> kCommands = {
     {"catalogue", RunCatalogue}, {"grades", RunGrades}, {"annexes", RunAnnexes}, {"dump", RunDump},
     {"losses", RunLosses},       {"verify", RunVerify}, {"rank", RunRank},       {"batch", RunBatch},
-    {"select", RunSelect},       {"life", RunLife},     {"analyse", RunAnalyse},
+    {"select", RunSelect},       {"life", RunLife},     {"wall", RunWall},       {"analyse", RunAnalyse},
 };
 
 // Commands that work without the database and the language texts.
