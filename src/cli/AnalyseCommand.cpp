@@ -6,6 +6,7 @@
 #include "analysis/AnalysisFile.h"
 #include "analysis/WallAnalysis.h"
 #include "base/AtomicFile.h"
+#include "cli/AnalysisInput.h"
 #include "cli/Commands.h"
 #include "cli/NumberInput.h"
 #include "cli/OutputWriters.h"
@@ -24,21 +25,6 @@ namespace {
 
 // The smallest step between reported points, m.
 constexpr double kMinStep = 0.01;
-
-std::string ReadBytes(const std::string& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) throw DataFileError(path + ": cannot open: " + error.message());
-    if (size > kAnalysisFileMaxBytes)
-        throw UsageError(path + ": is not an analysis file (larger than " +
-                         std::to_string(kAnalysisFileMaxBytes / (1024 * 1024)) + " MB)");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw DataFileError(path + ": cannot open");
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (file.bad()) throw DataFileError(path + ": cannot be read");
-    return bytes.str();
-}
 
 void OptionalMember(JsonWriter& json, std::string_view key, const std::optional<double>& value) {
     json.key(key);
@@ -172,13 +158,7 @@ void WriteText(std::ostream& out, const WallAnalysisResult& result, const std::o
 
 int RunAnalyse(const CliContext& context, const CommandOptions& options) {
     const std::string& path = options.required("wall");
-    const std::string bytes = ReadBytes(path);
-    WallAnalysisInput input;
-    try {
-        input = ParseAnalysisFile(bytes);
-    } catch (const AnalysisError& error) {
-        throw UsageError(path + ": " + error.what());
-    }
+    WallAnalysisInput input = ReadAnalysisFile(path);
     if (auto step = options.value("step")) {
         input.step = ParseNonNegative(*step, "--step");
         if (input.step < kMinStep)

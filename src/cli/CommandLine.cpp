@@ -32,7 +32,7 @@ const Specs kCorrosionOptions = {
 
 // The wall's points and zones (wall, select --points, life --points).
 const Specs kWallOptions = {
-    {"points", true}, {"front-zones", true}, {"back-zones", true}, {"top-level", true}};
+    {"points", true}, {"analysis", true}, {"front-zones", true}, {"back-zones", true}, {"top-level", true}};
 
 // The corrosion options of a wall: its zones replace the exposures and project values of the faces.
 const Specs kWallCorrosionOptions = {{"service-life", true},
@@ -253,6 +253,7 @@ Commands:
        [--top-level LEVEL] [--save-project FILE] [method, parameter, protection and divisor options]
                                                    every point of the wall with its own actions and zones
   select --points FILE.csv ..., life --points FILE.csv ...   the same searches for the whole wall
+  wall|select|life --analysis FILE.json ...        the same with the points of a wall analysis (analyse)
   analyse --wall FILE.json [--step M] [--points-out FILE.csv]
                                                    limit-equilibrium analysis of a cantilever or
                                                    single-anchored wall: embedment, anchor force and the

@@ -1,6 +1,8 @@
 #include "cli/WallInput.h"
 
+#include "analysis/AnalysisError.h"
 #include "base/TextEncoding.h"
+#include "cli/AnalysisInput.h"
 #include "cli/CasesFile.h"
 #include "cli/CliErrors.h"
 #include "cli/DataLookup.h"
@@ -8,6 +10,7 @@
 #include "cli/Inputs.h"
 #include "cli/NumberInput.h"
 #include "cli/TextFormat.h"
+#include "project/WallAnalysisPoints.h"
 
 #include <algorithm>
 #include <array>
@@ -392,11 +395,21 @@ WallSetup ReadWallSetup(const CliContext& context, const CommandOptions& options
 
     if (auto text = options.value("top-level"))
         wall.topLevel = units.metric(ParseSigned(*text, "--top-level"), Quantity::Length);
+    if (options.has("points") && options.has("analysis"))
+        throw UsageError("--points and --analysis: the points come from one of them");
     if (auto path = options.value("points")) {
         wall.points = ReadWallPointsFile(*path, setup.inputs.method, db, units, wall.topLevel, wall.byDepth);
+    } else if (auto path = options.value("analysis")) {
+        // The analysis's levels are metres whatever the display units.
+        try {
+            wall.points = WallPointsOfAnalysis(ReadAnalysisFile(*path), setup.inputs.method);
+        } catch (const analysis::AnalysisError& error) {
+            throw UsageError(*path + ": " + error.what());
+        }
+        wall.byDepth = false;
     } else if (!base || base->points.empty()) {
         throw UsageError(context.project ? "missing option --points (the project file holds no wall points)"
-                                         : "missing option --points");
+                                         : "missing option --points (or --analysis)");
     }
     return setup;
 }
