@@ -1,6 +1,7 @@
 // analyse: the analysis of a wall file as the core computes it, at full precision in JSON; its exit
 // statuses; and the points file of --points-out.
 
+#include "CliFixture.h"
 #include "CliRunner.h"
 #include "JsonValue.h"
 #include "analysis/AnalysisFile.h"
@@ -151,6 +152,84 @@ TEST(CliAnalyse, ExitStatuses) {
     EXPECT_EQ(RunCli({"analyse", "--wall", WallFile(kWall).string(), "--step", "0.001"}).status, 2);
     EXPECT_EQ(RunCli({"analyse", "--wall", (FreshTestFolder() / "missing.json").string()}).status, 3);
     EXPECT_EQ(RunCli({"analyse"}).status, 2);
+}
+
+// The wall check of an analysis: --analysis gives exactly what --points gives with the points file that
+// --points-out wrote; the diagram's own zero points pass with utilisation 0.
+TEST(CliAnalyse, TheWallCheckTakesTheAnalysisPoints) {
+    const std::string small = R"({"wall": {"top": 1, "anchor": {"level": 0.5}},
+ "layers": [{"top": 1, "gamma": 18, "gamma_sat": 20, "phi": 32}],
+ "safety": {"format": "passive", "effects_factor": 1.35}, "step": 0.25,
+ "stages": [{"name": "first", "excavation": 0.2, "anchored": false},
+            {"name": "final", "excavation": -0.5, "water_retained": 0, "water_excavated": -0.5}]})";
+    const fs::path analysisFile = WallFile(small);
+    const fs::path points = FreshTestFolder() / "points.csv";
+    ASSERT_EQ(RunCli({"analyse", "--wall", analysisFile.string(), "--points-out", points.string()}).status,
+              0);
+    const std::vector<std::string> wall = {"--db",        CliFixturePath().string(),
+                                           "--format",    "json",
+                                           "wall",        "--section",
+                                           "Z 10",        "--grade",
+                                           "S355GP",      "--front-zones",
+                                           "+1.0=soil:0", "--service-life",
+                                           "10"};
+    auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> all = wall;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const CliRun fromAnalysis = RunCli(with({"--analysis", analysisFile.string()}));
+    const CliRun fromPoints = RunCli(with({"--points", points.string()}));
+    ASSERT_EQ(fromAnalysis.status, 0) << fromAnalysis.err;
+    EXPECT_EQ(fromAnalysis.out, fromPoints.out);
+    EXPECT_EQ(fromAnalysis.status, fromPoints.status);
+
+    const JsonValue json = JsonValue::Parse(fromAnalysis.out);
+    int zeros = 0;
+    for (const JsonValue& p : json["points"].array())
+        if (p["MEd"].number() == 0 && p["VEd"].number() == 0 && p["NEd"].number() == 0) {
+            ++zeros;
+            EXPECT_TRUE(p["passed"].boolean());
+            EXPECT_EQ(p["utilisation"].number(), 0);
+        }
+    EXPECT_EQ(zeros, 4); // the top and the toe of each stage
+    EXPECT_TRUE(json["passed"].boolean());
+
+    // ASD takes M and N as analysed; EN 1993-5 needs the classical format's effects factor.
+    std::string classical = small;
+    classical.replace(classical.find(", \"effects_factor\": 1.35"), 24, "");
+    const fs::path classicalFile = WallFile(classical);
+    const CliRun refused = RunCli(with({"--analysis", classicalFile.string()}));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("safety.effects_factor"), std::string::npos) << refused.err;
+    const CliRun asd = RunCli({"--db", CliFixturePath().string(), "--format", "json", "wall", "--method",
+                               "asd", "--section", "Z 10", "--grade", "S355GP", "--front-zones",
+                               "+1.0=soil:0", "--service-life", "10", "--analysis", classicalFile.string()});
+    ASSERT_LE(asd.status, 1) << asd.err;
+    const JsonValue analysed =
+        JsonValue::Parse(RunCli({"--format", "json", "analyse", "--wall", classicalFile.string()}).out);
+    const JsonValue asdJson = JsonValue::Parse(asd.out);
+    const auto& asdPoints = asdJson["points"].array();
+    std::size_t k = 0;
+    for (const JsonValue& stage : analysed["stages"].array())
+        for (const JsonValue& p : stage["points"].array()) {
+            ASSERT_LT(k, asdPoints.size());
+            EXPECT_EQ(asdPoints[k]["M"].number(), p["M"].number());
+            EXPECT_EQ(asdPoints[k]["N"].number(), p["N"].number());
+            ++k;
+        }
+    EXPECT_EQ(k, asdPoints.size());
+
+    // The searches take the analysis too; --points and --analysis together are refused.
+    EXPECT_LE(RunCli({"--db", CliFixturePath().string(), "select", "--front-zones", "+1.0=soil:0",
+                      "--service-life", "10", "--analysis", analysisFile.string()})
+                  .status,
+              1);
+    EXPECT_LE(RunCli({"--db", CliFixturePath().string(), "life", "--section", "Z 10", "--grade", "S355GP",
+                      "--front-zones", "+1.0=soil:0", "--analysis", analysisFile.string()})
+                  .status,
+              1);
+    EXPECT_EQ(RunCli(with({"--analysis", analysisFile.string(), "--points", points.string()})).status, 2);
 }
 
 } // namespace
