@@ -229,4 +229,21 @@ void BM_CliAnalyse(benchmark::State& state) {
 }
 BENCHMARK(BM_CliAnalyse)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// wall --analysis: every point of the 20-layer, 5-stage ec7-da1 wall (10 stage-combinations of 68 to 226
+// points, 1,428 in all) checked with its zones, as a whole process.
+void BM_CliWallAnalysis(benchmark::State& state) {
+    if (!ShippedDataPresent()) {
+        state.SkipWithError("tarnello-cli or the shipped database is not in the program folder");
+        return;
+    }
+    const std::filesystem::path file = tarnello::test::TestFolder() / "bench-wall-analysis.json";
+    std::ofstream(file) << tarnello::bench::TwentyLayerWall();
+    for (auto _ : state)
+        if (RunCli({"--format", "json", "wall", "--section", "Z700-420-12.0", "--grade", "S355GP",
+                    "--analysis", file.string(), "--front-zones", "+0.5=water:2,-3.0=soil:0",
+                    "--service-life", "50", "--buckling-length", "12"}) > 1)
+            state.SkipWithError("tarnello-cli wall --analysis failed");
+}
+BENCHMARK(BM_CliWallAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
