@@ -406,6 +406,22 @@ WallSetup ReadWallSetup(const CliContext& context, const CommandOptions& options
         } catch (const analysis::AnalysisError& error) {
             throw UsageError(*path + ": " + error.what());
         }
+        if (wall.points.size() > kWallPointsMax)
+            throw UsageError(*path + ": more than " + std::to_string(kWallPointsMax) + " points");
+        // The same bounds as the fields of a points file, in metres and kN whatever the display units.
+        const DisplayUnits metric(UnitChoice::Metric);
+        const bool ec3 = setup.inputs.method == DesignMethod::Ec3;
+        for (WallPoint& point : wall.points) {
+            const std::string what = *path + " point " + std::to_string(point.row) + " (stage '" +
+                                     point.stage + "', level " + ShortNumber(point.level) + "), ";
+            auto bounded = [&](double value, InputField field, const char* name) {
+                const double magnitude = CheckedField(field, std::abs(value), db, metric, what + name + ":");
+                return value < 0 ? -magnitude : magnitude;
+            };
+            point.m = bounded(point.m, ec3 ? InputField::MEd : InputField::MAsd, ec3 ? "MEd" : "M");
+            if (ec3) point.v = bounded(point.v, InputField::VEd, "VEd");
+            point.n = bounded(point.n, ec3 ? InputField::NEd : InputField::NAsd, ec3 ? "NEd" : "N");
+        }
         wall.byDepth = false;
     } else if (!base || base->points.empty()) {
         throw UsageError(context.project ? "missing option --points (the project file holds no wall points)"
