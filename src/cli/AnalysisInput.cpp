@@ -12,7 +12,7 @@ namespace tarnello::cli {
 
 namespace {
 
-std::string ReadBytes(const std::string& path) {
+std::string ReadBytesOf(const std::string& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (error) throw DataFileError(path + ": cannot open: " + error.message());
@@ -29,13 +29,20 @@ std::string ReadBytes(const std::string& path) {
 
 } // namespace
 
-analysis::WallAnalysisInput ReadAnalysisFile(const std::string& path) {
-    const std::string bytes = ReadBytes(path);
+std::string ReadAnalysisText(const std::string& path) {
+    return ReadBytesOf(path);
+}
+
+analysis::WallAnalysisInput ParseAnalysisText(const std::string& text, const std::string& path) {
     try {
-        return analysis::ParseAnalysisFile(bytes);
+        return analysis::ParseAnalysisFile(text);
     } catch (const analysis::AnalysisError& error) {
         throw UsageError(path + ": " + error.what());
     }
+}
+
+analysis::WallAnalysisInput ReadAnalysisFile(const std::string& path) {
+    return ParseAnalysisText(ReadAnalysisText(path), path);
 }
 
 } // namespace tarnello::cli

@@ -10,5 +10,8 @@
 namespace tarnello::cli {
 
 analysis::WallAnalysisInput ReadAnalysisFile(const std::string& path);
+// The two halves: the file's text, and the analysis of a text read from `path`.
+std::string ReadAnalysisText(const std::string& path);
+analysis::WallAnalysisInput ParseAnalysisText(const std::string& text, const std::string& path);
 
 } // namespace tarnello::cli

@@ -399,13 +399,16 @@ WallSetup ReadWallSetup(const CliContext& context, const CommandOptions& options
         throw UsageError("--points and --analysis: the points come from one of them");
     if (auto path = options.value("points")) {
         wall.points = ReadWallPointsFile(*path, setup.inputs.method, db, units, wall.topLevel, wall.byDepth);
+        wall.analysis.clear();
     } else if (auto path = options.value("analysis")) {
         // The analysis's levels are metres whatever the display units.
+        const std::string text = ReadAnalysisText(*path);
         try {
-            wall.points = WallPointsOfAnalysis(ReadAnalysisFile(*path), setup.inputs.method);
+            wall.points = WallPointsOfAnalysis(ParseAnalysisText(text, *path), setup.inputs.method);
         } catch (const analysis::AnalysisError& error) {
             throw UsageError(*path + ": " + error.what());
         }
+        wall.analysis = text; // a project file saved from this wall keeps the analysis, not its points
         if (wall.points.size() > kWallPointsMax)
             throw UsageError(*path + ": more than " + std::to_string(kWallPointsMax) + " points");
         // The same bounds as the fields of a points file, in metres and kN whatever the display units.

@@ -78,6 +78,11 @@ ordered_json Wall(const WallInputs& wall) {
         zones[face == kFront ? "front" : "back"] = list;
     }
     j["zones"] = zones;
+    // Points computed from an analysis are not stored: the analysis is, and reading recomputes them.
+    if (!wall.analysis.empty()) {
+        j["analysis"] = ordered_json::parse(wall.analysis);
+        return j;
+    }
     ordered_json points = ordered_json::array();
     for (const WallPoint& p : wall.points)
         points.push_back({{"level", p.level},

@@ -232,5 +232,48 @@ TEST(CliAnalyse, TheWallCheckTakesTheAnalysisPoints) {
     EXPECT_EQ(RunCli(with({"--analysis", analysisFile.string(), "--points", points.string()})).status, 2);
 }
 
+// A project file keeps the analysis in place of the points, and reading it recomputes them.
+TEST(CliAnalyse, AProjectFileKeepsTheAnalysisNotItsPoints) {
+    const fs::path analysisFile = WallFile(R"({"wall": {"top": 1},
+ "layers": [{"top": 1, "gamma": 18, "phi": 32}],
+ "safety": {"format": "passive", "effects_factor": 1.35}, "step": 0.25,
+ "stages": [{"name": "dig", "excavation": 0.2}]})");
+    const fs::path project = FreshTestFolder() / "wall.tarnello";
+    const std::vector<std::string> wall = {"--db",
+                                           CliFixturePath().string(),
+                                           "--format",
+                                           "json",
+                                           "wall",
+                                           "--section",
+                                           "Z 10",
+                                           "--grade",
+                                           "S355GP",
+                                           "--front-zones",
+                                           "+1.0=soil:0",
+                                           "--service-life",
+                                           "10",
+                                           "--analysis",
+                                           analysisFile.string()};
+    std::vector<std::string> save = wall;
+    save.insert(save.end(), {"--save-project", project.string()});
+    const CliRun direct = RunCli(save);
+    ASSERT_EQ(direct.status, 0) << direct.err;
+    const JsonValue stored = JsonValue::Parse(ReadFile(project));
+    EXPECT_TRUE(stored["wall"].has("analysis"));
+    EXPECT_FALSE(stored["wall"].has("points"));
+    const CliRun reopened = RunCli(
+        {"--db", CliFixturePath().string(), "--format", "json", "wall", "--project", project.string()});
+    EXPECT_EQ(reopened.status, 0) << reopened.err;
+    EXPECT_EQ(reopened.out, direct.out);
+
+    std::string text = ReadFile(project);
+    text.replace(text.find("\"phi\": 32"), 10, "\"phi\": 99");
+    const fs::path bad = FreshTestFolder() / "bad.tarnello";
+    WriteFile(bad, text);
+    const CliRun refused = RunCli({"--db", CliFixturePath().string(), "wall", "--project", bad.string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("wall.analysis: layers[0].phi"), std::string::npos) << refused.err;
+}
+
 } // namespace
 } // namespace tarnello::test
