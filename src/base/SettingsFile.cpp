@@ -165,7 +165,7 @@ std::optional<double> ProfileFile::GetDecimal(std::string_view section, std::str
     return number;
 }
 
-SettingsPaths SettingsPathsFor(const std::filesystem::path& programFile) {
+SettingsPaths SettingsPathsFor(const std::filesystem::path& programFile, bool installed) {
     SettingsPaths paths;
     paths.besideProgram = programFile;
     paths.besideProgram.replace_extension(".INI");
@@ -175,6 +175,7 @@ SettingsPaths SettingsPathsFor(const std::filesystem::path& programFile) {
     else if (const char* home = std::getenv("HOME"); home && *home)
         folder = std::filesystem::path(home) / ".config";
     if (!folder.empty()) paths.userConfig = folder / "tarnello" / paths.besideProgram.filename();
+    if (installed) paths.besideProgram.clear();
     return paths;
 }
 

@@ -47,11 +47,13 @@ private:
 
 // Where the settings live. `besideProgram` is the program file's path with ".INI"; `userConfig` the
 // same file name in the user's configuration folder (empty when neither $XDG_CONFIG_HOME nor $HOME is set).
+// An installed program (base/ProgramLayout.h) has no file beside it: its settings live in the user's
+// configuration folder only, so it never writes into the installation, even when run by root.
 struct SettingsPaths {
-    std::filesystem::path besideProgram;
+    std::filesystem::path besideProgram; // empty for an installed program
     std::filesystem::path userConfig;
 };
-SettingsPaths SettingsPathsFor(const std::filesystem::path& programFile);
+SettingsPaths SettingsPathsFor(const std::filesystem::path& programFile, bool installed = false);
 
 // The file to read: the user's copy when one exists (it is written only when the program's folder
 // could not be), otherwise the file beside the program.

@@ -171,6 +171,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.help = true;
             continue;
         }
+        if (argument == "--version") {
+            line.version = true;
+            continue;
+        }
         if (argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
             if (!line.command.empty())
                 throw UsageError("unexpected argument '" + argument + "' (options start with --)");
@@ -225,7 +229,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.options.setValue(name, value);
     }
 
-    if (line.command.empty() && !line.help)
+    if (line.command.empty() && !line.help && !line.version)
         throw UsageError("no command given: use catalogue, grades, annexes, dump, losses, verify, rank, "
                          "batch, select, life, wall or analyse (--help for the usage)");
     return line;
@@ -234,6 +238,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return R"(Usage: tarnello-cli [--db FILE] [--lang EN|FR|DE|ES|PL|IT|PT|RU]
                     [--units metric|metric-nmm2|imperial] [--format text|json|csv] COMMAND [options]
+       tarnello-cli --help | --version
 
 Commands:
   catalogue [--family NAME|INDEX] [--grade NAME]   sections with W_el,ini, kg/m2 and the grades rolled
@@ -284,6 +289,17 @@ life: the section fails at --service-life (0 without it), analyse: a stage needs
 the file's wall.toe, 2 bad usage or input (analyse: also a stage without equilibrium),
 3 a data file could not be read (or the project or points file not written).
 )";
+}
+
+std::vector<std::string_view> CommandNames() {
+    std::vector<std::string_view> names;
+    for (const auto& command : CommandTable())
+        names.push_back(command.first);
+    return names;
+}
+
+std::vector<std::string_view> GlobalOptionNames() {
+    return {kGlobalOptions.begin(), kGlobalOptions.end()};
 }
 
 } // namespace tarnello::cli

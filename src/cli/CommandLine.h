@@ -53,9 +53,10 @@ private:
 
 struct CommandLine {
     GlobalOptions global;
-    std::string command; // empty with --help alone
+    std::string command; // empty with --help or --version alone
     CommandOptions options;
     bool help = false;
+    bool version = false; // --version: the program's name and version
 };
 
 // Description of one option a command accepts.
@@ -71,7 +72,12 @@ const std::vector<OptionSpec>& OptionsOfCommand(std::string_view command);
 // Parses argv (argv[0] is the program). Throws UsageError.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// The usage text printed by --help.
+// The usage text printed by --help; the manual page tarnello-cli(1) is made from it at build time.
 std::string UsageText();
+
+// The commands (in alphabetical order) and the options that precede or follow any command
+// (without dashes): what the shell completion offers.
+std::vector<std::string_view> CommandNames();
+std::vector<std::string_view> GlobalOptionNames();
 
 } // namespace tarnello::cli

@@ -1,5 +1,6 @@
 #include "cli/ProgramData.h"
 
+#include "base/ProgramLayout.h"
 #include "cli/CliErrors.h"
 #include "sections/LanguageCheck.h"
 #include "sections/SectionDatabaseReader.h"
@@ -17,7 +18,7 @@ std::filesystem::path ProgramFolder() {
 
 ProgramData LoadProgramData(const GlobalOptions& global) {
     ProgramData data;
-    data.programFolder = ProgramFolder();
+    data.programFolder = ProgramLayoutFor(ProgramFolder()).dataFolder; // beside, or ../share/tarnello
     data.languagePath = data.programFolder / "idioma" / ("TarnelloLang" + global.languageCode + ".txt");
     try {
         data.texts = LanguageTexts::LoadFile(data.languagePath);

@@ -16,7 +16,7 @@ namespace tarnello::cli {
 std::filesystem::path ProgramFolder();
 
 struct ProgramData {
-    std::filesystem::path programFolder;
+    std::filesystem::path programFolder; // where the data files lie (base/ProgramLayout.h)
     std::filesystem::path databasePath;
     std::filesystem::path languagePath;
     LanguageTexts texts;

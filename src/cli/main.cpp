@@ -1,5 +1,6 @@
 // tarnello-cli: the verification engine of Tarnello on the command line.
 
+#include "base/ProgramVersion.h"
 #include "cli/CliErrors.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
@@ -34,6 +35,10 @@ int Run(const std::vector<std::string>& arguments) {
     CommandLine line = ParseCommandLine(arguments);
     if (line.help) {
         std::cout << UsageText();
+        return kExitOk;
+    }
+    if (line.version) {
+        std::cout << "tarnello-cli " << tarnello::kProgramVersion << '\n';
         return kExitOk;
     }
     ProgramData data = NeedsProgramData(line.command) ? LoadProgramData(line.global) : ProgramData{};

@@ -6,6 +6,7 @@
 
 #include "base/LanguageTexts.h"
 #include "base/NumberFormat.h"
+#include "base/ProgramVersion.h"
 #include "base/Units.h"
 #include "design/DesignInputs.h"
 #include "sections/SectionDatabase.h"
@@ -18,11 +19,11 @@
 namespace tarnello {
 
 // Program-wide constants.
-inline constexpr char kApplicationTitle[] = " Tarnello 3.5.2 ";
-inline constexpr char kMainCaptionEC3[] = " Tarnello 3.5.2 | EC3-5 ";
-inline constexpr char kMainCaptionASD[] = " Tarnello 3.5.2 | ASD ";
+inline constexpr char kApplicationTitle[] = " Tarnello " TARNELLO_VERSION " ";
+inline constexpr char kMainCaptionEC3[] = " Tarnello " TARNELLO_VERSION " | EC3-5 ";
+inline constexpr char kMainCaptionASD[] = " Tarnello " TARNELLO_VERSION " | ASD ";
 inline constexpr char kDisclaimerCaptionSuffix[] = " | Disclaimer ";
-inline constexpr char kVersionText[] = "Beta-version 3.5.2 - 07/2017";
+inline constexpr char kVersionText[] = "Beta-version " TARNELLO_VERSION " - " TARNELLO_RELEASE_MONTH;
 inline constexpr int kDisclaimerBaseWidth = 680;
 inline constexpr int kDisclaimerBaseHeight = 445;
 inline constexpr int kMainBaseWidth = 844;

@@ -1,6 +1,7 @@
 // The desktop program: the start style, the disclaimer, and the user-interface loop; or, with
 // --export-pdf, the report of a project file written without a window.
 
+#include "ProgramUsage.h"
 #include "frame/AppController.h"
 #include "report/ProjectReport.h"
 
@@ -34,6 +35,13 @@ int ExportPdf(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     if (argc > 1 && std::strcmp(argv[1], "--export-pdf") == 0) return ExportPdf(argc, argv);
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
+        const bool help = std::strcmp(argv[1], "--help") == 0;
+        std::fputs(
+            (help ? tarnello::ui::ProgramUsageText() : tarnello::ui::ProgramVersionLine() + '\n').c_str(),
+            stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     tarnello::ui::AppController controller(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     controller.loadStartStyle(QDir::currentPath());

@@ -1,6 +1,7 @@
 // The main window's own controls: the accordion, the note line, the hover hints, the tabs and the scale.
 
 #include "GuiHelpers.h"
+#include "base/ProgramVersion.h"
 
 #include "frame/StyleManager.h"
 #include "frame/WindowScale.h"
@@ -78,7 +79,7 @@ TEST(MainWindow, TheNoteLineStopsAt71Characters) {
     AppController& app = folder.start();
     ASSERT_TRUE(app.acceptDisclaimer());
     auto* note = Find<QLineEdit>(app.mainWindow(), "Edit_BetaVersion");
-    EXPECT_EQ(note->text(), QStringLiteral(" Beta version 3.5.2. Double check the results "));
+    EXPECT_EQ(note->text(), QStringLiteral(" Beta version " TARNELLO_VERSION ". Double check the results "));
     note->setText(QString(70, QLatin1Char('a')));
     note->end(false);
     QTest::keyClick(note, 'b');
@@ -149,6 +150,8 @@ TEST(MainWindow, TheScaleSliderSizesTheWindowAndTheAboutBox) {
     EXPECT_EQ(about->size(), QSize(RoundHalfEvenInt(1.5 * 337), RoundHalfEvenInt(1.5 * 254)));
     EXPECT_EQ(about->windowTitle(), window->windowTitle());
     EXPECT_TRUE(Find<QLabel>(about, "Lbl_AboutText")->text().contains(TestText("EN", 121)));
+    EXPECT_EQ(Find<QLabel>(about, "Version")->text(),
+              QStringLiteral("Beta-version " TARNELLO_VERSION " - " TARNELLO_RELEASE_MONTH));
     about->close();
 }
 

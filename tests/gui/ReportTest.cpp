@@ -6,6 +6,7 @@
 
 #include "SectionFixture.h"
 
+#include "base/ProgramVersion.h"
 #include "base/TextIds.h"
 #include "design/Evaluation.h"
 #include "frame/NumberText.h"
@@ -211,6 +212,7 @@ TEST(Report, AFullDesignPrintsEveryBlockWithTheValuesOfTheResultsTab) {
     EXPECT_GE(PageCount(text), 2);
     EXPECT_TRUE(text.contains(w.t(kTextPage) + QStringLiteral(" - 2 -")));
     EXPECT_EQ(text.count(w.t(kTextReportHeader).trimmed()), PageCount(text));
+    EXPECT_EQ(text.count(QStringLiteral("Beta-version " TARNELLO_VERSION)), PageCount(text));
     // Formulas: the bracketed M_c,Rd formula of the run.
     const QString formula = QString::fromStdString(r.McRdFormulaText).simplified();
     ASSERT_FALSE(formula.isEmpty());

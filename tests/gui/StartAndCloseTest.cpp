@@ -1,6 +1,7 @@
 // Start-up, the disclaimer's choices, accepting or declining it, and the settings read and written.
 
 #include "GuiHelpers.h"
+#include "base/ProgramVersion.h"
 
 #include "frame/LanguagePresenter.h"
 #include "frame/WindowScale.h"
@@ -50,7 +51,7 @@ TEST(Start, WithoutSettingsFileOpensMetricMPaAsdFirstLanguageFittedScale) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
     EXPECT_FLOAT_EQ(app.state().app.Scale.ScaleFactor, 1.755f);
     EXPECT_EQ(disclaimer->size(), QSize(1193, 781));
-    EXPECT_EQ(disclaimer->windowTitle(), QStringLiteral(" Tarnello 3.5.2  | Disclaimer "));
+    EXPECT_EQ(disclaimer->windowTitle(), QStringLiteral(" Tarnello " TARNELLO_VERSION "  | Disclaimer "));
 
     ASSERT_TRUE(app.acceptDisclaimer());
     MainWindow* window = app.mainWindow();
@@ -86,8 +87,9 @@ TEST(Start, DeclineEndsWithoutWritingSettings) {
 }
 
 TEST(Start, YesOpensTheMainWindowWithTheMethodsCaption) {
-    const std::pair<const char*, QString> cases[] = {{"1", QStringLiteral(" Tarnello 3.5.2 | EC3-5 ")},
-                                                     {"0", QStringLiteral(" Tarnello 3.5.2 | ASD ")}};
+    const std::pair<const char*, QString> cases[] = {
+        {"1", QStringLiteral(" Tarnello " TARNELLO_VERSION " | EC3-5 ")},
+        {"0", QStringLiteral(" Tarnello " TARNELLO_VERSION " | ASD ")}};
     for (const auto& [ec3, caption] : cases) {
         ProgramFolder folder;
         folder.writeSettings(SettingsText({{"AideDesignEC3_5", ec3}}));

@@ -1,5 +1,7 @@
 #include "frame/AppController.h"
 
+#include "base/ProgramLayout.h"
+
 #include "report/ReportPresenter.h"
 #include "summary/SummaryPresenter.h"
 #include "verification/VerificationSession.h"
@@ -74,14 +76,18 @@ AppController::AppController(const QString& programFolder, std::unique_ptr<UserD
     : QObject(parent), m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<UserDialogs>()),
       m_design(std::make_unique<DesignController>(m_state)), m_styles(new StyleManager(this)) {
     PopupWidth::install(); // drop-down lists as wide as their longest entry
-    m_state.programFolder = QDir::fromNativeSeparators(programFolder);
+    // The data lie beside the program, or in ../share/tarnello of an installed one.
+    const ProgramLayout layout =
+        ProgramLayoutFor(std::filesystem::path(QDir::fromNativeSeparators(programFolder).toStdString()));
+    m_state.programFolder = QString::fromStdString(layout.dataFolder.generic_string());
     if (!m_state.programFolder.endsWith(QLatin1Char('/'))) m_state.programFolder += QLatin1Char('/');
     m_state.app.Files.ProgramFolder = std::filesystem::path(m_state.programFolder.toStdString());
-    // The settings file has the program file's name with ".INI", beside it.
+    // The settings file has the program file's name with ".INI", beside it (in the user's configuration
+    // folder for an installed program).
     const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    m_settingsPaths =
-        SettingsPathsFor(m_state.app.Files.ProgramFolder /
-                         (programName.isEmpty() ? std::string("tarnello") : programName.toStdString()));
+    m_settingsPaths = SettingsPathsFor(
+        layout.programFolder / (programName.isEmpty() ? std::string("tarnello") : programName.toStdString()),
+        layout.installed);
     m_state.app.Display.Format = LocaleDisplayFormat();
     SetDisplayFormat(m_state.app.Display.Format);
 }

@@ -152,7 +152,7 @@ void ProjectPresenter::refreshTitle() {
     const QString caption = m_controller.state().designMethodEC3() ? kCaptionEC3 : kCaptionASD;
     const QString name = m_file.isEmpty() ? QString() : QFileInfo(m_file).fileName();
     // "[*]" shows the mark of unsaved changes while the window is modified: " design.tarnello* | Tarnello
-    // 3.5.2 | EC3-5 ", or " Tarnello 3.5.2 | EC3-5* " for a design not saved yet.
+    // VERSION | EC3-5 ", or " Tarnello VERSION | EC3-5* " for a design not saved yet.
     const QString marked = caption.left(caption.size() - 1) + QStringLiteral("[*] ");
     m_window.setWindowTitle(name.isEmpty() ? marked : QStringLiteral(" %1[*] |").arg(name) + caption);
     m_window.setWindowModified(modified());
@@ -373,8 +373,10 @@ void ProjectPresenter::remember(const QString& path) {
     m_recent.prepend(absolute);
     while (m_recent.size() > kRecentCount)
         m_recent.removeLast();
-    QSaveFile list(recentListPath());
-    if (list.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    const QString listPath = recentListPath();
+    if (!listPath.isEmpty()) QDir().mkpath(QFileInfo(listPath).absolutePath()); // a first run's config folder
+    QSaveFile list(listPath);
+    if (!listPath.isEmpty() && list.open(QIODevice::WriteOnly | QIODevice::Text)) {
         list.write(m_recent.join(QLatin1Char('\n')).toUtf8() + '\n');
         list.commit(); // a list that cannot be written only loses the menu's memory
     }
@@ -402,7 +404,9 @@ void ProjectPresenter::rebuildRecentMenu() {
 QString ProjectPresenter::recentListPath() const {
     const auto& paths = m_controller.settingsPaths();
     const std::filesystem::path settings =
-        std::filesystem::exists(paths.userConfig) ? paths.userConfig : paths.besideProgram;
+        paths.besideProgram.empty() || std::filesystem::exists(paths.userConfig) ? paths.userConfig
+                                                                                 : paths.besideProgram;
+    if (settings.empty()) return {}; // an installed program without a home folder keeps no list
     return QString::fromStdU16String((settings.parent_path() / "tarnello-recent.txt").u16string());
 }
 
