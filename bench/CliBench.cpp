@@ -3,6 +3,7 @@
 // section in every grade and life over 150 years of project rates. The program
 // is found beside this benchmark program, in the program folder.
 
+#include "AnalysisProfile.h"
 #include "support/Files.h"
 
 #include <benchmark/benchmark.h>
@@ -218,5 +219,31 @@ void BM_CliWall100k(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
 }
 BENCHMARK(BM_CliWall100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// analyse of the 20-layer, 5-stage ec7-da1 wall as a whole process (no database to load), points every 0.1 m.
+void BM_CliAnalyse(benchmark::State& state) {
+    const std::filesystem::path file = tarnello::test::TestFolder() / "bench-wall.json";
+    std::ofstream(file) << tarnello::bench::TwentyLayerWall();
+    for (auto _ : state)
+        if (RunCli({"--format", "json", "analyse", "--wall", file.string()}) != 0)
+            state.SkipWithError("tarnello-cli analyse failed");
+}
+BENCHMARK(BM_CliAnalyse)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// wall --analysis: every point of the 20-layer, 5-stage ec7-da1 wall (10 stage-combinations of 68 to 226
+// points, 1,428 in all) checked with its zones, as a whole process.
+void BM_CliWallAnalysis(benchmark::State& state) {
+    if (!ShippedDataPresent()) {
+        state.SkipWithError("tarnello-cli or the shipped database is not in the program folder");
+        return;
+    }
+    const std::filesystem::path file = tarnello::test::TestFolder() / "bench-wall-analysis.json";
+    std::ofstream(file) << tarnello::bench::TwentyLayerWall();
+    for (auto _ : state)
+        if (RunCli({"--format", "json", "wall", "--section", "Z700-420-12.0", "--grade", "S355GP",
+                    "--analysis", file.string(), "--front-zones", "+0.5=water:2,-3.0=soil:0",
+                    "--service-life", "50", "--buckling-length", "12"}) > 1)
+            state.SkipWithError("tarnello-cli wall --analysis failed");
+}
+BENCHMARK(BM_CliWallAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,15 +1,22 @@
-# Fails when a file of a core layer includes a header of a layer above it or of a shell, a header by a path
-# that climbs out of its folder ("../"), or a Qt header in any spelling (<QString>, "QtCore/qstring.h",
+# Fails when a file of a core layer includes a header of a layer it may not use or of a shell, a header by a
+# path that climbs out of its folder ("../"), or a Qt header in any spelling (<QString>, "QtCore/qstring.h",
 # <qglobal.h>).
 # -DSOURCE_DIR=<src> -DLAYERS=<lowest;...;highest> -DSTAMP=<file written on success>
+# -DBRANCHES=<name:top:user;...> side layers beside the chain: `name` may use the chain up to and with
+#   `top`, and the chain's layers from `user` upwards may use `name` (analysis:base:project).
 cmake_minimum_required(VERSION 3.22)
 set(all_layers ${LAYERS})
 set(shells ui cli project charts output)
-set(failures "")
-set(allowed "")
-foreach(layer IN LISTS all_layers)
-    list(APPEND allowed ${layer})
-    set(forbidden ${all_layers} ${shells})
+set(branch_names "")
+foreach(branch IN LISTS BRANCHES)
+    string(REPLACE ":" ";" parts "${branch}")
+    list(GET parts 0 name)
+    list(APPEND branch_names ${name})
+endforeach()
+
+# Checks the files of `layer` against the layers it may use; appends to `failures`.
+function(check_layer layer allowed)
+    set(forbidden ${all_layers} ${branch_names} ${shells})
     list(REMOVE_ITEM forbidden ${allowed})
     file(GLOB_RECURSE files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
     foreach(file IN LISTS files)
@@ -24,10 +31,39 @@ foreach(layer IN LISTS all_layers)
             endif()
         endforeach()
     endforeach()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+set(allowed "")
+foreach(layer IN LISTS all_layers)
+    list(APPEND allowed ${layer})
+    foreach(branch IN LISTS BRANCHES)
+        string(REPLACE ":" ";" parts "${branch}")
+        list(GET parts 0 name)
+        list(GET parts 2 user)
+        if(layer STREQUAL user)
+            list(APPEND allowed ${name})
+        endif()
+    endforeach()
+    check_layer(${layer} "${allowed}")
+endforeach()
+foreach(branch IN LISTS BRANCHES)
+    string(REPLACE ":" ";" parts "${branch}")
+    list(GET parts 0 name)
+    list(GET parts 1 highest)
+    set(allowed ${name})
+    foreach(layer IN LISTS all_layers)
+        list(APPEND allowed ${layer})
+        if(layer STREQUAL highest)
+            break()
+        endif()
+    endforeach()
+    check_layer(${name} "${allowed}")
 endforeach()
 if(failures)
     message(FATAL_ERROR "Core layers include upwards, by a relative path or Qt (each layer may use only the "
                         "layers below it: base <- sections <- corrosion <- verification <- design <- project "
-                        "<- program):\n${failures}")
+                        "<- program, and base <- analysis <- project):\n${failures}")
 endif()
 file(TOUCH ${STAMP})

@@ -27,5 +27,6 @@ int CommandLine(const std::uint8_t* data, std::size_t size);
 int CasesCsv(const std::uint8_t* data, std::size_t size);
 int Project(const std::uint8_t* data, std::size_t size);
 int PointsCsv(const std::uint8_t* data, std::size_t size);
+int Analysis(const std::uint8_t* data, std::size_t size);
 
 } // namespace tarnello::fuzz

@@ -32,7 +32,7 @@ const Specs kCorrosionOptions = {
 
 // The wall's points and zones (wall, select --points, life --points).
 const Specs kWallOptions = {
-    {"points", true}, {"front-zones", true}, {"back-zones", true}, {"top-level", true}};
+    {"points", true}, {"analysis", true}, {"front-zones", true}, {"back-zones", true}, {"top-level", true}};
 
 // The corrosion options of a wall: its zones replace the exposures and project values of the faces.
 const Specs kWallCorrosionOptions = {{"service-life", true},
@@ -76,6 +76,7 @@ const std::map<std::string_view, Specs>& CommandTable() {
          Join({&kMethodOptions, &kEc3ParameterOptions, &kAsdParameterOptions, &kWallCorrosionOptions,
                &kWallOptions},
               {{"section", true}, {"grade", true}, {"e", true}, {"project", true}, {"save-project", true}})},
+        {"analyse", {{"wall", true}, {"step", true}, {"points-out", true}}},
     };
     return table;
 }
@@ -153,9 +154,9 @@ const std::vector<OptionSpec>& OptionsOfCommand(std::string_view command) {
     const auto& table = CommandTable();
     auto found = table.find(command);
     if (found == table.end())
-        throw UsageError(
-            "unknown command '" + std::string(command) +
-            "': use catalogue, grades, annexes, dump, losses, verify, rank, batch, select, life or wall");
+        throw UsageError("unknown command '" + std::string(command) +
+                         "': use catalogue, grades, annexes, dump, losses, verify, rank, batch, select, "
+                         "life, wall or analyse");
     return found->second;
 }
 
@@ -230,7 +231,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
     if (line.command.empty() && !line.help && !line.version)
         throw UsageError("no command given: use catalogue, grades, annexes, dump, losses, verify, rank, "
-                         "batch, select, life or wall (--help for the usage)");
+                         "batch, select, life, wall or analyse (--help for the usage)");
     return line;
 }
 
@@ -257,6 +258,12 @@ Commands:
        [--top-level LEVEL] [--save-project FILE] [method, parameter, protection and divisor options]
                                                    every point of the wall with its own actions and zones
   select --points FILE.csv ..., life --points FILE.csv ...   the same searches for the whole wall
+  wall|select|life --analysis FILE.json ...        the same with the points of a wall analysis (analyse)
+  analyse --wall FILE.json [--step M] [--points-out FILE.csv]
+                                                   limit-equilibrium analysis of a cantilever or
+                                                   single-anchored wall: embedment, anchor force and the
+                                                   diagrams of every stage; --points-out writes the points
+                                                   (level, stage, MEd, VEd, NEd) for the wall check
 
 Method:      --method ec3|asd (default ec3)
 EN 1993-5:   --med --ved --ned --buckling-length --no-buckling-check --water-pressure --welded-interlocks
@@ -278,8 +285,9 @@ Families: INDEX 0 is all families, 1 onwards the families in catalogue order. En
 as the command annexes lists them, from 0. Numbers use "." as decimal separator and are read in the
 units of --units.
 Exit status: 0 done (verify: the section passes), 1 verify: the section fails, select: no pair passes,
-life: the section fails at --service-life (0 without it), 2 bad usage or input,
-3 a data file could not be read (or the project file not written).
+life: the section fails at --service-life (0 without it), analyse: a stage needs a deeper toe than
+the file's wall.toe, 2 bad usage or input (analyse: also a stage without equilibrium),
+3 a data file could not be read (or the project or points file not written).
 )";
 }
 

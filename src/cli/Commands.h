@@ -26,5 +26,7 @@ int RunWall(const CliContext& context, const CommandOptions& options);
 // written.
 void SaveProject(const CliContext& context, const CommandOptions& options, const DesignInputs& inputs,
                  const std::string& path, const WallInputs* wall = nullptr);
+// analyse needs no database nor language texts: its context holds empty program data.
+int RunAnalyse(const CliContext& context, const CommandOptions& options);
 
 } // namespace tarnello::cli

@@ -46,7 +46,7 @@ void WriteLoss(JsonWriter& json, const std::string& name, const std::vector<Year
 } // namespace
 
 int RunLife(const CliContext& context, const CommandOptions& options) {
-    if (options.has("points")) return RunWallLife(context, options);
+    if (options.has("points") || options.has("analysis")) return RunWallLife(context, options);
     const SectionDatabase& db = context.database();
     const DisplayUnits units(context.global.units);
     const int section = FindSection(db, options.required("section"));

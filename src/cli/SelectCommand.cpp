@@ -58,7 +58,7 @@ int RunSelect(const CliContext& context, const CommandOptions& options) {
         if (top < 1) throw UsageError("--top: list at least 1 pair");
     }
     // With --points the wall is searched: a pair passes at every point of the wall.
-    const bool onWall = options.has("points");
+    const bool onWall = options.has("points") || options.has("analysis");
     std::optional<WallSetup> wall;
     if (onWall) {
         wall = ReadWallSetup(context, options, false);

@@ -1,6 +1,8 @@
 #include "cli/WallInput.h"
 
+#include "analysis/AnalysisError.h"
 #include "base/TextEncoding.h"
+#include "cli/AnalysisInput.h"
 #include "cli/CasesFile.h"
 #include "cli/CliErrors.h"
 #include "cli/DataLookup.h"
@@ -9,6 +11,7 @@
 #include "cli/NumberInput.h"
 #include "cli/TextFormat.h"
 #include "design/WallTable.h"
+#include "project/WallAnalysisPoints.h"
 
 #include <algorithm>
 #include <array>
@@ -337,11 +340,40 @@ WallSetup ReadWallSetup(const CliContext& context, const CommandOptions& options
 
     if (auto text = options.value("top-level"))
         wall.topLevel = units.metric(ParseSigned(*text, "--top-level"), Quantity::Length);
+    if (options.has("points") && options.has("analysis"))
+        throw UsageError("--points and --analysis: the points come from one of them");
     if (auto path = options.value("points")) {
         wall.points = ReadWallPointsFile(*path, setup.inputs.method, db, units, wall.topLevel, wall.byDepth);
+        wall.analysis.clear();
+    } else if (auto path = options.value("analysis")) {
+        // The analysis's levels are metres whatever the display units.
+        const std::string text = ReadAnalysisText(*path);
+        try {
+            wall.points = WallPointsOfAnalysis(ParseAnalysisText(text, *path), setup.inputs.method);
+        } catch (const analysis::AnalysisError& error) {
+            throw UsageError(*path + ": " + error.what());
+        }
+        wall.analysis = text; // a project file saved from this wall keeps the analysis, not its points
+        if (wall.points.size() > kWallPointsMax)
+            throw UsageError(*path + ": more than " + std::to_string(kWallPointsMax) + " points");
+        // The same bounds as the fields of a points file, in metres and kN whatever the display units.
+        const DisplayUnits metric(UnitChoice::Metric);
+        const bool ec3 = setup.inputs.method == DesignMethod::Ec3;
+        for (WallPoint& point : wall.points) {
+            const std::string what = *path + " point " + std::to_string(point.row) + " (stage '" +
+                                     point.stage + "', level " + ShortNumber(point.level) + "), ";
+            auto bounded = [&](double value, InputField field, const char* name) {
+                const double magnitude = CheckedField(field, std::abs(value), db, metric, what + name + ":");
+                return value < 0 ? -magnitude : magnitude;
+            };
+            point.m = bounded(point.m, ec3 ? InputField::MEd : InputField::MAsd, ec3 ? "MEd" : "M");
+            if (ec3) point.v = bounded(point.v, InputField::VEd, "VEd");
+            point.n = bounded(point.n, ec3 ? InputField::NEd : InputField::NAsd, ec3 ? "NEd" : "N");
+        }
+        wall.byDepth = false;
     } else if (!base || base->points.empty()) {
         throw UsageError(context.project ? "missing option --points (the project file holds no wall points)"
-                                         : "missing option --points");
+                                         : "missing option --points (or --analysis)");
     }
     return setup;
 }

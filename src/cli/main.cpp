@@ -23,8 +23,13 @@ using CommandFunction = int (*)(const CliContext&, const CommandOptions&);
 const std::map<std::string, CommandFunction> kCommands = {
     {"catalogue", RunCatalogue}, {"grades", RunGrades}, {"annexes", RunAnnexes}, {"dump", RunDump},
     {"losses", RunLosses},       {"verify", RunVerify}, {"rank", RunRank},       {"batch", RunBatch},
-    {"select", RunSelect},       {"life", RunLife},     {"wall", RunWall},
+    {"select", RunSelect},       {"life", RunLife},     {"wall", RunWall},       {"analyse", RunAnalyse},
 };
+
+// Commands that work without the database and the language texts.
+bool NeedsProgramData(const std::string& command) {
+    return command != "analyse";
+}
 
 int Run(const std::vector<std::string>& arguments) {
     CommandLine line = ParseCommandLine(arguments);
@@ -36,7 +41,7 @@ int Run(const std::vector<std::string>& arguments) {
         std::cout << "tarnello-cli " << tarnello::kProgramVersion << '\n';
         return kExitOk;
     }
-    ProgramData data = LoadProgramData(line.global);
+    ProgramData data = NeedsProgramData(line.command) ? LoadProgramData(line.global) : ProgramData{};
     // Results are collected first and written only when the whole command succeeded: bad input found
     // half-way (a malformed row of a cases file) must not leave numbers on standard output.
     std::ostringstream results;

@@ -46,6 +46,9 @@ struct WallInputs {
     std::array<std::vector<WallZone>, 2> zones; // [kFront], [kBack], from the top down; none: no loss
     double topLevel = 0;                        // m; the origin of depths
     bool byDepth = false;                       // the points were given as depths below topLevel
+    // The wall analysis (the JSON text of its file) the points were computed from; empty: points given.
+    // A project file stores the analysis in place of the points.
+    std::string analysis;
 };
 
 // The key of a level for comparisons: whole millimetres, or thousandths of a foot in imperial units.

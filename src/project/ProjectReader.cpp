@@ -2,6 +2,10 @@
 
 #include "project/ProjectFile.h"
 #include "project/ProjectNames.h"
+#include "project/WallAnalysisPoints.h"
+
+#include "analysis/AnalysisError.h"
+#include "analysis/AnalysisFile.h"
 
 #include "base/Units.h"
 #include "corrosion/LossModel.h"
@@ -140,6 +144,8 @@ private:
     void readCorrosion(const json& root, DesignInputs& in);
     void readFace(const json& corrosion, const char* key, CorrosionState& s, bool annexKnown);
     void readWall(const json& root, ProjectData& project);
+    // The points of the wall analysis of a wall object, recomputed, within the bounds of stored points.
+    void readWallAnalysis(const json& analysis, DesignMethod method, WallInputs& wall);
     // Refuses a member of `o` other than `keys` (the objects of a wall are read strictly).
     void onlyKeys(const json& o, const std::string& path, std::initializer_list<const char*> keys) const;
     // A value of an action or length field by magnitude within its bound (the sign is kept).
@@ -257,13 +263,34 @@ void Reader::onlyKeys(const json& o, const std::string& path, std::initializer_l
             fail(Join(path, it.key()), "is not a key of a wall");
 }
 
+void Reader::readWallAnalysis(const json& analysis, DesignMethod method, WallInputs& wall) {
+    const std::string p = "wall.analysis";
+    wall.analysis = analysis.dump();
+    try {
+        wall.points = WallPointsOfAnalysis(analysis::ParseAnalysisFile(wall.analysis), method);
+    } catch (const analysis::AnalysisError& error) {
+        fail(p, error.what());
+    }
+    if (wall.points.size() > kProjectWallPointsMax)
+        fail(p, "more than " + std::to_string(kProjectWallPointsMax) + " points");
+    // The bounds of stored points, applied to the computed ones.
+    const bool ec3 = method == DesignMethod::Ec3;
+    for (WallPoint& point : wall.points) {
+        const json values = {{"M", point.m}, {"V", point.v}, {"N", point.n}};
+        const std::string path = p + " point " + std::to_string(point.row) + " (stage '" + point.stage + "')";
+        point.m = signedField(values, path, "M", ec3 ? InputField::MEd : InputField::MAsd);
+        point.v = signedField(values, path, "V", InputField::VEd);
+        point.n = field(values, path, "N", ec3 ? InputField::NEd : InputField::NAsd);
+    }
+}
+
 void Reader::readWall(const json& root, ProjectData& project) {
     const json* given = member(root, "wall");
     if (!given || given->is_null()) return;
     const std::string p = "wall";
     if (!given->is_object()) fail(p, "must be an object");
     const json& o = *given;
-    onlyKeys(o, p, {"topLevel", "byDepth", "zones", "points"});
+    onlyKeys(o, p, {"topLevel", "byDepth", "zones", "points", "analysis"});
     // Levels within 10 km of the datum: anything further is no wall.
     constexpr double kLevelBound = 10000;
     WallInputs wall;
@@ -299,7 +326,11 @@ void Reader::readWall(const json& root, ProjectData& project) {
     }
     const std::string pp = Join(p, "points");
     const json* points = member(o, "points");
-    if (points && !points->is_null()) {
+    if (const json* analysis = member(o, "analysis"); analysis && !analysis->is_null()) {
+        if (points && !points->is_null())
+            fail(Join(p, "analysis"), "takes the place of wall.points: give one");
+        readWallAnalysis(*analysis, project.inputs.method, wall);
+    } else if (points && !points->is_null()) {
         if (!points->is_array()) fail(pp, "must be a list of points");
         if (points->size() > kProjectWallPointsMax)
             fail(pp, "more than " + std::to_string(kProjectWallPointsMax) + " points");

@@ -1,22 +1,13 @@
-// The text of a project file and its atomic write.
+// The text of a project file and its write.
 
 #include "project/ProjectFile.h"
 #include "project/ProjectNames.h"
 
+#include "base/AtomicFile.h"
+
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <random>
-#include <system_error>
-
-#if __has_include(<unistd.h>)
-#include <fcntl.h>
-#include <unistd.h>
-#define TARNELLO_HAVE_FSYNC 1
-#endif
 
 namespace tarnello {
 
@@ -87,6 +78,11 @@ ordered_json Wall(const WallInputs& wall) {
         zones[face == kFront ? "front" : "back"] = list;
     }
     j["zones"] = zones;
+    // Points computed from an analysis are not stored: the analysis is, and reading recomputes them.
+    if (!wall.analysis.empty()) {
+        j["analysis"] = ordered_json::parse(wall.analysis);
+        return j;
+    }
     ordered_json points = ordered_json::array();
     for (const WallPoint& p : wall.points)
         points.push_back({{"level", p.level},
@@ -97,10 +93,6 @@ ordered_json Wall(const WallInputs& wall) {
                           {"w", p.waterPressure ? ordered_json(*p.waterPressure) : ordered_json(nullptr)}});
     j["points"] = points;
     return j;
-}
-
-std::string Reason(const std::error_code& error) {
-    return error.message();
 }
 
 } // namespace
@@ -162,48 +154,11 @@ std::string ProjectText(const ProjectData& project, const SectionDatabase& db) {
 
 void WriteProjectFile(const std::filesystem::path& path, const ProjectData& project,
                       const SectionDatabase& database) {
-    namespace fs = std::filesystem;
-    const std::string text = ProjectText(project, database);
-    const std::string shown = path.filename().string();
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-
-    std::error_code error;
-    if (fs::is_directory(path, error))
-        throw ProjectFileError(path.string() + ": cannot save: a folder has that name");
-
-    // A name of our own beside the target, so the rename stays within one file system.
-    std::random_device device;
-    fs::path temporary;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary = folder / ("." + shown + "." + std::to_string(device() % 1000000u) + ".tmp");
-        if (!fs::exists(temporary, error)) break;
+    try {
+        WriteFileAtomically(path, ProjectText(project, database));
+    } catch (const FileWriteError& error) {
+        throw ProjectFileError(path.string() + ": cannot save: " + error.what());
     }
-
-    auto fail = [&](const std::string& why) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw ProjectFileError(path.string() + ": cannot save: " + why);
-    };
-
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) fail(std::strerror(errno));
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) fail(std::string("writing failed: ") + std::strerror(errno));
-        out.close();
-        if (!out) fail(std::string("closing failed: ") + std::strerror(errno));
-    }
-#ifdef TARNELLO_HAVE_FSYNC
-    // The content on the disk before the rename makes it the file's content.
-    if (int fd = ::open(temporary.c_str(), O_RDONLY); fd >= 0) {
-        const bool synced = ::fsync(fd) == 0;
-        ::close(fd);
-        if (!synced) fail(std::string("writing failed: ") + std::strerror(errno));
-    }
-#endif
-    fs::rename(temporary, path, error);
-    if (error) fail(Reason(error));
 }
 
 } // namespace tarnello

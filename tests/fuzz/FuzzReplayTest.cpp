@@ -46,7 +46,8 @@ TEST(FuzzReplay, EveryHarnessOverItsSeedsAndKeptCrashes) {
                      {"command_line", CommandLine},
                      {"cases_csv", CasesCsv},
                      {"project", Project},
-                     {"points_csv", PointsCsv}};
+                     {"points_csv", PointsCsv},
+                     {"analysis", Analysis}};
     for (const auto& h : harnesses) {
         SCOPED_TRACE(h.name);
         EXPECT_GT(Replay(h.name, h.harness), 0) << "no seed for " << h.name;
