@@ -63,23 +63,6 @@ void ReadExposure(const CommandOptions& options, const std::string& name, const 
 
 } // namespace
 
-Quantity QuantityOf(InputField field) {
-    switch (field) {
-    case InputField::MEd:
-    case InputField::MAsd:
-        return Quantity::Moment;
-    case InputField::VEd:
-        return Quantity::Shear;
-    case InputField::NEd:
-    case InputField::NAsd:
-        return Quantity::Axial;
-    case InputField::EccentricityAsd:
-        return Quantity::SmallLength;
-    default:
-        return Quantity::Length;
-    }
-}
-
 double CheckedField(InputField field, double typed, const SectionDatabase& db, const DisplayUnits& units,
                     const std::string& what) {
     const FieldFormat shown = InputFieldFormat(field, !units.imperial(), db);
@@ -87,7 +70,7 @@ double CheckedField(InputField field, double typed, const SectionDatabase& db, c
     if (AboveFieldBound(field, typed, !units.imperial(), db))
         throw UsageError(what + " " + ShortNumber(typed) + " is above its bound of " +
                          Fixed(shown.maximum, units.imperial() ? 1 : 0) + " " +
-                         units.label(QuantityOf(field)));
+                         units.label(QuantityOfField(field)));
     return value;
 }
 

@@ -60,4 +60,21 @@ bool AboveFieldBound(InputField field, double typed, bool metric, const SectionD
            (metricBoundToo && typed * shown.factor > InputFieldFormat(field, true, database).maximum);
 }
 
+Quantity QuantityOfField(InputField field) {
+    switch (field) {
+    case InputField::MEd:
+    case InputField::MAsd:
+        return Quantity::Moment;
+    case InputField::VEd:
+        return Quantity::Shear;
+    case InputField::NEd:
+    case InputField::NAsd:
+        return Quantity::Axial;
+    case InputField::EccentricityAsd:
+        return Quantity::SmallLength;
+    default:
+        return Quantity::Length;
+    }
+}
+
 } // namespace tarnello

@@ -72,6 +72,9 @@ FieldFormat InputFieldFormat(InputField field, bool metric, const SectionDatabas
 // buckling length, the metric maximum too.
 bool AboveFieldBound(InputField field, double typed, bool metric, const SectionDatabase& database);
 
+// The quantity a field holds, for its unit label.
+Quantity QuantityOfField(InputField field);
+
 // The project corrosion boxes NB_Front and NB_Back: rates (mm or mils per year) or losses (mm or mils).
 // Metric values coming from imperial are capped at the metric maximum; imperial values are not capped.
 FieldFormat ProjectRateFieldFormat(bool rates, bool metric, const SectionDatabase& database);

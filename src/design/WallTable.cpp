@@ -53,21 +53,6 @@ std::string FixedText(double value, int decimals) {
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-Quantity QuantityOfField(InputField field) {
-    switch (field) {
-    case InputField::MEd:
-    case InputField::MAsd:
-        return Quantity::Moment;
-    case InputField::VEd:
-        return Quantity::Shear;
-    case InputField::NEd:
-    case InputField::NAsd:
-        return Quantity::Axial;
-    default:
-        return Quantity::Length;
-    }
-}
-
 std::string ExpectedColumns(DesignMethod method) {
     return method == DesignMethod::Ec3 ? "level or depth, MEd, VEd, NEd and optionally stage, w"
                                        : "level or depth, M, N and optionally stage";
