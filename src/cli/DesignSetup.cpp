@@ -98,6 +98,15 @@ RunVerdict VerdictOf(DesignMethod method, const Ec3Results& ec3, const AsdResult
     return verdict;
 }
 
+CheckedDesign ReadCheckedDesign(const CliContext& context, const CommandOptions& options) {
+    CheckedDesign design;
+    design.section = ChosenSection(context, options);
+    design.grade = ChosenGrade(context, options);
+    design.inputs = ReadDesignInputs(context, options, true);
+    CheckActionsComplete(design.inputs, "");
+    return design;
+}
+
 std::string VerdictCheckId(const RunVerdict& verdict) {
     if (verdict.method == DesignMethod::Asd) return verdict.asdReduced ? "sf_reduced" : "sf_initial";
     if (!verdict.passed && verdict.failing != Ec3Check::None) return Ec3CheckId(verdict.failing);

@@ -1,8 +1,13 @@
 #include "cli/OutputWriters.h"
 
+#include "base/TextEncoding.h"
+#include "cli/NumberInput.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 
 namespace tarnello::cli {
 
@@ -117,13 +122,29 @@ JsonWriter& JsonWriter::null() {
     return *this;
 }
 
-void JsonWriter::finish() {
-    m_text += '\n';
+void JsonWriter::flush() {
     m_out << m_text;
     m_text.clear();
 }
 
-void JsonWriter::appendEscaped(std::string_view text) {
+void JsonWriter::finish() {
+    m_text += '\n';
+    flush();
+    if (m_replacedText)
+        std::cerr << "tarnello-cli: notice: text that is not UTF-8 was written with replacement characters "
+                     "(U+FFFD)\n";
+}
+
+void JsonWriter::appendEscaped(std::string_view raw) {
+    std::string sanitized;
+    std::string_view text = raw;
+    if (std::any_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        sanitized = SanitizeUtf8(raw);
+        if (sanitized != raw) {
+            m_replacedText = true;
+            text = sanitized;
+        }
+    }
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
@@ -169,10 +190,13 @@ void CsvWriter::row(const std::vector<std::string>& fields) {
 }
 
 std::string CsvWriter::Quoted(std::string_view field) {
-    bool needsQuotes = field.find_first_of(",\"\r\n") != std::string_view::npos ||
+    const bool formula = !field.empty() &&
+                         std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos &&
+                         ReadNumberText(field).refusal != NumberRefusal::None;
+    bool needsQuotes = formula || field.find_first_of(",\"\r\n") != std::string_view::npos ||
                        (!field.empty() && (field.front() == ' ' || field.back() == ' '));
     if (!needsQuotes) return std::string(field);
-    std::string out = "\"";
+    std::string out = formula ? "\"'" : "\"";
     for (char ch : field) {
         if (ch == '"') out += '"';
         out += ch;

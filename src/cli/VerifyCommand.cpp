@@ -260,21 +260,20 @@ void SaveProject(const CliContext& context, const CommandOptions& options, const
     else if (context.project && context.project->partialFactorSet &&
              MatchingPartialFactorSet(inputs.ec3, db) == context.project->partialFactorSet)
         project.partialFactorSet = context.project->partialFactorSet;
-    try {
-        WriteProjectFile(path, project, db);
-    } catch (const ProjectFileError& error) {
-        throw DataFileError(error.what());
-    }
+    // The file may not replace one the run read.
+    std::vector<std::filesystem::path> read = {context.data.databasePath, context.data.languagePath};
+    if (auto file = options.value("project")) read.emplace_back(*file);
+    WriteProjectFile(path, project, db, read);
 }
 
 } // namespace
 
 int RunVerify(const CliContext& context, const CommandOptions& options) {
     const SectionDatabase& db = context.database();
-    const int section = ChosenSection(context, options);
-    const int grade = ChosenGrade(context, options);
-    DesignInputs inputs = ReadDesignInputs(context, options, true);
-    CheckActionsComplete(inputs, "");
+    CheckedDesign design = ReadCheckedDesign(context, options);
+    const int section = design.section;
+    const int grade = design.grade;
+    DesignInputs& inputs = design.inputs;
     ComputeCorrosion(context, inputs.corrosion, db.GradeNames[static_cast<std::size_t>(grade)]);
 
     DesignEvaluation evaluation;

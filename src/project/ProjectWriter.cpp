@@ -1,22 +1,10 @@
-// The text of a project file and its atomic write.
+// The text of a project file and its write.
 
+#include "base/SafeFile.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectNames.h"
 
 #include <nlohmann/json.hpp>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <random>
-#include <system_error>
-
-#if __has_include(<unistd.h>)
-#include <fcntl.h>
-#include <unistd.h>
-#define TARNELLO_HAVE_FSYNC 1
-#endif
 
 namespace tarnello {
 
@@ -68,10 +56,6 @@ ordered_json Corrosion(const SectionDatabase& db, const CorrosionInputs& c) {
     j["descriptions"] = {{"front", c.descriptions[kFront]}, {"back", c.descriptions[kBack]}};
     j["reductionFactor"] = c.reductionFactor ? ordered_json(*c.reductionFactor) : ordered_json(nullptr);
     return j;
-}
-
-std::string Reason(const std::error_code& error) {
-    return error.message();
 }
 
 } // namespace
@@ -131,49 +115,8 @@ std::string ProjectText(const ProjectData& project, const SectionDatabase& db) {
 }
 
 void WriteProjectFile(const std::filesystem::path& path, const ProjectData& project,
-                      const SectionDatabase& database) {
-    namespace fs = std::filesystem;
-    const std::string text = ProjectText(project, database);
-    const std::string shown = path.filename().string();
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-
-    std::error_code error;
-    if (fs::is_directory(path, error))
-        throw ProjectFileError(path.string() + ": cannot save: a folder has that name");
-
-    // A name of our own beside the target, so the rename stays within one file system.
-    std::random_device device;
-    fs::path temporary;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary = folder / ("." + shown + "." + std::to_string(device() % 1000000u) + ".tmp");
-        if (!fs::exists(temporary, error)) break;
-    }
-
-    auto fail = [&](const std::string& why) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw ProjectFileError(path.string() + ": cannot save: " + why);
-    };
-
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) fail(std::strerror(errno));
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) fail(std::string("writing failed: ") + std::strerror(errno));
-        out.close();
-        if (!out) fail(std::string("closing failed: ") + std::strerror(errno));
-    }
-#ifdef TARNELLO_HAVE_FSYNC
-    // The content on the disk before the rename makes it the file's content.
-    if (int fd = ::open(temporary.c_str(), O_RDONLY); fd >= 0) {
-        const bool synced = ::fsync(fd) == 0;
-        ::close(fd);
-        if (!synced) fail(std::string("writing failed: ") + std::strerror(errno));
-    }
-#endif
-    fs::rename(temporary, path, error);
-    if (error) fail(Reason(error));
+                      const SectionDatabase& database, const std::vector<std::filesystem::path>& inputs) {
+    WriteFileSafely(path, ProjectText(project, database), inputs);
 }
 
 } // namespace tarnello
