@@ -16,44 +16,53 @@ namespace {
 enum Column { kName, kM, kV, kN, kE, kL, kW, kColumnCount };
 constexpr std::array<const char*, kColumnCount> kColumnNames = {"name", "m", "v", "n", "e", "l", "w"};
 
-std::string Trim(std::string_view text) {
+std::string_view Trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
         text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.remove_suffix(1);
-    return std::string(text);
+    return text;
 }
 
 } // namespace
 
 bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
-    fields.clear();
-    std::string field;
+    // The strings of the vector are reused from line to line.
+    std::size_t count = 0;
+    auto nextField = [&]() -> std::string& {
+        if (count == fields.size()) fields.emplace_back();
+        std::string& field = fields[count++];
+        field.clear();
+        return field;
+    };
+    std::string* field = &nextField();
     bool quoted = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
         char c = line[i];
         if (quoted) {
             if (c == '"') {
                 if (i + 1 < line.size() && line[i + 1] == '"') {
-                    field += '"';
+                    *field += '"';
                     ++i;
                 } else {
                     quoted = false;
                 }
             } else {
-                field += c;
+                *field += c;
             }
-        } else if (c == '"' && Trim(field).empty()) {
-            field.clear();
+        } else if (c == '"' && Trim(*field).empty()) {
+            field->clear();
             quoted = true;
         } else if (c == ',') {
-            fields.push_back(field);
-            field.clear();
+            field = &nextField();
         } else {
-            field += c;
+            // A run of plain characters at once.
+            const std::size_t end = std::min(line.find_first_of(",\"", i + 1), line.size());
+            field->append(line.substr(i, end - i));
+            i = end - 1;
         }
     }
-    fields.push_back(field);
+    fields.resize(count);
     return !quoted;
 }
 
@@ -117,10 +126,21 @@ bool CasesReader::next(LoadCase& c) {
         auto field = [&](Column column) -> const std::string& {
             return m_fields[static_cast<std::size_t>(m_position[column])];
         };
-        auto what = [&](Column column) { return where + ", column " + std::string(kColumnNames[column]); };
+        // The messages are made only for a refusal: a million rows must not build a million texts.
+        auto what = [&](Column column) {
+            return Where(m_lines) + ", column " + std::string(kColumnNames[column]);
+        };
         auto checked = [&](InputField input, Column column) {
-            return CheckedField(input, ParseNonNegative(field(column), what(column)), m_db, m_units,
-                                what(column) + ":");
+            double value = 0;
+            const NumberRefusal refusal = ReadNonNegative(field(column), value);
+            if (refusal != NumberRefusal::None)
+                throw UsageError(NumberRefusalMessage(what(column), field(column), refusal));
+            static const std::string kNoPrefix;
+            try {
+                return CheckedField(input, value, m_db, m_units, kNoPrefix);
+            } catch (const UsageError& error) {
+                throw UsageError(what(column) + ":" + error.what());
+            }
         };
         c = LoadCase{};
         c.line = m_lines.lineNumber();

@@ -114,9 +114,17 @@ double ParseNumber(std::string_view text, std::string_view what) {
     return reading.value;
 }
 
+NumberRefusal ReadNonNegative(std::string_view text, double& value) {
+    const NumberReading reading = ReadNumberText(text);
+    value = reading.value;
+    if (reading.refusal == NumberRefusal::None && reading.value < 0) return NumberRefusal::Negative;
+    return reading.refusal;
+}
+
 double ParseNonNegative(std::string_view text, std::string_view what) {
-    const double value = ParseNumber(text, what);
-    if (value < 0) throw UsageError(NumberRefusalMessage(what, text, NumberRefusal::Negative));
+    double value = 0;
+    const NumberRefusal refusal = ReadNonNegative(text, value);
+    if (refusal != NumberRefusal::None) throw UsageError(NumberRefusalMessage(what, text, refusal));
     return value;
 }
 

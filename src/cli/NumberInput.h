@@ -36,6 +36,8 @@ double ParseNumber(std::string_view text, std::string_view what);
 
 // Reads `text` as a non-negative decimal number (every input of a design is a magnitude).
 double ParseNonNegative(std::string_view text, std::string_view what);
+// The same without a message: the refusal, or None with the number in `value`.
+NumberRefusal ReadNonNegative(std::string_view text, double& value);
 
 // Reads `text` as a whole number of years or an index, 0 or more ("+3", " 3" and "3e0" read as 3).
 int ParseWholeNumber(std::string_view text, std::string_view what);

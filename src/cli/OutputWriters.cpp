@@ -182,11 +182,13 @@ void JsonWriter::appendEscaped(std::string_view raw) {
 }
 
 void CsvWriter::row(const std::vector<std::string>& fields) {
+    m_line.clear();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) m_out << ',';
-        m_out << Quoted(fields[i]);
+        if (i > 0) m_line += ',';
+        m_line += Quoted(fields[i]);
     }
-    m_out << '\n';
+    m_line += '\n';
+    m_out << m_line;
 }
 
 std::string CsvWriter::Quoted(std::string_view field) {
