@@ -45,7 +45,8 @@ TEST(FuzzReplay, EveryHarnessOverItsSeedsAndKeptCrashes) {
                      {"catalogue_source", CatalogueSourceText},
                      {"command_line", CommandLine},
                      {"cases_csv", CasesCsv},
-                     {"project", Project}};
+                     {"project", Project},
+                     {"cli_project", CliProject}};
     for (const auto& h : harnesses) {
         SCOPED_TRACE(h.name);
         EXPECT_GT(Replay(h.name, h.harness), 0) << "no seed for " << h.name;
