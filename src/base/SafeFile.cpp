@@ -107,14 +107,14 @@ SafeFileWriter::SafeFileWriter(const fs::path& target, const std::vector<fs::pat
 #ifdef O_TMPFILE
     // An unnamed file: nothing is left behind whenever the program is stopped before it is complete.
     if (::access("/proc/self/fd", X_OK) == 0) {
-        m_fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        m_fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
         if (m_fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             fail("cannot create a file in " + folder.string(), errno);
     }
 #endif
     for (int attempt = 0; m_fd < 0 && attempt < 100; ++attempt) {
         const fs::path candidate = folder / TemporaryName(m_target);
-        m_fd = ::open(candidate.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0666);
+        m_fd = ::open(candidate.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_RDWR | O_CLOEXEC, 0666);
         if (m_fd >= 0) {
             m_temporary = candidate;
         } else if (errno != EEXIST) {
@@ -175,6 +175,16 @@ std::string SafeFileWriter::lastBytes(std::size_t count) const {
     const ssize_t got = ::pread(m_fd, bytes.data(), n, static_cast<off_t>(size - n));
     bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     return bytes;
+}
+
+std::string SafeFileWriter::reasonWritesFail() const {
+    const char probe = '\n';
+    const off_t end = static_cast<off_t>(writtenSize());
+    if (::pwrite(m_fd, &probe, 1, end) == 1) {
+        if (::ftruncate(m_fd, end) != 0) return std::strerror(errno);
+        return {};
+    }
+    return std::strerror(errno);
 }
 
 void SafeFileWriter::commit() {

@@ -58,6 +58,9 @@ public:
     // opened its own file finished it.
     std::uint64_t writtenSize() const;
     std::string lastBytes(std::size_t count) const;
+    // Why a writer that opened its own file stopped short, when it does not say: the system's reason for
+    // refusing one more byte at the end ("File too large", "No space left on device"), or empty.
+    std::string reasonWritesFail() const;
     void commit();
 
     // The file that is replaced: the target with its symbolic links followed.

@@ -3,6 +3,7 @@
 #include "base/TextIds.h"
 #include "cli/CliErrors.h"
 #include "cli/CommandLine.h"
+#include "cli/DesignSetup.h"
 #include "cli/ProgramData.h"
 #include "design/Evaluation.h"
 #include "project/ProjectFile.h"
@@ -10,6 +11,8 @@
 #include "report/ReportSource.h"
 
 #include <QFileInfo>
+
+#include <sstream>
 
 namespace tarnello::ui {
 
@@ -19,7 +22,12 @@ int ExportProjectReport(const ProjectReportRequest& request, QString& message) {
         return 2;
     }
     cli::GlobalOptions global;
-    global.languageCode = request.languageCode.toStdString();
+    try {
+        global.languageCode = cli::LanguageCodeOf(request.languageCode.toStdString());
+    } catch (const cli::UsageError& error) {
+        message = QString::fromStdString(error.what());
+        return 2;
+    }
     cli::ProgramData data;
     try {
         data = cli::LoadProgramData(global);
@@ -36,6 +44,17 @@ int ExportProjectReport(const ProjectReportRequest& request, QString& message) {
     }
     for (const std::string& notice : load.notices)
         message += QString::fromStdString(notice) + QLatin1Char('\n');
+    // What `tarnello-cli verify --project` refuses (a section or grade the database lacks, no actions) is
+    // refused here with the same message: a report of a design that does not exist would be signed.
+    try {
+        global.units = load.project.units;
+        std::ostringstream unused;
+        const cli::CliContext context{global, data, unused, &load.project};
+        (void)cli::ReadCheckedDesign(context, cli::CommandOptions{});
+    } catch (const cli::UsageError& error) {
+        message += QString::fromStdString(error.what());
+        return 2;
+    }
 
     ReportSource source;
     source.database = &data.database;
@@ -82,9 +101,12 @@ int ExportProjectReport(const ProjectReportRequest& request, QString& message) {
     source.sectionListed = section >= 0 && section < data.database.SectionCount;
 
     QString error;
-    if (!WriteReportPdf(source, QFileInfo(request.pdfPath).absoluteFilePath(), &error)) {
+    bool refused = false;
+    const std::vector<std::filesystem::path> inputs = {
+        std::filesystem::path(request.projectPath.toStdString()), data.databasePath, data.languagePath};
+    if (!WriteReportPdf(source, request.pdfPath, &error, inputs, &refused)) {
         message += error;
-        return 3;
+        return refused ? 2 : 3;
     }
     return 0;
 }
