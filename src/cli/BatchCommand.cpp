@@ -91,10 +91,15 @@ int RunBatch(const CliContext& context, const CommandOptions& options) {
     const bool text = context.global.format == OutputFormat::Text;
     const bool csv = context.global.format == OutputFormat::Csv;
 
+    // The message names the row only when there is one to give.
+    DesignInputs caseInputs = inputs;
     auto checkCase = [&](const LoadCase& c) {
-        DesignInputs caseInputs = inputs;
         ApplyCase(caseInputs, c, bucklingLength, waterPressure);
-        CheckActionsComplete(caseInputs, casesPath + " line " + std::to_string(c.line) + ": ");
+        try {
+            CheckActionsComplete(caseInputs, "");
+        } catch (const UsageError& error) {
+            throw UsageError(casesPath + " line " + std::to_string(c.line) + ": " + error.what());
+        }
     };
 
     // A file that can be read again is checked whole before anything is computed or written.

@@ -57,7 +57,9 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
             field = &nextField();
         } else {
             // A run of plain characters at once.
-            const std::size_t end = std::min(line.find_first_of(",\"", i + 1), line.size());
+            std::size_t end = i + 1;
+            while (end < line.size() && line[end] != ',' && line[end] != '"')
+                ++end;
             field->append(line.substr(i, end - i));
             i = end - 1;
         }

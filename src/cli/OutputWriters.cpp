@@ -145,7 +145,18 @@ void JsonWriter::appendEscaped(std::string_view raw) {
             text = sanitized;
         }
     }
-    for (char ch : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A run of characters that need no escape at once.
+        std::size_t end = i;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x20 && text[end] != '"' &&
+               text[end] != '\\')
+            ++end;
+        if (end > i) {
+            m_text.append(text.substr(i, end - i));
+            i = end - 1;
+            continue;
+        }
+        const char ch = text[i];
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
         case '"':

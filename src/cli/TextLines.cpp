@@ -146,7 +146,10 @@ void TextFileLines::decode(const char* bytes, std::size_t count) {
 
 bool TextFileLines::next(std::string& line) {
     for (;;) {
-        const std::size_t end = m_buffer.find_first_of("\r\n", m_position);
+        std::size_t end = m_position;
+        while (end < m_buffer.size() && m_buffer[end] != '\n' && m_buffer[end] != '\r')
+            ++end;
+        if (end == m_buffer.size()) end = std::string::npos;
         // A CR at the end of the buffer may be the first half of CR LF: wait for the next byte.
         const bool complete =
             end != std::string::npos && (m_buffer[end] == '\n' || end + 1 < m_buffer.size() || m_end);
