@@ -208,7 +208,7 @@ int RunBatch(const CliContext& context, const CommandOptions& options) {
 
     std::size_t count = 0, passedCount = 0;
     for (LoadCase c; reader->next(c);) {
-        if (!checkedBefore) checkCase(c);
+        checkCase(c); // again: the file may have changed since the checking pass
         const CaseResult r = evaluate(c);
         ++count;
         passedCount += r.passed;
