@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,9 +25,9 @@ extern char** environ;
 
 namespace {
 
-// Runs tarnello-cli with `arguments`, its output discarded; returns the exit status. `peakKiB`, when
-// given, receives the program's peak resident memory.
-int RunCli(std::vector<std::string> arguments, long* peakKiB = nullptr) {
+// Runs tarnello-cli with `arguments`, its output discarded; returns the exit status (and the peak
+// resident memory of the process in kB).
+int RunCli(std::vector<std::string> arguments, long* peakKb = nullptr) {
     arguments.insert(arguments.begin(), (tarnello::test::ExecutableFolder() / "tarnello-cli").string());
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -41,9 +42,9 @@ int RunCli(std::vector<std::string> arguments, long* peakKiB = nullptr) {
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;
-    rusage usage{};
+    struct rusage usage {};
     wait4(pid, &status, 0, &usage);
-    if (peakKiB) *peakKiB = usage.ru_maxrss;
+    if (peakKb) *peakKb = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -90,13 +91,13 @@ void BM_CliBatch(benchmark::State& state) {
     }
     const std::string format = state.range(1) == 0 ? "csv" : "json";
     const std::string cases = CasesFile(static_cast<int>(state.range(0))).string();
-    long peakKiB = 0;
+    long peakKb = 0;
     for (auto _ : state)
         if (RunCli({"--format", format, "batch", "--section", "Z630-320-9.5", "--grade", "S355GP", "--cases",
                     cases, "--service-life", "50", "--front", "water:2", "--back", "soil:0"},
-                   &peakKiB) != 0)
+                   &peakKb) != 0)
             state.SkipWithError("tarnello-cli batch failed");
-    state.counters["peak_MB"] = static_cast<double>(peakKiB) / 1024.0;
+    state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
 BENCHMARK(BM_CliBatch)
     ->Args({100000, 0})
@@ -133,5 +134,101 @@ void BM_CliLifeRates(benchmark::State& state) {
             state.SkipWithError("tarnello-cli life failed");
 }
 BENCHMARK(BM_CliLifeRates)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A wall of `count` points over 10 m in 6 front zones: a moment diagram with its zeros at the top and the
+// toe, a shear force and an anchor row repeated at one level (two rows on one level).
+std::filesystem::path WallPointsFile(int count) {
+    const std::filesystem::path path =
+        tarnello::test::TestFolder() / ("wall" + std::to_string(count) + ".csv");
+    if (std::filesystem::exists(path)) return path;
+    std::ofstream out(path);
+    out << "level,stage,MEd,VEd,NEd\nm,,kNm/m,kN/m,kN/m\n";
+    char line[128];
+    for (int i = 0; i < count; ++i) {
+        const double depth = 10.0 * i / (count - 1);
+        const double moment = 350.0 * std::sin(3.14159265358979 * depth / 10.0);
+        const double shear = 160.0 * std::cos(3.14159265358979 * depth / 10.0);
+        std::snprintf(line, sizeof line, "%.4f,%s,%.2f,%.2f,0\n", 2.0 - depth,
+                      i < count / 2 ? "excavation" : "final", moment, shear);
+        out << line;
+    }
+    return path;
+}
+
+const std::vector<std::string> kWallZones = {
+    "--front-zones",  "+2.0=atmospheric:1,+0.5=water:2,-1.0=water:3,-2.5=water:4,-5.0=water:1,-8.0=soil:0",
+    "--back-zones",   "+2.0=soil:0",
+    "--service-life", "50"};
+
+std::vector<std::string> WithWall(std::vector<std::string> arguments, int count) {
+    arguments.push_back("--points");
+    arguments.push_back(WallPointsFile(count).string());
+    arguments.insert(arguments.end(), kWallZones.begin(), kWallZones.end());
+    return arguments;
+}
+
+// The wall command over 1,000 points in 6 zones, as a whole process (start-up included).
+void BM_CliWall1000(benchmark::State& state) {
+    if (!ShippedDataPresent()) {
+        state.SkipWithError("tarnello-cli or the shipped database is not in the program folder");
+        return;
+    }
+    const std::string format = state.range(0) == 0 ? "text" : "json";
+    for (auto _ : state)
+        if (RunCli(WithWall({"--format", format, "wall", "--section", "Z700-420-12.0", "--grade", "S355GP"},
+                            1000)) > 1)
+            state.SkipWithError("tarnello-cli wall failed");
+}
+BENCHMARK(BM_CliWall1000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// select --points: every section in every grade against the 1,000 points.
+void BM_CliWallSelect(benchmark::State& state) {
+    if (!ShippedDataPresent()) {
+        state.SkipWithError("tarnello-cli or the shipped database is not in the program folder");
+        return;
+    }
+    for (auto _ : state)
+        if (RunCli(WithWall({"select", "--family", "0"}, 1000)) > 1)
+            state.SkipWithError("tarnello-cli select failed");
+}
+BENCHMARK(BM_CliWallSelect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// life --points over 100 years of annex tables (and 150 of project rates) with the 1,000 points.
+void BM_CliWallLife(benchmark::State& state) {
+    if (!ShippedDataPresent()) {
+        state.SkipWithError("tarnello-cli or the shipped database is not in the program folder");
+        return;
+    }
+    for (auto _ : state) {
+        std::vector<std::string> arguments = {"life",
+                                              "--section",
+                                              "Z700-420-12.0",
+                                              "--grade",
+                                              "S355GP",
+                                              "--points",
+                                              WallPointsFile(1000).string()};
+        for (const std::string& a : kWallZones)
+            if (a != "--service-life" && a != "50") arguments.push_back(a);
+        if (RunCli(arguments) > 1) state.SkipWithError("tarnello-cli life failed");
+    }
+}
+BENCHMARK(BM_CliWallLife)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// 100,000 points: the whole wall command (the file read, every point evaluated, the CSV written), with the
+// peak memory of the process. The reading alone is BM_WallPointsRead100k.
+void BM_CliWall100k(benchmark::State& state) {
+    if (!ShippedDataPresent()) {
+        state.SkipWithError("tarnello-cli or the shipped database is not in the program folder");
+        return;
+    }
+    long peak = 0;
+    for (auto _ : state)
+        if (RunCli(WithWall({"--format", "csv", "wall", "--section", "Z700-420-12.0", "--grade", "S355GP"},
+                            100000),
+                   &peak) > 1)
+            state.SkipWithError("tarnello-cli wall failed");
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+}
+BENCHMARK(BM_CliWall100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

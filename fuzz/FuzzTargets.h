@@ -26,6 +26,7 @@ int CatalogueSourceText(const std::uint8_t* data, std::size_t size);
 int CommandLine(const std::uint8_t* data, std::size_t size);
 int CasesCsv(const std::uint8_t* data, std::size_t size);
 int Project(const std::uint8_t* data, std::size_t size);
+int PointsCsv(const std::uint8_t* data, std::size_t size);
 int CliProject(const std::uint8_t* data, std::size_t size);
 
 } // namespace tarnello::fuzz

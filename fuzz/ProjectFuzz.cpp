@@ -4,6 +4,7 @@
 #include "FuzzTargets.h"
 
 #include "design/Evaluation.h"
+#include "design/Wall.h"
 #include "project/ProjectFile.h"
 
 #include <string>
@@ -50,6 +51,13 @@ int Project(const std::uint8_t* data, std::size_t size) {
     ComputeGradeLosses(context, inputs.corrosion, grade);
     DesignEvaluation evaluation;
     Evaluate(context, inputs, section, grade, evaluation, false);
+    // A wall the reader lets through is checked, and evaluates when the checks take it.
+    if (load.project.wall) {
+        try {
+            (void)EvaluateWall(context, load.project.inputs, *load.project.wall, section, grade);
+        } catch (const DesignInputError&) {
+        }
+    }
     return 0;
 }
 

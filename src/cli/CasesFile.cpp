@@ -26,7 +26,7 @@ std::string_view Trim(std::string_view text) {
 
 } // namespace
 
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields, char separator) {
     // The strings of the vector are reused from line to line.
     std::size_t count = 0;
     auto nextField = [&]() -> std::string& {
@@ -53,12 +53,12 @@ bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields) {
         } else if (c == '"' && Trim(*field).empty()) {
             field->clear();
             quoted = true;
-        } else if (c == ',') {
+        } else if (c == separator) {
             field = &nextField();
         } else {
             // A run of plain characters at once.
             std::size_t end = i + 1;
-            while (end < line.size() && line[end] != ',' && line[end] != '"')
+            while (end < line.size() && line[end] != separator && line[end] != '"')
                 ++end;
             field->append(line.substr(i, end - i));
             i = end - 1;
@@ -120,10 +120,10 @@ CasesReader::CasesReader(const std::string& path, DesignMethod method, const Sec
 bool CasesReader::next(LoadCase& c) {
     while (m_lines.next(m_line)) {
         if (Trim(m_line).empty()) continue;
-        const std::string where = Where(m_lines);
-        if (!SplitCsvLine(m_line, m_fields)) throw UsageError(where + ": a quoted field is not closed");
+        if (!SplitCsvLine(m_line, m_fields))
+            throw UsageError(Where(m_lines) + ": a quoted field is not closed");
         if (m_fields.size() != m_headerFields)
-            throw UsageError(where + ": " + std::to_string(m_fields.size()) +
+            throw UsageError(Where(m_lines) + ": " + std::to_string(m_fields.size()) +
                              " fields where the header has " + std::to_string(m_headerFields));
         auto field = [&](Column column) -> const std::string& {
             return m_fields[static_cast<std::size_t>(m_position[column])];

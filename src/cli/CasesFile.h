@@ -50,6 +50,6 @@ private:
 
 // Splits one CSV record into its fields ("" quotes a quote inside a quoted field). Returns false for an
 // unterminated quote.
-bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields);
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields, char separator = ',');
 
 } // namespace tarnello::cli

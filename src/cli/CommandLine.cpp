@@ -30,6 +30,17 @@ const Specs kCorrosionOptions = {
     {"protection-front", true}, {"protection-back", true}, {"front-rate", true},      {"back-rate", true},
     {"front-loss", true},       {"back-loss", true},       {"reduction-factor", true}};
 
+// The wall's points and zones (wall, select --points, life --points).
+const Specs kWallOptions = {
+    {"points", true}, {"front-zones", true}, {"back-zones", true}, {"top-level", true}};
+
+// The corrosion options of a wall: its zones replace the exposures and project values of the faces.
+const Specs kWallCorrosionOptions = {{"service-life", true},
+                                     {"annex", true},
+                                     {"protection-front", true},
+                                     {"protection-back", true},
+                                     {"reduction-factor", true}};
+
 Specs Join(std::initializer_list<const Specs*> groups, Specs own) {
     for (const Specs* group : groups)
         own.insert(own.end(), group->begin(), group->end());
@@ -56,11 +67,15 @@ const std::map<std::string_view, Specs>& CommandTable() {
         {"batch", Join({&kMethodOptions, &kEc3ParameterOptions, &kAsdParameterOptions, &kCorrosionOptions},
                        {{"section", true}, {"grade", true}, {"cases", true}, {"project", true}})},
         {"select", Join({&kMethodOptions, &kEc3ParameterOptions, &kEc3ActionOptions, &kAsdParameterOptions,
-                         &kAsdActionOptions, &kCorrosionOptions},
+                         &kAsdActionOptions, &kCorrosionOptions, &kWallOptions},
                         {{"family", true}, {"grade", true, true}, {"top", true}})},
         {"life", Join({&kMethodOptions, &kEc3ParameterOptions, &kEc3ActionOptions, &kAsdParameterOptions,
-                       &kAsdActionOptions, &kCorrosionOptions},
+                       &kAsdActionOptions, &kCorrosionOptions, &kWallOptions},
                       {{"section", true}, {"grade", true}})},
+        {"wall",
+         Join({&kMethodOptions, &kEc3ParameterOptions, &kAsdParameterOptions, &kWallCorrosionOptions,
+               &kWallOptions},
+              {{"section", true}, {"grade", true}, {"e", true}, {"project", true}, {"save-project", true}})},
     };
     return table;
 }
@@ -144,7 +159,7 @@ const std::vector<OptionSpec>& OptionsOfCommand(std::string_view command) {
     if (found == table.end())
         throw UsageError(
             "unknown command '" + std::string(command) +
-            "': use catalogue, grades, annexes, dump, losses, verify, rank, batch, select or life");
+            "': use catalogue, grades, annexes, dump, losses, verify, rank, batch, select, life or wall");
     return found->second;
 }
 
@@ -217,7 +232,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
     if (line.command.empty() && !line.help)
         throw UsageError("no command given: use catalogue, grades, annexes, dump, losses, verify, rank, "
-                         "batch, select or life (--help for the usage)");
+                         "batch, select, life or wall (--help for the usage)");
     return line;
 }
 
@@ -239,6 +254,10 @@ Commands:
                                                    the lightest passing sections and grades
   life --section NAME --grade NAME [options as verify, corrosion by exposures or rates]
                                                    the longest service life the section passes
+  wall --section NAME --grade NAME --points FILE.csv [--front-zones SPEC] [--back-zones SPEC]
+       [--top-level LEVEL] [--save-project FILE] [method, parameter, protection and divisor options]
+                                                   every point of the wall with its own actions and zones
+  select --points FILE.csv ..., life --points FILE.csv ...   the same searches for the whole wall
 
 Method:      --method ec3|asd (default ec3)
 EN 1993-5:   --med --ved --ned --buckling-length --no-buckling-check --water-pressure --welded-interlocks
@@ -249,8 +268,12 @@ Corrosion:   --service-life YEARS [--annex NAME|INDEX] --front GROUP:INDEX --bac
              or --front-rate --back-rate (per year, with --service-life) or --front-loss --back-loss
              --reduction-factor N (A690 and Tessivar grades)
 
-Project:     --project FILE.tarnello (verify, rank, batch) takes every input, the units, the section and
+Project:     --project FILE.tarnello (verify, rank, batch, wall) takes every input, the units, the section and
              the grade from a project file; options given on the command line replace the file's values
+
+Wall:        --points FILE.csv: a header naming level (or depth below --top-level), MEd,VEd,NEd (ASD: M,N)
+             and optionally stage, w; --front-zones and --back-zones: TOP=GROUP:INDEX, TOP=rate:VALUE or
+             TOP=loss:VALUE from the top down, comma-separated, an optional /YEARS of protection per zone
 
 Families: INDEX 0 is all families, 1 onwards the families in catalogue order. Environments: GROUP:INDEX
 as the command annexes lists them, from 0. Numbers use "." as decimal separator and are read in the

@@ -2,6 +2,7 @@
 
 #include "cli/CliErrors.h"
 #include "cli/DataLookup.h"
+#include "cli/NumberInput.h"
 #include "design/ResultRows.h"
 
 namespace tarnello::cli {
@@ -75,6 +76,21 @@ void ComputeCorrosion(const CliContext& context, CorrosionInputs& corrosion, con
         corrosion.reductionFactor.reset();
         ComputeCorrosion(context, corrosion, gradeName);
     }
+}
+
+LifeOptions ReadLifeOptions(const CommandOptions& options, int limit) {
+    LifeOptions life;
+    if (auto text = options.value("service-life")) {
+        life.askedLife = ParseWholeNumber(*text, "--service-life");
+        if (life.askedLife > limit)
+            throw UsageError("--service-life " + std::to_string(life.askedLife) +
+                             " is above the longest of " + std::to_string(limit) + " years");
+    }
+    for (int face : {kFront, kBack}) {
+        const std::string name = face == kFront ? "protection-front" : "protection-back";
+        if (auto text = options.value(name)) life.protection[face] = ParseWholeNumber(*text, "--" + name);
+    }
+    return life;
 }
 
 RunVerdict VerdictOf(DesignMethod method, const Ec3Results& ec3, const AsdResults& asd, double lossTotal) {

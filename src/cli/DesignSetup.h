@@ -40,6 +40,14 @@ void CheckActionsComplete(const DesignInputs& inputs, const std::string& where);
 // choices of the grade and the exposure.
 void ComputeCorrosion(const CliContext& context, CorrosionInputs& corrosion, const std::string& gradeName);
 
+// The options of life that do not take part in the reading of the corrosion inputs: the service life whose
+// verdict is the exit status (0 without --service-life; at most `limit`) and the protection of each face.
+struct LifeOptions {
+    int askedLife = 0;
+    int protection[2] = {0, 0};
+};
+LifeOptions ReadLifeOptions(const CommandOptions& options, int limit);
+
 // The verdict of a run as verify gives it: passed (EN 1993-5 with results available; ASD on the safety
 // factor of the initial section without loss, of the reduced section with one), the number it rests on
 // (the utilisation ratio, or that safety factor) and the check that decides (the one governing the

@@ -97,6 +97,19 @@ double CheckedField(InputField field, double typed, const SectionDatabase& db, c
     return value;
 }
 
+double CheckedProjectValue(bool losses, double typed, const SectionDatabase& db, const DisplayUnits& units,
+                           const std::string& what) {
+    const double bound = losses ? db.MaxLoss : db.MaxProjectRate;
+    const FieldFormat field = ProjectRateFieldFormat(!losses, !units.imperial(), db);
+    const std::string unit = units.label(losses ? Quantity::Thickness : Quantity::ThicknessRate);
+    // An imperial entry is compared in mm, rounded to 0.001 mm, as the window does; it is kept unrounded.
+    const double mm = units.metric(typed, Quantity::Thickness);
+    if ((units.imperial() ? RoundToStep(mm, 0.001) : mm) > bound)
+        throw UsageError(what + " " + ShortNumber(typed) + " is above its bound of " +
+                         Fixed(field.maximum, field.decimals) + " " + unit);
+    return mm;
+}
+
 DesignMethod ReadMethod(const CommandOptions& options, DesignMethod base) {
     auto method = options.value("method");
     if (!method) return base;
@@ -268,19 +281,11 @@ CorrosionInputs ReadCorrosionInputs(const CommandOptions& options, const Section
     if (!state.UseTables) {
         const std::string front = losses ? "front-loss" : "front-rate";
         const std::string back = losses ? "back-loss" : "back-rate";
-        const double bound = losses ? db.MaxLoss : db.MaxProjectRate;
-        const FieldFormat field = ProjectRateFieldFormat(rates, !units.imperial(), db);
-        const std::string unit = units.label(losses ? Quantity::Thickness : Quantity::ThicknessRate);
         auto& values = losses ? state.ProjectLoss : state.ProjectRate;
         for (auto [name, face] : {std::pair{front, kFront}, std::pair{back, kBack}}) {
             auto typed = Number(options, name);
             if (!typed) continue;
-            // An imperial entry is compared in mm, rounded to 0.001 mm, as the window does; it is kept
-            // unrounded in both units.
-            const double mm = units.metric(*typed, Quantity::Thickness);
-            if ((units.imperial() ? RoundToStep(mm, 0.001) : mm) > bound)
-                throw UsageError("--" + name + " " + ShortNumber(*typed) + " is above its bound of " +
-                                 Fixed(field.maximum, field.decimals) + " " + unit);
+            const double mm = CheckedProjectValue(losses, *typed, db, units, "--" + name);
             values[static_cast<std::size_t>(face)].mm = mm;
             values[static_cast<std::size_t>(face)].mils = mm / kMmPerMil;
         }

@@ -40,4 +40,9 @@ double CheckedField(InputField field, double typed, const SectionDatabase& db, c
                     const std::string& what);
 Quantity QuantityOf(InputField field);
 
+// A project rate (per year, `losses` false) or loss typed in the unit system in force, checked against the
+// bound of the window's box; the result in mm (per year). `what` names the input in the message.
+double CheckedProjectValue(bool losses, double typed, const SectionDatabase& db, const DisplayUnits& units,
+                           const std::string& what);
+
 } // namespace tarnello::cli

@@ -11,6 +11,7 @@
 #include "cli/OutputWriters.h"
 #include "cli/TextFormat.h"
 #include "cli/TextTable.h"
+#include "cli/WallInput.h"
 #include "corrosion/LossModel.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ void WriteLoss(JsonWriter& json, const std::string& name, const std::vector<Year
 } // namespace
 
 int RunLife(const CliContext& context, const CommandOptions& options) {
+    if (options.has("points")) return RunWallLife(context, options);
     const SectionDatabase& db = context.database();
     const DisplayUnits units(context.global.units);
     const int section = FindSection(db, options.required("section"));
@@ -69,18 +71,9 @@ int RunLife(const CliContext& context, const CommandOptions& options) {
     const CorrosionInputs base = inputs.corrosion;
     const int limit = base.state.MaxServiceLife;
 
-    int askedLife = 0;
-    if (auto text = options.value("service-life")) {
-        askedLife = ParseWholeNumber(*text, "--service-life");
-        if (askedLife > limit)
-            throw UsageError("--service-life " + std::to_string(askedLife) + " is above the longest of " +
-                             std::to_string(limit) + " years");
-    }
-    int protection[2] = {0, 0};
-    for (int face : {kFront, kBack}) {
-        const std::string name = face == kFront ? "protection-front" : "protection-back";
-        if (auto text = options.value(name)) protection[face] = ParseWholeNumber(*text, "--" + name);
-    }
+    const LifeOptions lifeOptions = ReadLifeOptions(options, limit);
+    const int askedLife = lifeOptions.askedLife;
+    const int(&protection)[2] = lifeOptions.protection;
 
     const DesignContext design = DesignContextOf(context);
     const std::string& gradeName = db.GradeNames[static_cast<std::size_t>(grade)];

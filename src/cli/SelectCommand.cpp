@@ -10,6 +10,7 @@
 #include "cli/OutputWriters.h"
 #include "cli/TextFormat.h"
 #include "cli/TextTable.h"
+#include "cli/WallInput.h"
 #include "sections/Catalogue.h"
 #include "verification/SilentVerification.h"
 
@@ -57,14 +58,28 @@ int RunSelect(const CliContext& context, const CommandOptions& options) {
         top = ParseWholeNumber(*text, "--top");
         if (top < 1) throw UsageError("--top: list at least 1 pair");
     }
-    DesignInputs inputs = ReadDesignInputs(context, options, true);
-    CheckActionsComplete(inputs, "");
+    // With --points the wall is searched: a pair passes at every point of the wall.
+    const bool onWall = options.has("points");
+    std::optional<WallSetup> wall;
+    if (onWall) {
+        wall = ReadWallSetup(context, options, false);
+        CheckWallSetup(context, *wall);
+    }
+    DesignInputs inputs = onWall ? wall->inputs : ReadDesignInputs(context, options, true);
+    if (!onWall) CheckActionsComplete(inputs, "");
     const bool ec3 = inputs.method == DesignMethod::Ec3;
     const DesignContext design = DesignContextOf(context);
     if (inputs.corrosion.reductionFactor) {
-        // A divisor of the front loss must apply to one grade tried at least; to the others it does not.
+        // A divisor of the front loss must apply to one grade tried at least (on a wall: at one point at
+        // least); to the others it does not.
         bool offered = false;
+        std::optional<WallEvaluator> wallLosses;
+        if (onWall) wallLosses.emplace(design, inputs, wall->wall);
         for (int g : grades) {
+            if (onWall) {
+                offered = offered || wallLosses->factorApplies(g);
+                continue;
+            }
             CorrosionInputs corrosion = inputs.corrosion;
             try {
                 ComputeDesignLosses(design, corrosion, db.GradeNames[static_cast<std::size_t>(g)]);
@@ -81,7 +96,18 @@ int RunSelect(const CliContext& context, const CommandOptions& options) {
     const auto [first, last] = FamilyRange(db, family);
     std::vector<PassingPair> pairs;
     VerificationState state;
-    for (int g : grades) {
+    if (onWall)
+        for (const WallPassingPair& pair : SelectForWall(design, inputs, wall->wall, first, last, grades)) {
+            RunVerdict verdict;
+            verdict.passed = true;
+            verdict.method = inputs.method;
+            verdict.value = pair.value;
+            verdict.governing = pair.governing;
+            verdict.asdReduced = pair.lossTotal > 0;
+            pairs.push_back(
+                {pair.section, pair.grade, pair.availability, pair.mass, pair.lossTotal, verdict});
+        }
+    for (int g : onWall ? std::vector<int>{} : grades) {
         // The losses of this grade, with its divisor of the front loss (a --reduction-factor the grade
         // does not offer gives way to the grade's own default, as in the window's section list).
         const CandidateInputs candidate = CandidateInputsFor(design, inputs, g);

@@ -243,13 +243,15 @@ void WriteCsv(const CliContext& context, const std::vector<ResultRow>& rows) {
                  row.passed ? (*row.passed ? "true" : "false") : "", row.text});
 }
 
-// The inputs verify ran with, with its section, grade and unit system, as a project file.
+} // namespace
+
 void SaveProject(const CliContext& context, const CommandOptions& options, const DesignInputs& inputs,
-                 int section, int grade, const std::string& path) {
+                 int section, int grade, const std::string& path, const WallInputs* wall) {
     const SectionDatabase& db = context.database();
     ProjectData project;
     project.inputs = inputs;
     project.units = context.global.units;
+    if (wall) project.wall = *wall;
     SectionChoice& choice = project.inputs.choice;
     choice.section = section;
     choice.grade = grade;
@@ -265,8 +267,6 @@ void SaveProject(const CliContext& context, const CommandOptions& options, const
     if (auto file = options.value("project")) read.emplace_back(*file);
     WriteProjectFile(path, project, db, read);
 }
-
-} // namespace
 
 int RunVerify(const CliContext& context, const CommandOptions& options) {
     const SectionDatabase& db = context.database();

@@ -30,7 +30,7 @@ using CommandFunction = int (*)(const CliContext&, const CommandOptions&);
 const std::map<std::string, CommandFunction> kCommands = {
     {"catalogue", RunCatalogue}, {"grades", RunGrades}, {"annexes", RunAnnexes}, {"dump", RunDump},
     {"losses", RunLosses},       {"verify", RunVerify}, {"rank", RunRank},       {"batch", RunBatch},
-    {"select", RunSelect},       {"life", RunLife},
+    {"select", RunSelect},       {"life", RunLife},     {"wall", RunWall},
 };
 
 // Standard output is a pipe or socket whose reading end has been closed.

@@ -7,7 +7,8 @@
 // lies outside the bound its field has in the window and in the command-line tool (design/InputBounds),
 // another format or a newer version end the reading with a ProjectFileError that names the file, the key
 // and the problem; nothing is returned. A name that the database in use does not hold is not an error:
-// the reading goes on without it and reports it in `notices`. Unknown keys are ignored.
+// the reading goes on without it and reports it in `notices`. Unknown keys are ignored, except inside
+// the `wall` object, which is read strictly.
 //
 // Writing goes through base/SafeFile: a failed write leaves the old file as it was and throws a
 // FileWriteError saying why.
@@ -15,6 +16,7 @@
 #include "base/DisplayUnits.h"
 #include "base/SafeFile.h"
 #include "design/DesignInputs.h"
+#include "design/Wall.h"
 #include "sections/SectionDatabase.h"
 
 #include <filesystem>
@@ -29,8 +31,11 @@ namespace tarnello {
 inline constexpr char kProjectFormatName[] = "tarnello-project";
 inline constexpr int kProjectFormatVersion = 1;
 inline constexpr char kProjectFileExtension[] = ".tarnello";
-// Larger files are refused before they are parsed; a real project is a few kilobytes.
-inline constexpr std::size_t kProjectFileMaxBytes = 4 * 1024 * 1024;
+// Larger files are refused before they are parsed; a project is a few kilobytes, a wall of the most points
+// some 20 MB.
+inline constexpr std::size_t kProjectFileMaxBytes = 32 * 1024 * 1024;
+// The most points of a wall.
+inline constexpr std::size_t kProjectWallPointsMax = 100000;
 // The longest comments memo kept in a file, in bytes.
 inline constexpr std::size_t kProjectCommentsMaxBytes = 1024 * 1024;
 
@@ -41,6 +46,8 @@ struct ProjectData {
     // The partial-factor set of the database the factors were taken from; none for factors typed freely.
     // The factors themselves are always in inputs.ec3.
     std::optional<int> partialFactorSet;
+    // The wall checked along its height (points and zones of each face), when the project has one.
+    std::optional<WallInputs> wall;
 };
 
 struct ProjectLoad {

@@ -140,6 +140,13 @@ private:
     void readAsd(const json& root, DesignInputs& in);
     void readCorrosion(const json& root, DesignInputs& in);
     void readFace(const json& corrosion, const char* key, CorrosionState& s, bool annexKnown);
+    void readWall(const json& root, ProjectData& project);
+    // Refuses a member of `o` other than `keys` (the objects of a wall are read strictly).
+    void onlyKeys(const json& o, const std::string& path, std::initializer_list<const char*> keys) const;
+    // A value of an action or length field by magnitude within its bound (the sign is kept).
+    double signedField(const json& o, const std::string& path, const std::string& key,
+                       InputField which) const;
+    void checkFieldBound(double v, const std::string& where, InputField which) const;
 
     std::string m_file;
     const SectionDatabase& m_db;
@@ -218,6 +225,11 @@ int Reader::word(const json& o, const std::string& path, const std::string& key,
 
 double Reader::field(const json& o, const std::string& path, const std::string& key, InputField which) const {
     const double v = number(o, path, key, 0, 0, std::numeric_limits<double>::max());
+    checkFieldBound(v, Join(path, key), which);
+    return v;
+}
+
+void Reader::checkFieldBound(double v, const std::string& where, InputField which) const {
     const bool metric = m_units != UnitChoice::Imperial;
     const FieldFormat shown = InputFieldFormat(which, metric, m_db);
     const FieldFormat metricFormat = InputFieldFormat(which, true, m_db);
@@ -227,10 +239,94 @@ double Reader::field(const json& o, const std::string& path, const std::string& 
                                 which == InputField::WaterPressure || which == InputField::BucklingLength;
     auto above = [](double value, double bound) { return value > bound + 1e-9 * std::max(1.0, bound); };
     if (above(v / shown.factor, shown.maximum) || (metricBoundToo && above(v, metricFormat.maximum)))
-        fail(Join(path, key), Shortest(v) + " is above its bound of " +
-                                  Shortest(std::min(shown.maximum * shown.factor,
-                                                    metricBoundToo ? metricFormat.maximum : 1e300)));
+        fail(where, Shortest(v) + " is above its bound of " +
+                        Shortest(std::min(shown.maximum * shown.factor,
+                                          metricBoundToo ? metricFormat.maximum : 1e300)));
+}
+
+double Reader::signedField(const json& o, const std::string& path, const std::string& key,
+                           InputField which) const {
+    const double v =
+        number(o, path, key, 0, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    checkFieldBound(std::abs(v), Join(path, key), which);
     return v;
+}
+
+void Reader::onlyKeys(const json& o, const std::string& path, std::initializer_list<const char*> keys) const {
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; }))
+            fail(Join(path, it.key()), "is not a key of a wall");
+}
+
+void Reader::readWall(const json& root, ProjectData& project) {
+    const json* given = member(root, "wall");
+    if (!given || given->is_null()) return;
+    const std::string p = "wall";
+    if (!given->is_object()) fail(p, "must be an object");
+    const json& o = *given;
+    onlyKeys(o, p, {"topLevel", "byDepth", "zones", "points"});
+    // Levels within 10 km of the datum: anything further is no wall.
+    constexpr double kLevelBound = 10000;
+    WallInputs wall;
+    wall.topLevel = number(o, p, "topLevel", 0, -kLevelBound, kLevelBound);
+    wall.byDepth = flag(o, p, "byDepth", false);
+    const std::string zp = Join(p, "zones");
+    const json& zones = object(o, "zones", p);
+    onlyKeys(zones, zp, {"front", "back"});
+    const CorrosionState& s = project.inputs.corrosion.state;
+    const double valueBound =
+        std::max(0.0, std::max(m_db.MaxProjectRate, m_db.MaxLoss)) + kImperialRoundingMm;
+    for (auto [face, index] : {std::pair{"front", kFront}, std::pair{"back", kBack}}) {
+        const json* list = member(zones, face);
+        if (!list || list->is_null()) continue;
+        const std::string fp = Join(zp, face);
+        if (!list->is_array()) fail(fp, "must be a list of zones");
+        if (list->size() > 1000) fail(fp, "more than 1000 zones");
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const std::string zpath = fp + "[" + std::to_string(i) + "]";
+            const json& z = (*list)[i];
+            if (!z.is_object()) fail(zpath, "must be an object");
+            onlyKeys(z, zpath, {"top", "exposure", "environment", "value", "protection"});
+            if (!member(z, "top")) fail(Join(zpath, "top"), "is missing");
+            WallZone zone;
+            zone.top = number(z, zpath, "top", 0, -kLevelBound, kLevelBound);
+            zone.exposure = static_cast<Exposure>(word(z, zpath, "exposure", kExposureWords, 0));
+            zone.environment = whole(z, zpath, "environment", 0, 0, std::numeric_limits<int>::max());
+            zone.value = number(z, zpath, "value", 0, 0, valueBound);
+            if (const json* years = member(z, "protection"); years && !years->is_null())
+                zone.protection = whole(z, zpath, "protection", 0, 0, std::max<int>(s.MaxServiceLife, 0));
+            wall.zones[static_cast<std::size_t>(index)].push_back(zone);
+        }
+    }
+    const std::string pp = Join(p, "points");
+    const json* points = member(o, "points");
+    if (points && !points->is_null()) {
+        if (!points->is_array()) fail(pp, "must be a list of points");
+        if (points->size() > kProjectWallPointsMax)
+            fail(pp, "more than " + std::to_string(kProjectWallPointsMax) + " points");
+        wall.points.reserve(points->size());
+        for (std::size_t i = 0; i < points->size(); ++i) {
+            const std::string path = pp + "[" + std::to_string(i) + "]";
+            const json& q = (*points)[i];
+            if (!q.is_object()) fail(path, "must be an object");
+            onlyKeys(q, path, {"level", "stage", "M", "V", "N", "w"});
+            if (!member(q, "level")) fail(Join(path, "level"), "is missing");
+            const bool ec3 = project.inputs.method == DesignMethod::Ec3;
+            WallPoint point;
+            point.row = static_cast<int>(i) + 1;
+            point.level = number(q, path, "level", 0, -kLevelBound, kLevelBound);
+            point.stage = text(q, path, "stage").value_or(std::string());
+            point.m = signedField(q, path, "M", ec3 ? InputField::MEd : InputField::MAsd);
+            point.v = signedField(q, path, "V", InputField::VEd);
+            point.n = field(q, path, "N", ec3 ? InputField::NEd : InputField::NAsd);
+            if (const json* w = member(q, "w"); w && !w->is_null()) {
+                if (!ec3) fail(Join(path, "w"), "the water level difference belongs to EN 1993-5");
+                point.waterPressure = field(q, path, "w", InputField::WaterPressure);
+            }
+            wall.points.push_back(std::move(point));
+        }
+    }
+    project.wall = std::move(wall);
 }
 
 int Reader::oneOf(const json& o, const std::string& path, const std::string& key,
@@ -486,6 +582,7 @@ ProjectLoad Reader::read(std::string_view bytes) {
     readEc3(root, project);
     readAsd(root, project.inputs);
     readCorrosion(root, project.inputs);
+    readWall(root, project);
 
     const json& table = object(root, "summaryTable", "");
     project.inputs.summaryTable.ReductionChoiceA690 =

@@ -58,6 +58,35 @@ ordered_json Corrosion(const SectionDatabase& db, const CorrosionInputs& c) {
     return j;
 }
 
+ordered_json Wall(const WallInputs& wall) {
+    ordered_json j;
+    j["topLevel"] = wall.topLevel;
+    j["byDepth"] = wall.byDepth;
+    ordered_json zones;
+    for (int face : {kFront, kBack}) {
+        ordered_json list = ordered_json::array();
+        for (const WallZone& z : wall.zones[static_cast<std::size_t>(face)])
+            list.push_back(
+                {{"top", z.top},
+                 {"exposure", kExposureWords[static_cast<std::size_t>(z.exposure)]},
+                 {"environment", z.environment},
+                 {"value", z.value},
+                 {"protection", z.protection ? ordered_json(*z.protection) : ordered_json(nullptr)}});
+        zones[face == kFront ? "front" : "back"] = list;
+    }
+    j["zones"] = zones;
+    ordered_json points = ordered_json::array();
+    for (const WallPoint& p : wall.points)
+        points.push_back({{"level", p.level},
+                          {"stage", p.stage},
+                          {"M", p.m},
+                          {"V", p.v},
+                          {"N", p.n},
+                          {"w", p.waterPressure ? ordered_json(*p.waterPressure) : ordered_json(nullptr)}});
+    j["points"] = points;
+    return j;
+}
+
 } // namespace
 
 std::optional<int> MatchingPartialFactorSet(const Ec3Parameters& p, const SectionDatabase& db) {
@@ -110,6 +139,7 @@ std::string ProjectText(const ProjectData& project, const SectionDatabase& db) {
     j["chart"] = {{"loss", in.chart.lossMm}};
     j["quantities"] = {{"wallLength", in.quantities.WallLength}, {"pileLength", in.quantities.PileLength}};
     j["comments"] = in.comments;
+    if (project.wall) j["wall"] = Wall(*project.wall);
     // Text that is not UTF-8 (a damaged memo) is written with replacement characters rather than refused.
     return j.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }

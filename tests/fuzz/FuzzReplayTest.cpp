@@ -46,6 +46,7 @@ TEST(FuzzReplay, EveryHarnessOverItsSeedsAndKeptCrashes) {
                      {"command_line", CommandLine},
                      {"cases_csv", CasesCsv},
                      {"project", Project},
+                     {"points_csv", PointsCsv},
                      {"cli_project", CliProject}};
     for (const auto& h : harnesses) {
         SCOPED_TRACE(h.name);

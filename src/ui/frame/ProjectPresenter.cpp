@@ -134,6 +134,7 @@ ProjectData ProjectPresenter::current() const {
     if (state.designMethodEC3() && set >= 0 && set < c.gammaAnnex->count() - 1 &&
         set < int(state.app.Database.GammaM0.size()))
         project.partialFactorSet = set;
+    project.wall = m_wall;
     return project;
 }
 
@@ -267,6 +268,7 @@ void ProjectPresenter::apply(const ProjectData& project) {
     auto* session = w.findChild<VerificationSession*>();
     DesignInputs in = project.inputs;
     in.method = state.designMethodEC3() ? DesignMethod::Ec3 : DesignMethod::Asd;
+    m_wall = project.wall;
 
     // The unit system, as its menu item sets it.
     const char* unitItem = project.units == UnitChoice::Imperial     ? "MenuBarImperial"

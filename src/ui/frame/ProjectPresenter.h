@@ -69,6 +69,8 @@ private:
     MainWindow& m_window;
     QString m_file;
     std::string m_savedText; // the project text of the design as last opened, saved or started
+    // The wall of the file last opened: the window does not edit it yet, but saving keeps it.
+    std::optional<WallInputs> m_wall;
     std::optional<ProjectData> m_newDesign;
     QStringList m_recent;
     QList<QAction*> m_recentActions;

@@ -28,6 +28,7 @@ void CheckBending(const Ec3RunInputs& in, const ClassificationState& strength, E
     if (out.McRd > 0) {
         out.UtilisationRatio = mEd / out.McRd;
         out.GoverningCheck = Ec3Check::Bending;
+        out.CheckRatio[static_cast<std::size_t>(Ec3Check::Bending)] = out.UtilisationRatio;
     }
     const bool passed = RoundHalfEven(out.McRd) >= RoundHalfEven(mEd);
     SetOutcome(out, Ec3Check::Bending, passed ? CheckOutcome::Passed : CheckOutcome::Failed);

@@ -9,6 +9,7 @@ namespace tarnello::ec3 {
 
 // Raises the utilisation ratio to `ratio` when it is larger, noting the check.
 inline void RaiseUtilisation(Ec3Results& out, double ratio, Ec3Check check) {
+    out.CheckRatio[static_cast<std::size_t>(check)] = ratio;
     if (ratio > out.UtilisationRatio) {
         out.UtilisationRatio = ratio;
         out.GoverningCheck = check;

@@ -77,7 +77,10 @@ struct Ec3Results {
     bool BucklingPassed = false;
     double UtilisationRatio = -1;
     double UtilisationUnreduced = -1;
-    Ec3Check GoverningCheck = Ec3Check::None;           // the check that set the largest ratio
+    Ec3Check GoverningCheck = Ec3Check::None; // the check that set the largest ratio
+    // The ratio each check contributed to the utilisation ratio (action / resistance), indexed by
+    // Ec3Check; -1 where the check computed none.
+    std::array<double, kEc3CheckCount> CheckRatio{};
     std::array<CheckOutcome, kEc3CheckCount> Outcome{}; // indexed by Ec3Check
 
     double BetaB = 1.0; // in force: the entered values for U-type sections, 1.0 otherwise

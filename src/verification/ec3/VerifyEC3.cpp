@@ -15,6 +15,7 @@ void VerifyEC3(const Ec3RunInputs& in, ClassificationState& strength, Ec3Results
     out.BucklingPassed = false;
     out.GoverningCheck = Ec3Check::None;
     out.Outcome.fill(CheckOutcome::NotApplicable);
+    out.CheckRatio.fill(-1);
 
     if ((a.MEd == 0 && a.VEd == 0 && a.NEd == 0) ||
         (a.NEd > 0 && p.BucklingLength == 0 && p.VerifyBuckling) || s.WelRed <= 0)

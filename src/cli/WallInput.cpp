@@ -1,0 +1,423 @@
+#include "cli/WallInput.h"
+
+#include "base/TextEncoding.h"
+#include "cli/CasesFile.h"
+#include "cli/CliErrors.h"
+#include "cli/DataLookup.h"
+#include "cli/DesignSetup.h"
+#include "cli/Inputs.h"
+#include "cli/NumberInput.h"
+#include "cli/TextFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tarnello::cli {
+
+namespace {
+
+// A points file of 100,000 rows is a few megabytes; larger files are refused before they are read.
+constexpr std::uintmax_t kPointsFileMaxBytes = 64 * 1024 * 1024;
+
+enum Column { kLevel, kDepth, kMEd, kVEd, kNEd, kM, kN, kStage, kW, kColumnCount };
+constexpr std::array<const char*, kColumnCount> kColumnNames = {"level", "depth", "MEd",   "VEd", "NEd",
+                                                                "M",     "N",     "stage", "w"};
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A number that may carry a sign (levels, depths, moments and shear forces of a diagram).
+double ParseSigned(std::string_view text, const std::string& what) {
+    std::string_view t = Trimmed(text);
+    const bool negative = !t.empty() && t.front() == '-';
+    if (negative) {
+        t.remove_prefix(1);
+        if (!t.empty() && (t.front() == '-' || t.front() == '+'))
+            throw UsageError(what + ": '" + std::string(text) + "' is not a number");
+    }
+    const double value = ParseNonNegative(t.empty() && negative ? text : t, what);
+    return negative && value != 0 ? -value : value;
+}
+
+// One entry of --front-zones before the rate source and the annex are known.
+struct ZoneText {
+    std::string text;
+    double top = 0; // in the unit system in force
+    int kind = 0;   // 0 annex environment, 1 project rate, 2 project loss
+    Exposure group = Exposure::Atmospheric;
+    int index = 0;
+    double value = 0;
+    std::optional<int> years;
+};
+
+const char* KindName(int kind) {
+    return kind == 0 ? "an annex environment" : kind == 1 ? "a project rate" : "a project loss";
+}
+
+std::vector<ZoneText> SplitZones(const std::string& spec, const std::string& option) {
+    std::vector<ZoneText> zones;
+    if (Trimmed(spec).empty() || Lowercase(Trimmed(spec)) == "none") return zones;
+    std::size_t start = 0;
+    while (start <= spec.size()) {
+        std::size_t end = spec.find(',', start);
+        if (end == std::string::npos) end = spec.size();
+        ZoneText z;
+        z.text = std::string(Trimmed(std::string_view(spec).substr(start, end - start)));
+        start = end + 1;
+        const std::string what = option + " zone " + std::to_string(zones.size() + 1) + " '" + z.text + "'";
+        const auto equals = z.text.find('=');
+        if (equals == std::string::npos)
+            throw UsageError(what + ": write TOP=GROUP:INDEX, TOP=rate:VALUE or TOP=loss:VALUE, for "
+                                    "example +0.5=water:2");
+        z.top = ParseSigned(z.text.substr(0, equals), what + ", top");
+        std::string rest = z.text.substr(equals + 1);
+        if (auto slash = rest.find('/'); slash != std::string::npos) {
+            z.years = ParseWholeNumber(rest.substr(slash + 1), what + ", protection years");
+            rest.resize(slash);
+        }
+        const auto colon = rest.find(':');
+        if (colon == std::string::npos)
+            throw UsageError(what + ": write GROUP:INDEX, rate:VALUE or loss:VALUE after '='");
+        const std::string head = Lowercase(Trimmed(rest.substr(0, colon)));
+        const std::string tail = rest.substr(colon + 1);
+        if (head == "atmospheric" || head == "soil" || head == "water") {
+            z.group = head == "atmospheric" ? Exposure::Atmospheric
+                      : head == "soil"      ? Exposure::Soil
+                                            : Exposure::Water;
+            z.index = ParseWholeNumber(tail, what + ", index");
+        } else if (head == "rate" || head == "loss") {
+            z.kind = head == "rate" ? 1 : 2;
+            z.value = ParseNonNegative(tail, what + ", " + head);
+        } else {
+            throw UsageError(what + ": '" + head + "' is not atmospheric, soil, water, rate or loss");
+        }
+        zones.push_back(std::move(z));
+        if (end == spec.size()) break;
+    }
+    return zones;
+}
+
+int KindOf(const CorrosionState& state) {
+    return state.UseTables ? 0 : state.ProjectKind == ProjectValueKind::Rates ? 1 : 2;
+}
+
+std::vector<char> ReadBytes(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) throw DataFileError("cannot read the points file " + path);
+    if (size > kPointsFileMaxBytes)
+        throw UsageError(path + ": the file is larger than " + std::to_string(kPointsFileMaxBytes >> 20) +
+                         " MB; a points file holds at most " + std::to_string(kWallPointsMax) + " points");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DataFileError("cannot read the points file " + path);
+    std::vector<char> bytes(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad() || static_cast<std::uintmax_t>(in.gcount()) != size)
+        throw DataFileError("cannot read the points file " + path);
+    return bytes;
+}
+
+} // namespace
+
+std::vector<WallPoint> ParseWallPoints(std::string_view content, const std::string& path, DesignMethod method,
+                                       const SectionDatabase& db, const DisplayUnits& units, double topLevel,
+                                       bool& byDepth) {
+    if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
+    const bool ec3 = method == DesignMethod::Ec3;
+    const std::vector<Column> actions =
+        ec3 ? std::vector<Column>{kMEd, kVEd, kNEd} : std::vector<Column>{kM, kN};
+    const std::string expected = ec3 ? "level or depth, MEd, VEd, NEd and optionally stage, w"
+                                     : "level or depth, M, N and optionally stage";
+    std::array<int, kColumnCount> position;
+    position.fill(-1);
+    std::vector<WallPoint> points;
+    std::vector<std::string> fields;
+    std::size_t headerFields = 0;
+    bool headerSeen = false;
+    bool unitRowPossible = false;
+    char separator = ',';
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string_view::npos) end = content.size();
+        std::string_view line = content.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (Trimmed(line).empty()) continue;
+
+        if (!headerSeen) {
+            headerSeen = true;
+            const bool semicolons = line.find(';') != std::string_view::npos;
+            separator = semicolons && line.find(',') == std::string_view::npos ? ';' : ',';
+            if (!SplitCsvLine(line, fields, separator))
+                throw UsageError(path + " header: a quoted field is not closed");
+            headerFields = fields.size();
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const std::string given(Trimmed(fields[i]));
+                const std::string name = Lowercase(given);
+                auto found = std::find_if(kColumnNames.begin(), kColumnNames.end(),
+                                          [&](const char* c) { return Lowercase(c) == name; });
+                const auto column = static_cast<Column>(found - kColumnNames.begin());
+                const bool known =
+                    found != kColumnNames.end() &&
+                    (column == kLevel || column == kDepth || column == kStage || (column == kW && ec3) ||
+                     std::count(actions.begin(), actions.end(), column) != 0);
+                const std::string where = path + " header, column " + std::to_string(i + 1);
+                if (!known)
+                    throw UsageError(
+                        where + ": unknown column '" + given + "' (" +
+                        (column == kW ? "the water level difference belongs to EN 1993-5; " : "") +
+                        "the columns are " + expected + ")");
+                if (position[column] >= 0) throw UsageError(where + ": column '" + given + "' appears twice");
+                position[column] = static_cast<int>(i);
+            }
+            if (position[kLevel] >= 0 && position[kDepth] >= 0)
+                throw UsageError(path + " header: give the column level or the column depth, not both");
+            if (position[kLevel] < 0 && position[kDepth] < 0)
+                throw UsageError(path + " header: the column level (or depth) is missing (the columns are " +
+                                 expected + ")");
+            for (Column column : actions)
+                if (position[column] < 0)
+                    throw UsageError(path + " header: the column " + kColumnNames[column] +
+                                     " is missing (the columns are " + expected + ")");
+            byDepth = position[kDepth] >= 0;
+            unitRowPossible = true;
+            continue;
+        }
+
+        const int rowNumber = static_cast<int>(points.size()) + 1;
+        if (!SplitCsvLine(line, fields, separator))
+            throw UsageError(path + " row " + std::to_string(rowNumber) + ": a quoted field is not closed");
+        const Column levelColumn = byDepth ? kDepth : kLevel;
+        auto cell = [&](Column column) -> std::string_view {
+            const int p = position[column];
+            return p < 0 || static_cast<std::size_t>(p) >= fields.size()
+                       ? std::string_view()
+                       : std::string_view(fields[std::size_t(p)]);
+        };
+
+        // A unit row directly under the header: its level cell is no number.
+        if (unitRowPossible) {
+            unitRowPossible = false;
+            const std::string_view first = Trimmed(cell(levelColumn));
+            const bool number =
+                !first.empty() && (std::isdigit(static_cast<unsigned char>(first.front())) ||
+                                   first.front() == '-' || first.front() == '+' || first.front() == '.');
+            if (!number) {
+                if (fields.size() != headerFields)
+                    throw UsageError(path + " unit row: " + std::to_string(fields.size()) +
+                                     " fields where the header has " + std::to_string(headerFields));
+                for (int c = 0; c < kColumnCount; ++c) {
+                    if (position[c] < 0) continue;
+                    const auto column = static_cast<Column>(c);
+                    std::string unit;
+                    if (column == kLevel || column == kDepth || column == kW)
+                        unit = units.label(Quantity::Length);
+                    else if (column == kMEd || column == kM)
+                        unit = units.label(Quantity::Moment);
+                    else if (column == kVEd)
+                        unit = units.label(Quantity::Shear);
+                    else if (column == kNEd || column == kN)
+                        unit = units.label(Quantity::Axial);
+                    const std::string given(Trimmed(cell(column)));
+                    if (Lowercase(given) != Lowercase(unit))
+                        throw UsageError(path + " unit row, column " + kColumnNames[c] + ": '" + given +
+                                         "' is not " + (unit.empty() ? std::string("empty") : unit));
+                }
+                continue;
+            }
+        }
+
+        const std::string row = path + " row " + std::to_string(rowNumber);
+        if (fields.size() != headerFields)
+            throw UsageError(row + ": " + std::to_string(fields.size()) + " fields where the header has " +
+                             std::to_string(headerFields));
+        if (points.size() >= kWallPointsMax)
+            throw UsageError(path + ": more than " + std::to_string(kWallPointsMax) + " points");
+        auto what = [&](Column column) { return row + ", column " + kColumnNames[column]; };
+
+        WallPoint point;
+        point.row = rowNumber;
+        const double level = ParseSigned(cell(levelColumn), what(levelColumn));
+        point.level = byDepth ? topLevel - units.metric(level, Quantity::Length)
+                              : units.metric(level, Quantity::Length);
+        if (position[kStage] >= 0) {
+            point.stage = std::string(Trimmed(cell(kStage)));
+            if (SanitizeUtf8(point.stage) != point.stage)
+                throw UsageError(what(kStage) + ": the text is not UTF-8");
+        }
+        // M and V by magnitude within the bounds of their fields, the sign kept for display.
+        auto signedAction = [&](Column column, InputField field) {
+            const double typed = ParseSigned(cell(column), what(column));
+            const double magnitude = CheckedField(field, std::abs(typed), db, units, what(column) + ":");
+            return typed < 0 ? -magnitude : magnitude;
+        };
+        auto axial = [&](Column column, InputField field) {
+            const double typed = ParseSigned(cell(column), what(column));
+            if (typed < 0)
+                throw UsageError(what(column) + ": " + std::string(Trimmed(cell(column))) +
+                                 " is a tension; the axial force is compression positive and a tension is "
+                                 "not verified");
+            return CheckedField(field, typed, db, units, what(column) + ":");
+        };
+        if (ec3) {
+            point.m = signedAction(kMEd, InputField::MEd);
+            point.v = signedAction(kVEd, InputField::VEd);
+            point.n = axial(kNEd, InputField::NEd);
+            if (position[kW] >= 0 && !Trimmed(cell(kW)).empty())
+                point.waterPressure =
+                    CheckedField(InputField::WaterPressure, ParseNonNegative(cell(kW), what(kW)), db, units,
+                                 what(kW) + ":");
+        } else {
+            point.m = signedAction(kM, InputField::MAsd);
+            point.n = axial(kN, InputField::NAsd);
+        }
+        points.push_back(std::move(point));
+    }
+    if (!headerSeen) throw UsageError(path + ": the file is empty (expected a header: " + expected + ")");
+    if (points.empty()) throw UsageError(path + ": no points (at least one row under the header)");
+    return points;
+}
+
+std::vector<WallPoint> ReadWallPointsFile(const std::string& path, DesignMethod method,
+                                          const SectionDatabase& db, const DisplayUnits& units,
+                                          double topLevel, bool& byDepth) {
+    const std::vector<char> bytes = ReadBytes(path);
+    return ParseWallPoints(std::string_view(bytes.data(), bytes.size()), path, method, db, units, topLevel,
+                           byDepth);
+}
+
+WallSetup ReadWallSetup(const CliContext& context, const CommandOptions& options, bool forLife) {
+    const SectionDatabase& db = context.database();
+    const DisplayUnits units(context.global.units);
+    const WallInputs* base = context.project && context.project->wall ? &*context.project->wall : nullptr;
+    for (const char* name : {"med", "ved", "ned", "m", "n"})
+        if (options.has(name))
+            throw UsageError(std::string("--") + name +
+                             ": the actions of a wall come from its points (--points)");
+    for (const char* name : {"front", "back", "front-rate", "back-rate", "front-loss", "back-loss"})
+        if (options.has(name))
+            throw UsageError(
+                std::string("--") + name +
+                ": the zones of a wall give the exposures of its faces (--front-zones, --back-zones)");
+
+    // The zones of each face: the option's, else the project file's (in the file's rate source).
+    std::array<std::vector<ZoneText>, 2> texts;
+    std::array<bool, 2> given{false, false};
+    for (int face : {kFront, kBack}) {
+        const std::string option = face == kFront ? "front-zones" : "back-zones";
+        if (auto spec = options.value(option)) {
+            texts[std::size_t(face)] = SplitZones(*spec, "--" + option);
+            given[std::size_t(face)] = true;
+        }
+    }
+    // One rate source for the whole wall: every zone's, given or kept from the project file, is the same.
+    const int projectKind = context.project ? KindOf(context.project->inputs.corrosion.state) : 0;
+    int kind = projectKind;
+    std::string kindFrom;
+    auto sameSource = [&](int zoneKind, const std::string& name) {
+        if (kindFrom.empty()) {
+            kind = zoneKind;
+            kindFrom = name;
+        } else if (zoneKind != kind) {
+            throw UsageError(name + " gives " + KindName(zoneKind) + " where " + kindFrom + " gives " +
+                             KindName(kind) + ": one rate source for the whole wall");
+        }
+    };
+    for (int face : {kFront, kBack}) {
+        const char* option = face == kFront ? "--front-zones" : "--back-zones";
+        if (!given[std::size_t(face)]) {
+            if (base && !base->zones[std::size_t(face)].empty())
+                sameSource(projectKind, std::string("the project file's ") +
+                                            (face == kFront ? "front" : "back") + " zones");
+            continue;
+        }
+        const auto& faceZones = texts[std::size_t(face)];
+        for (std::size_t i = 0; i < faceZones.size(); ++i)
+            sameSource(faceZones[i].kind, std::string(option) + " zone " + std::to_string(i + 1) + " '" +
+                                              faceZones[i].text + "'");
+    }
+
+    // The design inputs of the wall, read by the single-design readers with the rate source of the zones.
+    CommandOptions wallOptions = options;
+    if (forLife) {
+        for (const char* name : {"service-life", "protection-front", "protection-back"})
+            wallOptions.remove(name);
+        if (kind == 1) wallOptions.setValue("service-life", "0");
+    }
+    const char* faceOptions[3][2] = {
+        {"front", "back"}, {"front-rate", "back-rate"}, {"front-loss", "back-loss"}};
+    for (const char* name : faceOptions[kind])
+        wallOptions.setValue(name, kind == 0 ? "atmospheric:0" : "0");
+    WallSetup setup;
+    setup.inputs = ReadDesignInputs(context, wallOptions, true);
+    const CorrosionState& state = setup.inputs.corrosion.state;
+
+    WallInputs& wall = setup.wall;
+    if (base) wall = *base;
+    for (int face : {kFront, kBack}) {
+        if (!given[std::size_t(face)]) continue;
+        auto& zones = wall.zones[std::size_t(face)];
+        zones.clear();
+        for (const ZoneText& text : texts[std::size_t(face)]) {
+            const std::string what = std::string(face == kFront ? "--front-zones" : "--back-zones") +
+                                     " zone " + std::to_string(zones.size() + 1) + " '" + text.text + "'";
+            WallZone zone;
+            zone.top = units.metric(text.top, Quantity::Length);
+            zone.protection = text.years;
+            if (kind == 0) {
+                const CorrosionAnnex& annex = db.Annexes[static_cast<std::size_t>(state.AnnexIndex)];
+                const auto count = annex.tables[static_cast<std::size_t>(text.group)].captions.size();
+                if (text.index >= static_cast<int>(count))
+                    throw UsageError(what + ": the environments of this group in annex '" +
+                                     DisplayName(annex.AnnexName) + "' are 0 to " +
+                                     std::to_string(static_cast<int>(count) - 1));
+                zone.exposure = text.group;
+                zone.environment = text.index;
+            } else {
+                zone.value = CheckedProjectValue(kind == 2, text.value, db, units, what);
+            }
+            zones.push_back(zone);
+        }
+    }
+
+    if (auto text = options.value("top-level"))
+        wall.topLevel = units.metric(ParseSigned(*text, "--top-level"), Quantity::Length);
+    if (auto path = options.value("points")) {
+        wall.points = ReadWallPointsFile(*path, setup.inputs.method, db, units, wall.topLevel, wall.byDepth);
+    } else if (!base || base->points.empty()) {
+        throw UsageError(context.project ? "missing option --points (the project file holds no wall points)"
+                                         : "missing option --points");
+    }
+    return setup;
+}
+
+std::string ZonesSpec(const std::vector<WallZone>& zones, bool useTables, ProjectValueKind kind,
+                      const DisplayUnits& units) {
+    if (zones.empty()) return "none";
+    static const char* groups[] = {"atmospheric", "soil", "water"};
+    std::string spec;
+    for (const WallZone& z : zones) {
+        if (!spec.empty()) spec += ",";
+        const double top = units.shown(z.top, Quantity::Length);
+        spec += (top >= 0 ? "+" : "") + Fixed(top, 3) + "=";
+        if (useTables)
+            spec += std::string(groups[static_cast<int>(z.exposure)]) + ":" + std::to_string(z.environment);
+        else
+            spec += (kind == ProjectValueKind::Rates ? "rate:" : "loss:") +
+                    ShortNumber(units.shown(z.value, Quantity::Thickness));
+        if (z.protection) spec += "/" + std::to_string(*z.protection);
+    }
+    return spec;
+}
+
+} // namespace tarnello::cli
