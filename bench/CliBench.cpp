@@ -1,7 +1,7 @@
 // The command-line tool as a user runs it, a whole process each time: the start-up (loading the shipped
-// database and one language file, then a small command), batch over 100,000 load cases, select over every
-// section in every grade and life over 150 years of project rates. The program
-// is found beside this benchmark program, in the program folder.
+// database and one language file, then a small command), batch over 100,000 and 1,000,000 load cases, select
+// over every section in every grade and life over 150 years of project rates. The program is found beside
+// this benchmark program, in the program folder.
 
 #include "AnalysisProfile.h"
 #include "support/Files.h"
@@ -64,17 +64,17 @@ void BM_CliStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_CliStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// 100,000 cases with actions spread over the range of a heavy Z section, every check computing.
-std::filesystem::path CasesFile() {
-    static std::filesystem::path path;
-    if (path.empty()) {
-        path = tarnello::test::TestFolder() / "cases.csv";
+// `count` cases with actions spread over the range of a heavy Z section, every check computing.
+std::filesystem::path CasesFile(int count) {
+    const std::filesystem::path path =
+        tarnello::test::TestFolder() / ("cases" + std::to_string(count) + ".csv");
+    if (!std::filesystem::exists(path)) {
         std::ofstream out(path);
         std::mt19937 random(7);
         std::uniform_real_distribution<double> m(0, 800), v(0, 300), n(0, 500), l(2, 20);
         out << "name,M,V,N,l\n";
         char line[128];
-        for (int i = 0; i < 100000; ++i) {
+        for (int i = 0; i < count; ++i) {
             std::snprintf(line, sizeof line, "case%d,%.1f,%.1f,%.1f,%.2f\n", i, m(random), v(random),
                           n(random), l(random));
             out << line;
@@ -83,19 +83,31 @@ std::filesystem::path CasesFile() {
     return path;
 }
 
-void BM_CliBatch100k(benchmark::State& state) {
+// batch over 100,000 and 1,000,000 cases in CSV and JSON; the program's peak memory is reported (it reads
+// and writes row by row, so it does not grow with the file).
+void BM_CliBatch(benchmark::State& state) {
     if (!ShippedDataPresent()) {
         state.SkipWithError("tarnello-cli or the shipped database is not in the program folder");
         return;
     }
-    const std::string format = state.range(0) == 0 ? "csv" : "json";
-    const std::string cases = CasesFile().string();
+    const std::string format = state.range(1) == 0 ? "csv" : "json";
+    const std::string cases = CasesFile(static_cast<int>(state.range(0))).string();
+    long peakKb = 0;
     for (auto _ : state)
         if (RunCli({"--format", format, "batch", "--section", "Z630-320-9.5", "--grade", "S355GP", "--cases",
-                    cases, "--service-life", "50", "--front", "water:2", "--back", "soil:0"}) != 0)
+                    cases, "--service-life", "50", "--front", "water:2", "--back", "soil:0"},
+                   &peakKb) != 0)
             state.SkipWithError("tarnello-cli batch failed");
+    state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
-BENCHMARK(BM_CliBatch100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_CliBatch)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // Every section of the shipped database in every grade it is rolled in, with the losses of each grade.
 void BM_CliSelectAllPairs(benchmark::State& state) {

@@ -23,7 +23,10 @@ int CasesCsv(const std::uint8_t* data, std::size_t size) {
     for (const DesignMethod method : {DesignMethod::Ec3, DesignMethod::Asd})
         for (const UnitChoice units : {UnitChoice::Metric, UnitChoice::Imperial}) {
             try {
-                (void)cli::ReadCasesFile(path, method, FuzzDatabase(), DisplayUnits(units));
+                const DisplayUnits display(units);
+                cli::CasesReader reader(path, method, FuzzDatabase(), display);
+                for (cli::LoadCase c; reader.next(c);)
+                    if (c.name.size() > cli::kMaxTextLineBytes) __builtin_trap();
             } catch (const cli::UsageError&) {
             } catch (const cli::DataFileError&) {
             }

@@ -28,5 +28,6 @@ int CasesCsv(const std::uint8_t* data, std::size_t size);
 int Project(const std::uint8_t* data, std::size_t size);
 int PointsCsv(const std::uint8_t* data, std::size_t size);
 int Analysis(const std::uint8_t* data, std::size_t size);
+int CliProject(const std::uint8_t* data, std::size_t size);
 
 } // namespace tarnello::fuzz

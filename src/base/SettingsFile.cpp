@@ -1,16 +1,17 @@
 #include "base/SettingsFile.h"
 
+#include "base/SafeFile.h"
 #include "base/TextEncoding.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
 namespace tarnello {
 
 namespace {
-
-constexpr std::uintmax_t kMaxSettingsFileBytes = 1024 * 1024;
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -43,25 +44,29 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
     std::error_code ec;
     if (path.empty()) return false;
     std::filesystem::create_directories(path.parent_path(), ec);
-    // Write a neighbour first and rename it over the file, so that a failed write never leaves half a file.
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
+    try {
+        WriteFileSafely(path, text);
+        return true;
+    } catch (const FileWriteError&) {
         return false;
     }
-    return true;
+}
+
+bool IsProfileLine(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() == ';') return true;
+    if (line.front() == '[') return line.find(']') != std::string_view::npos;
+    return line.find('=') != std::string_view::npos;
+}
+
+// A free name beside `path` for a file that is kept aside.
+std::filesystem::path AsideName(const std::filesystem::path& path) {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = path;
+        aside += n == 1 ? std::string(".unreadable") : ".unreadable-" + std::to_string(n);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) return aside;
+    }
 }
 
 } // namespace
@@ -70,21 +75,34 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
     ProfileFile file;
     Section* current = nullptr;
     std::size_t start = 0;
+    std::size_t currentStart = 0; // where the text of the current section began
+    auto keepText = [&](std::size_t end) {
+        if (current)
+            current->text.append(text.substr(currentStart, end - currentStart));
+        else
+            file.m_preamble.assign(text.substr(0, end));
+    };
     while (start <= text.size()) {
+        const std::size_t lineStart = start;
         std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view line = Trim(text.substr(start, end - start));
         start = end + 1;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++start;
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
+            keepText(lineStart);
+            currentStart = lineStart;
             const auto close = line.find(']');
             const std::string_view name =
                 Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
             current = nullptr;
             for (auto& section : file.m_sections)
                 if (SameName(section.name, name)) current = &section;
-            if (!current) {
-                file.m_sections.push_back({std::string(name), {}});
+            if (current) {
+                current->edited = true; // a section given twice is written back as one
+            } else {
+                file.m_sections.push_back({std::string(name), {}, {}, false});
                 current = &file.m_sections.back();
             }
             continue;
@@ -99,20 +117,61 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
         if (!known)
             current->entries.push_back({std::string(key), std::string(value)}); // the first one counts
     }
+    keepText(text.size());
     return file;
 }
 
 ProfileFile ProfileFile::Load(const std::filesystem::path& path) {
+    return Read(path).file;
+}
+
+ProfileFile::Reading ProfileFile::Read(const std::filesystem::path& path) {
+    using Status = Reading::Status;
+    Reading reading;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return {};
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return reading;
+    reading.status = Status::Unusable;
+    if (!std::filesystem::is_regular_file(status)) {
+        reading.reason = "it is not a regular file";
+        return reading;
+    }
     const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxSettingsFileBytes) return {};
+    if (ec) {
+        reading.reason = ec.message();
+        return reading;
+    }
+    if (size > kSettingsFileMaxBytes) {
+        reading.reason = "it is larger than " + std::to_string(kSettingsFileMaxBytes / 1024) + " KiB";
+        return reading;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    if (!in) {
+        reading.reason = std::strerror(errno);
+        return reading;
+    }
     std::string bytes(static_cast<std::size_t>(size), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return Parse(DecodeSettingsText(bytes));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size || in.bad()) {
+        reading.reason = "it could not be read whole";
+        return reading;
+    }
+    const std::string text = DecodeSettingsText(bytes);
+    std::size_t start = 0;
+    for (int line = 1; start <= text.size(); ++line) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view content(text.data() + start, end - start);
+        if (content.find('\0') != std::string_view::npos || !IsProfileLine(content)) {
+            reading.reason = "line " + std::to_string(line) + " is not a setting";
+            return reading;
+        }
+        start = end + 1;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++start;
+    }
+    reading.status = Status::Read;
+    reading.file = Parse(text);
+    return reading;
 }
 
 std::optional<std::string> ProfileFile::Get(std::string_view section, std::string_view key) const {
@@ -128,21 +187,29 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
     for (auto& s : m_sections)
         if (SameName(s.name, section)) target = &s;
     if (!target) {
-        m_sections.push_back({std::string(section), {}});
+        m_sections.push_back({std::string(section), {}, {}, true});
         target = &m_sections.back();
     }
     for (auto& entry : target->entries)
         if (SameName(entry.key, key)) {
+            if (entry.value != value) target->edited = true;
             entry.value = value;
             return;
         }
+    target->edited = true;
     target->entries.push_back({std::string(key), std::string(value)});
 }
 
 std::string ProfileFile::Serialize() const {
-    std::string text;
+    std::string text = m_preamble;
+    if (!text.empty() && text.back() != '\n') text += '\n';
     for (const auto& section : m_sections) {
-        if (!text.empty()) text += "\n";
+        if (!section.edited && !section.text.empty()) {
+            text += section.text;
+            if (text.back() != '\n') text += '\n';
+            continue;
+        }
+        if (!text.empty() && !text.ends_with("\n\n") && !text.ends_with("\r\n\r\n")) text += "\n";
         text += "[" + section.name + "]\n";
         for (const auto& entry : section.entries)
             text += entry.key + "=" + entry.value + "\n";
@@ -245,9 +312,27 @@ void StoreSettings(ProfileFile& file, const SettingsToWrite& s, const DisplayFor
     file.Set("SfMax", "SfMax", FormatShortest(s.SfMax, format));
 }
 
-std::optional<std::filesystem::path>
-WriteSettingsFile(const SettingsPaths& paths, const SettingsToWrite& settings, const DisplayFormat& format) {
-    ProfileFile file = ProfileFile::Load(SettingsFileToRead(paths));
+std::optional<std::filesystem::path> WriteSettingsFile(const SettingsPaths& paths,
+                                                       const SettingsToWrite& settings,
+                                                       const DisplayFormat& format, std::string* notice) {
+    const std::filesystem::path read = SettingsFileToRead(paths);
+    ProfileFile::Reading reading = ProfileFile::Read(read);
+    if (reading.status == ProfileFile::Reading::Status::Unusable) {
+        // The user's file is kept whole under another name rather than replaced by the defaults.
+        const std::filesystem::path aside = AsideName(read);
+        std::error_code renameError;
+        std::filesystem::rename(read, aside, renameError);
+        if (renameError) {
+            if (notice)
+                *notice = read.string() + ": the settings were not saved: the file cannot be read (" +
+                          reading.reason + ") and cannot be kept aside (" + renameError.message() + ")";
+            return std::nullopt;
+        }
+        if (notice)
+            *notice = read.string() + ": the file could not be read (" + reading.reason +
+                      "); it was kept as " + aside.string() + " and new settings were written";
+    }
+    ProfileFile& file = reading.file;
     StoreSettings(file, settings, format);
     const std::string text = file.Serialize();
     std::error_code ec;

@@ -25,6 +25,12 @@ public:
     // A missing or unreadable file gives an empty profile.
     static ProfileFile Load(const std::filesystem::path& path);
 
+    // A file read whole, or why it could not be: too large, not a regular file, a read error, or text that
+    // is not a profile (a NUL byte, a line that is neither a comment, a section header nor "Key=Value"
+    // within a section).
+    struct Reading;
+    static Reading Read(const std::filesystem::path& path);
+
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
     // Replaces the value, or appends the key (and the section) in the order of the calls.
     void Set(std::string_view section, std::string_view key, std::string_view value);
@@ -41,9 +47,23 @@ private:
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        // The section's text as read (header to the next header), written back unchanged while no key of
+        // it is set, so that sections of other programs or versions keep every byte.
+        std::string text;
+        bool edited = false;
     };
     std::vector<Section> m_sections;
+    std::string m_preamble; // lines before the first section (comments), kept as read
 };
+
+struct ProfileFile::Reading {
+    enum class Status { Missing, Read, Unusable } status = Status::Missing;
+    ProfileFile file;   // empty unless Read
+    std::string reason; // why an Unusable file could not be used
+};
+
+// Larger settings files are not read (they are kept, renamed aside, when the settings are written).
+inline constexpr std::uintmax_t kSettingsFileMaxBytes = 1024 * 1024;
 
 // Where the settings live. `besideProgram` is the program file's path with ".INI"; `userConfig` the
 // same file name in the user's configuration folder (empty when neither $XDG_CONFIG_HOME nor $HOME is set).
@@ -106,10 +126,14 @@ std::string GammaTextToWrite(const std::string& boxText, double fallback, const 
 // AideScreenSize, AideDesignEC3_5, SfMin, SfMax) on `file`, keeping anything else it holds.
 void StoreSettings(ProfileFile& file, const SettingsToWrite& settings, const DisplayFormat& format);
 
-// Writes the settings: into the existing file's content (other sections are kept), beside the program
-// when possible (the user's copy is then removed), else into the user's configuration folder. Returns
-// the path written, or nothing when neither place can be written.
-std::optional<std::filesystem::path>
-WriteSettingsFile(const SettingsPaths& paths, const SettingsToWrite& settings, const DisplayFormat& format);
+// Writes the settings: into the existing file's content (other sections are kept byte for byte), beside
+// the program when possible (the user's copy is then removed), else into the user's configuration folder.
+// Every write goes through SafeFileWriter. An existing file that cannot be read or parsed whole is never
+// overwritten: it is renamed aside ("NAME.unreadable", "NAME.unreadable-2", ...) and `notice`, when given,
+// receives one line saying so. Returns the path written, or nothing when neither place can be written.
+std::optional<std::filesystem::path> WriteSettingsFile(const SettingsPaths& paths,
+                                                       const SettingsToWrite& settings,
+                                                       const DisplayFormat& format,
+                                                       std::string* notice = nullptr);
 
 } // namespace tarnello

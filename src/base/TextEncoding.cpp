@@ -134,6 +134,53 @@ std::string SanitizeUtf8(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+bool IsControl(char32_t cp) {
+    return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F);
+}
+
+} // namespace
+
+std::string PrintableText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const char32_t cp = DecodeUtf8(utf8, pos);
+        if (cp == '\t')
+            out += ' ';
+        else if (cp == kReplacement && pos == start + 1)
+            AppendUtf8(out, kReplacement);
+        else if (!IsControl(cp))
+            out.append(utf8.substr(start, pos - start));
+    }
+    return out;
+}
+
+std::string EscapedForMessage(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        const char32_t cp = DecodeUtf8(text, pos);
+        if ((cp == kReplacement && pos == start + 1) || IsControl(cp)) {
+            for (std::size_t i = start; i < pos; ++i) {
+                const auto byte = static_cast<unsigned char>(text[i]);
+                out += "\\x";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 0xF];
+            }
+        } else {
+            out.append(text.substr(start, pos - start));
+        }
+    }
+    return out;
+}
+
 std::uint32_t Utf16CodeUnitSum(std::string_view utf8) {
     std::uint32_t sum = 0;
     std::size_t pos = 0;

@@ -24,6 +24,15 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 // The text with every invalid UTF-8 sequence replaced by U+FFFD (valid text comes back unchanged).
 std::string SanitizeUtf8(std::string_view utf8);
 
+// The text with every control character (C0 but for tabs, DEL, C1) removed and invalid UTF-8 replaced by
+// U+FFFD: what may be printed for a person without moving the cursor or changing the terminal's state.
+// Tabs become blanks.
+std::string PrintableText(std::string_view utf8);
+
+// The text for a message: control characters (also NUL) and bytes that are not UTF-8 shown as "\xNN",
+// so that a message stays one line, whole, whatever the input held.
+std::string EscapedForMessage(std::string_view text);
+
 // The sum of the UTF-16 code units of a UTF-8 text, wrapping at 32 bits.
 std::uint32_t Utf16CodeUnitSum(std::string_view utf8);
 

@@ -5,7 +5,7 @@
 #include "analysis/AnalysisError.h"
 #include "analysis/AnalysisFile.h"
 #include "analysis/WallAnalysis.h"
-#include "base/AtomicFile.h"
+#include "base/SafeFile.h"
 #include "cli/AnalysisInput.h"
 #include "cli/Commands.h"
 #include "cli/NumberInput.h"
@@ -173,13 +173,8 @@ int RunAnalyse(const CliContext& context, const CommandOptions& options) {
         throw UsageError(path + ": " + error.what());
     }
 
-    if (pointsOut) {
-        try {
-            WriteFileAtomically(*pointsOut, WallPointsCsv(result));
-        } catch (const FileWriteError& error) {
-            throw DataFileError(*pointsOut + ": cannot save: " + error.what());
-        }
-    }
+    // A refused or failed write is reported by the shell in one line naming the file (exit 2 or 3).
+    if (pointsOut) WriteFileSafely(*pointsOut, WallPointsCsv(result), {path});
 
     switch (context.global.format) {
     case OutputFormat::Json:

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CliErrors.h"
+#include "program/ProgramInputs.h"
 
 #include <algorithm>
 #include <array>
@@ -82,20 +83,13 @@ const std::map<std::string_view, Specs>& CommandTable() {
 }
 
 const std::array<std::string_view, 4> kGlobalOptions = {"db", "lang", "units", "format"};
-const std::array<std::string_view, 8> kLanguageCodes = {"EN", "FR", "DE", "ES", "PL", "IT", "PT", "RU"};
-
+// Options whose value names a file: an empty value is a mistake of usage, not a file that cannot be opened.
+const std::array<std::string_view, 4> kFileOptions = {"db", "project", "save-project", "cases"};
 void SetGlobal(GlobalOptions& global, std::string_view name, const std::string& value) {
     if (name == "db") {
-        if (value.empty()) throw UsageError("--db needs a file name");
         global.databasePath = value;
     } else if (name == "lang") {
-        std::string code = value;
-        std::transform(code.begin(), code.end(), code.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        if (std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) == kLanguageCodes.end())
-            throw UsageError("--lang '" + value +
-                             "' is not a language: use EN, FR, DE, ES, PL, IT, PT or RU");
-        global.languageCode = code;
+        global.languageCode = LanguageCodeOf(value);
     } else if (name == "units") {
         global.unitsGiven = true;
         if (value == "metric")
@@ -120,6 +114,11 @@ void SetGlobal(GlobalOptions& global, std::string_view name, const std::string& 
 }
 
 } // namespace
+
+std::string LanguageCodeOf(const std::string& value) {
+    if (auto code = ProgramLanguageCode(value)) return *code;
+    throw UsageError(LanguageCodeRefusal(value));
+}
 
 std::optional<std::string> CommandOptions::value(const std::string& name) const {
     auto found = m_values.find(name);
@@ -221,6 +220,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 throw UsageError("option --" + name + " needs a value");
             value = arguments[++i];
         }
+        if (value.empty() && std::find(kFileOptions.begin(), kFileOptions.end(), name) != kFileOptions.end())
+            throw UsageError("option --" + name + " needs a file name");
         if (isGlobal)
             SetGlobal(line.global, name, value);
         else if (repeatable)

@@ -72,6 +72,9 @@ const std::vector<OptionSpec>& OptionsOfCommand(std::string_view command);
 // Parses argv (argv[0] is the program). Throws UsageError.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The language code of --lang in capitals; a UsageError for a code the program has no language for.
+std::string LanguageCodeOf(const std::string& value);
+
 // The usage text printed by --help; the manual page tarnello-cli(1) is made from it at build time.
 std::string UsageText();
 

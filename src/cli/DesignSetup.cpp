@@ -3,6 +3,7 @@
 #include "cli/CliErrors.h"
 #include "cli/DataLookup.h"
 #include "cli/NumberInput.h"
+#include "program/ProgramInputs.h"
 
 namespace tarnello::cli {
 
@@ -36,31 +37,24 @@ int ChosenSection(const CliContext& context, const CommandOptions& options) {
     if (auto name = options.value("section")) return FindSection(context.database(), *name);
     if (context.project && context.project->inputs.choice.section >= 0)
         return context.project->inputs.choice.section;
-    throw UsageError(context.project
-                         ? "missing option --section: the project file names no section in the database"
-                         : "missing option --section");
+    throw UsageError(context.project ? "missing option --section: " + std::string(kProjectNamesNoSection)
+                                     : "missing option --section");
 }
 
 int ChosenGrade(const CliContext& context, const CommandOptions& options) {
     if (auto name = options.value("grade")) return FindGrade(context.database(), *name);
     if (context.project && context.project->inputs.choice.grade >= 0)
         return context.project->inputs.choice.grade;
-    throw UsageError(context.project
-                         ? "missing option --grade: the project file names no steel grade in the database"
-                         : "missing option --grade");
+    throw UsageError(context.project ? "missing option --grade: " + std::string(kProjectNamesNoGrade)
+                                     : "missing option --grade");
 }
 
 void CheckActionsComplete(const DesignInputs& inputs, const std::string& where) {
-    if (inputs.method == DesignMethod::Asd) {
-        if (inputs.asdActions.MAsd <= 0 && inputs.asdActions.NAsd <= 0)
-            throw UsageError(where + "no action given: M or N must be above 0");
-        return;
+    try {
+        tarnello::CheckActionsComplete(inputs, where);
+    } catch (const DesignInputError& error) {
+        throw UsageError(error.what());
     }
-    const Ec3Actions& a = inputs.ec3Actions;
-    if (a.MEd <= 0 && a.VEd <= 0 && a.NEd <= 0)
-        throw UsageError(where + "no action given: M_Ed, V_Ed or N_Ed must be above 0");
-    if (a.NEd > 0 && inputs.ec3.VerifyBuckling && inputs.ec3.BucklingLength <= 0)
-        throw UsageError(where + "an axial force needs the buckling length (or --no-buckling-check)");
 }
 
 void ComputeCorrosion(const CliContext& context, const CommandOptions& options, CorrosionInputs& corrosion,
@@ -97,6 +91,15 @@ void EvaluateCommand(const CliContext& context, const CommandOptions& options, D
     } catch (const DesignInputError& error) {
         throw UsageError(error.what());
     }
+}
+
+CheckedDesign ReadCheckedDesign(const CliContext& context, const CommandOptions& options) {
+    CheckedDesign design;
+    design.inputs = ReadDesignInputs(context, options, true);
+    design.inputs.choice.section = design.section = ChosenSection(context, options);
+    design.inputs.choice.grade = design.grade = ChosenGrade(context, options);
+    CheckActionsComplete(design.inputs, "");
+    return design;
 }
 
 } // namespace tarnello::cli

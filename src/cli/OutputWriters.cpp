@@ -1,8 +1,13 @@
 #include "cli/OutputWriters.h"
 
+#include "base/TextEncoding.h"
+#include "cli/NumberInput.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 
 namespace tarnello::cli {
 
@@ -117,14 +122,41 @@ JsonWriter& JsonWriter::null() {
     return *this;
 }
 
-void JsonWriter::finish() {
-    m_text += '\n';
+void JsonWriter::flush() {
     m_out << m_text;
     m_text.clear();
 }
 
-void JsonWriter::appendEscaped(std::string_view text) {
-    for (char ch : text) {
+void JsonWriter::finish() {
+    m_text += '\n';
+    flush();
+    if (m_replacedText)
+        std::cerr << "tarnello-cli: notice: text that is not UTF-8 was written with replacement characters "
+                     "(U+FFFD)\n";
+}
+
+void JsonWriter::appendEscaped(std::string_view raw) {
+    std::string sanitized;
+    std::string_view text = raw;
+    if (std::any_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        sanitized = SanitizeUtf8(raw);
+        if (sanitized != raw) {
+            m_replacedText = true;
+            text = sanitized;
+        }
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A run of characters that need no escape at once.
+        std::size_t end = i;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x20 && text[end] != '"' &&
+               text[end] != '\\')
+            ++end;
+        if (end > i) {
+            m_text.append(text.substr(i, end - i));
+            i = end - 1;
+            continue;
+        }
+        const char ch = text[i];
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
         case '"':
@@ -161,18 +193,23 @@ void JsonWriter::appendEscaped(std::string_view text) {
 }
 
 void CsvWriter::row(const std::vector<std::string>& fields) {
+    m_line.clear();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) m_out << ',';
-        m_out << Quoted(fields[i]);
+        if (i > 0) m_line += ',';
+        m_line += Quoted(fields[i]);
     }
-    m_out << '\n';
+    m_line += '\n';
+    m_out << m_line;
 }
 
 std::string CsvWriter::Quoted(std::string_view field) {
-    bool needsQuotes = field.find_first_of(",\"\r\n") != std::string_view::npos ||
+    const bool formula = !field.empty() &&
+                         std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos &&
+                         ReadNumberText(field).refusal != NumberRefusal::None;
+    bool needsQuotes = formula || field.find_first_of(",\"\r\n") != std::string_view::npos ||
                        (!field.empty() && (field.front() == ' ' || field.back() == ' '));
     if (!needsQuotes) return std::string(field);
-    std::string out = "\"";
+    std::string out = formula ? "\"'" : "\"";
     for (char ch : field) {
         if (ch == '"') out += '"';
         out += ch;

@@ -25,6 +25,9 @@ struct CliContext {
     std::ostream& out;
     // The project file of --project, read before the command ran; none without the option.
     const ProjectData* project = nullptr;
+    // Standard output itself, for a command that writes its results as it computes them (batch) once its
+    // input has been checked; `out` collects what is written only when the whole command succeeded.
+    std::ostream* stream = nullptr;
 
     const SectionDatabase& database() const { return data.database; }
     const LanguageTexts& texts() const { return data.texts; }

@@ -284,18 +284,14 @@ void SaveProject(const CliContext& context, const CommandOptions& options, const
     else if (context.project && context.project->partialFactorSet &&
              MatchingPartialFactorSet(inputs.ec3, db) == context.project->partialFactorSet)
         project.partialFactorSet = context.project->partialFactorSet;
-    try {
-        WriteProjectFile(path, project, db);
-    } catch (const ProjectFileError& error) {
-        throw DataFileError(error.what());
-    }
+    // The file may not replace one the run read.
+    std::vector<std::filesystem::path> read = {context.data.databasePath, context.data.languagePath};
+    if (auto file = options.value("project")) read.emplace_back(*file);
+    WriteProjectFile(path, project, db, read);
 }
 
 int RunVerify(const CliContext& context, const CommandOptions& options) {
-    DesignInputs inputs = ReadDesignInputs(context, options, true);
-    inputs.choice.section = ChosenSection(context, options);
-    inputs.choice.grade = ChosenGrade(context, options);
-    CheckActionsComplete(inputs, "");
+    DesignInputs inputs = ReadCheckedDesign(context, options).inputs;
     DesignEvaluation evaluation;
     EvaluateCommand(context, options, inputs, evaluation, true);
     const bool passed = evaluation.passed();

@@ -7,12 +7,20 @@
 #include "cli/ProgramData.h"
 #include "project/ProjectFile.h"
 
+#include "base/TextEncoding.h"
+
+#include <cerrno>
+#include <csignal>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +37,14 @@ const std::map<std::string, CommandFunction> kCommands = {
 // Commands that work without the database and the language texts.
 bool NeedsProgramData(const std::string& command) {
     return command != "analyse";
+}
+
+// Standard output is a pipe or socket whose reading end has been closed.
+bool OutputReaderGone() {
+    struct stat st {};
+    if (::fstat(STDOUT_FILENO, &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) return false;
+    pollfd descriptor{STDOUT_FILENO, 0, 0};
+    return ::poll(&descriptor, 1, 0) == 1 && (descriptor.revents & (POLLERR | POLLHUP)) != 0;
 }
 
 int Run(const std::vector<std::string>& arguments) {
@@ -57,7 +73,7 @@ int Run(const std::vector<std::string>& arguments) {
             notices += (notices.empty() ? *path + ": " : std::string("; ")) + notice;
         if (!line.global.unitsGiven) line.global.units = project->project.units;
     }
-    CliContext context{line.global, data, results, project ? &project->project : nullptr};
+    CliContext context{line.global, data, results, project ? &project->project : nullptr, &std::cout};
     int status = kExitOk;
     try {
         status = kCommands.at(line.command)(context, line.options);
@@ -70,32 +86,46 @@ int Run(const std::vector<std::string>& arguments) {
             std::cerr << "tarnello-cli: " << *line.options.value("project") << ": " << notice << '\n';
     std::cout << results.view();
     std::cout.flush();
-    // A full disk or a closed pipe must not pass for a completed run.
     if (!std::cout) {
+        // A reader that stopped reading (| head) has what it wanted: the run ends quietly with the status
+        // the command had. A full disk must not pass for a completed run.
+        if (OutputReaderGone()) return status;
         std::cerr << "tarnello-cli: the results could not be written to standard output\n";
         return kExitDataFile;
     }
     return status;
 }
 
+void Report(const char* message) {
+    std::cerr << "tarnello-cli: " << tarnello::EscapedForMessage(message) << '\n';
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // A closed standard output and a file size limit are reported by the writes that meet them rather than
+    // ending the program by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments(argv, argv + argc);
     try {
         return Run(arguments);
     } catch (const UsageError& error) {
-        std::cerr << "tarnello-cli: " << error.what() << '\n';
+        Report(error.what());
         return kExitUsage;
     } catch (const tarnello::ProjectFileError& error) {
-        std::cerr << "tarnello-cli: " << error.what() << '\n';
+        Report(error.what());
         return kExitUsage;
+    } catch (const tarnello::FileWriteError& error) {
+        // A target the user named that cannot be the output is bad usage; a write that failed is not.
+        Report(error.what());
+        return error.kind() == tarnello::FileWriteError::Kind::Refused ? kExitUsage : kExitDataFile;
     } catch (const DataFileError& error) {
-        std::cerr << "tarnello-cli: " << error.what() << '\n';
+        Report(error.what());
         return kExitDataFile;
     } catch (const std::exception& error) {
-        std::cerr << "tarnello-cli: internal error: " << error.what() << '\n';
+        Report((std::string("internal error: ") + error.what()).c_str());
         return kExitDataFile;
     }
 }

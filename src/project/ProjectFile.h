@@ -10,10 +10,11 @@
 // the reading goes on without it and reports it in `notices`. Unknown keys are ignored, except inside
 // the `wall` object, which is read strictly.
 //
-// Writing goes to a temporary file in the same folder, which then replaces the old file in one rename; a
-// failed write leaves the old file as it was and throws a ProjectFileError saying why.
+// Writing goes through base/SafeFile: a failed write leaves the old file as it was and throws a
+// FileWriteError saying why.
 
 #include "base/DisplayUnits.h"
+#include "base/SafeFile.h"
 #include "design/DesignInputs.h"
 #include "design/Wall.h"
 #include "sections/SectionDatabase.h"
@@ -69,9 +70,10 @@ ProjectLoad ReadProjectFile(const std::filesystem::path& path, const SectionData
 
 // The text of a project file for `project` (indented JSON, ending in a line break).
 std::string ProjectText(const ProjectData& project, const SectionDatabase& database);
-// Writes the project file atomically. Throws ProjectFileError.
+// Writes the project file through SafeFileWriter; `inputs` are the files the run read, which the file
+// written may not replace. Throws FileWriteError.
 void WriteProjectFile(const std::filesystem::path& path, const ProjectData& project,
-                      const SectionDatabase& database);
+                      const SectionDatabase& database, const std::vector<std::filesystem::path>& inputs = {});
 
 // The partial-factor set whose factors are those of `parameters` (the first of equal sets), if any.
 std::optional<int> MatchingPartialFactorSet(const Ec3Parameters& parameters, const SectionDatabase& database);

@@ -1,13 +1,10 @@
 // The text of a project file and its write.
 
+#include "base/SafeFile.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectNames.h"
 
-#include "base/AtomicFile.h"
-
 #include <nlohmann/json.hpp>
-
-#include <cstdio>
 
 namespace tarnello {
 
@@ -153,12 +150,8 @@ std::string ProjectText(const ProjectData& project, const SectionDatabase& db) {
 }
 
 void WriteProjectFile(const std::filesystem::path& path, const ProjectData& project,
-                      const SectionDatabase& database) {
-    try {
-        WriteFileAtomically(path, ProjectText(project, database));
-    } catch (const FileWriteError& error) {
-        throw ProjectFileError(path.string() + ": cannot save: " + error.what());
-    }
+                      const SectionDatabase& database, const std::vector<std::filesystem::path>& inputs) {
+    WriteFileSafely(path, ProjectText(project, database), inputs);
 }
 
 } // namespace tarnello

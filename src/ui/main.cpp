@@ -2,6 +2,7 @@
 // --export-pdf, the report of a project file written without a window.
 
 #include "ProgramUsage.h"
+#include "base/TextEncoding.h"
 #include "frame/AppController.h"
 #include "report/ProjectReport.h"
 
@@ -9,14 +10,28 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
+// Without a window, Qt's own messages ("QPainter::begin(): Returned false") would reach the user raw; the
+// export says in one line of its own what failed and why.
+void KeepQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "tarnello: %s\n", tarnello::EscapedForMessage(text.toStdString()).c_str());
+        std::abort();
+    }
+}
+
 // "tarnello --export-pdf OUT.pdf FILE.tarnello [--lang XX]": no window and no display needed.
 int ExportPdf(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(KeepQtMessages);
+    // A file size limit is a write that fails with its reason, not the end of the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     tarnello::ui::ProjectReportRequest request;
@@ -27,7 +42,8 @@ int ExportPdf(int argc, char* argv[]) {
     }
     QString message;
     const int status = tarnello::ui::ExportProjectReport(request, message);
-    if (!message.isEmpty()) std::fprintf(stderr, "%s\n", message.trimmed().toLocal8Bit().constData());
+    for (const QString& line : message.trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        std::fprintf(stderr, "%s\n", tarnello::EscapedForMessage(line.toStdString()).c_str());
     return status;
 }
 

@@ -157,3 +157,56 @@ TEST(SettingsFile, LivesBesideTheProgramOrElseInTheUsersConfigurationFolder) {
     EXPECT_NE(test::ReadFile(paths.besideProgram).find("Style=Dark"), std::string::npos);
     std::filesystem::remove_all(folder);
 }
+
+TEST(SettingsFile, OtherSectionsKeepEveryByteAndAnUnusableFileIsKeptAside) {
+    const auto folder = test::FreshTestFolder();
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    const SettingsPaths paths = SettingsPathsFor(folder / "tarnello");
+    SettingsToWrite s;
+    s.StyleName = "Dark";
+
+    // Sections of other programs or versions come back byte for byte: comments, blanks, CR LF, case.
+    const std::string other = "; kept\r\n[Recent Files]\r\n  File1 =  /a b/c.tarnello \r\n;note\r\n\r\n"
+                              "[Window]\nX=10\n";
+    test::WriteFile(paths.besideProgram, other + "[Style]\nStyle=Old\n");
+    std::string notice;
+    ASSERT_EQ(WriteSettingsFile(paths, s, kDot, &notice), paths.besideProgram);
+    EXPECT_EQ(notice, "");
+    const std::string written = test::ReadFile(paths.besideProgram);
+    EXPECT_EQ(written.substr(0, other.size()), other);
+    EXPECT_NE(written.find("Style=Dark"), std::string::npos);
+    // Written again with the same settings, the file does not change.
+    ASSERT_EQ(WriteSettingsFile(paths, s, kDot, &notice), paths.besideProgram);
+    EXPECT_EQ(test::ReadFile(paths.besideProgram), written);
+
+    // A file too large, holding a line that is no setting, or NUL bytes is never replaced by the
+    // defaults: it is kept aside whole and the notice names both files.
+    const std::vector<std::pair<std::string, std::string>> unusable = {
+        {"[Mine]\nKey=Value\n" + std::string(kSettingsFileMaxBytes, ';'), "larger than 1024 KiB"},
+        {"[Mine]\nKey=Value\nthis is no setting\n", "line 3 is not a setting"},
+        {std::string("[Mine]\nKey=Va\0lue\n", 18), "line 2 is not a setting"},
+    };
+    int round = 0;
+    for (const auto& [content, reason] : unusable) {
+        test::WriteFile(paths.besideProgram, content);
+        notice.clear();
+        ASSERT_EQ(WriteSettingsFile(paths, s, kDot, &notice), paths.besideProgram) << reason;
+        const std::string aside = paths.besideProgram.string() +
+                                  (round == 0 ? ".unreadable" : ".unreadable-" + std::to_string(round + 1));
+        EXPECT_EQ(test::ReadFile(aside), content) << reason;
+        EXPECT_NE(notice.find(reason), std::string::npos) << notice;
+        EXPECT_NE(notice.find(aside), std::string::npos) << notice;
+        EXPECT_EQ(notice.find('\n'), std::string::npos);
+        EXPECT_NE(test::ReadFile(paths.besideProgram).find("Style=Dark"), std::string::npos);
+        ++round;
+    }
+    // A file that cannot be opened (here: no read permission for a user other than root) is kept as well.
+    if (::geteuid() != 0) {
+        test::WriteFile(paths.besideProgram, "[Mine]\nKey=1\n");
+        std::filesystem::permissions(paths.besideProgram, std::filesystem::perms::none);
+        notice.clear();
+        WriteSettingsFile(paths, s, kDot, &notice);
+        EXPECT_NE(notice.find("could not be read"), std::string::npos) << notice;
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -200,7 +200,9 @@ TEST(CliVerify, ExitStatusAndTextFollowTheVerdict) {
     CliRun asd = RunOnFixture({"--format", "csv", "verify", "--method", "asd", "--section", "Z 10", "--grade",
                                "S355GP", "--m", "100"});
     EXPECT_EQ(asd.status, 0) << asd.err;
-    EXPECT_NE(asd.out.find("sf_initial,true,passed,1,3.55,true,= 3.55 ≥ 1.00"), std::string::npos) << asd.out;
+    // A text starting with "=" is quoted so that a spreadsheet shows it as text, not as a formula.
+    EXPECT_NE(asd.out.find("sf_initial,true,passed,1,3.55,true,\"'= 3.55 ≥ 1.00\""), std::string::npos)
+        << asd.out;
 }
 
 TEST(CliVerify, ImperialInputsAreConvertedWithTheProgramsFactors) {

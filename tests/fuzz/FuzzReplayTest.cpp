@@ -47,7 +47,8 @@ TEST(FuzzReplay, EveryHarnessOverItsSeedsAndKeptCrashes) {
                      {"cases_csv", CasesCsv},
                      {"project", Project},
                      {"points_csv", PointsCsv},
-                     {"analysis", Analysis}};
+                     {"analysis", Analysis},
+                     {"cli_project", CliProject}};
     for (const auto& h : harnesses) {
         SCOPED_TRACE(h.name);
         EXPECT_GT(Replay(h.name, h.harness), 0) << "no seed for " << h.name;

@@ -512,6 +512,103 @@ TEST(Project, TheReportOfEveryOutcomeIsCompleteAndItsFormulasReproduceTheirValue
         EXPECT_TRUE(all.contains(QLatin1String(named))) << named;
 }
 
+// The headless export refuses what verify refuses and never destroys or half-writes a PDF: a table of
+// cases, each with the exit status, a part of its one line on standard error, and the old PDF left whole.
+TEST(Project, TheHeadlessExportRefusesWhatVerifyRefusesAndKeepsTheOldPdf) {
+    QTemporaryDir dir;
+    const QString database = QStringLiteral(TARNELLO_PROGRAM_DIR "/SSP Tarnello.daa");
+    const QString file = dir.filePath(QStringLiteral("wall.tarnello"));
+    ASSERT_LE(RunCli(database, {"verify", "--section", "Z630-320-9.5", "--grade", "S355GP", "--med", "300",
+                                "--save-project", file})
+                  .status,
+              1);
+    QFile source(file);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray text = source.readAll();
+    source.close();
+    auto writeProject = [&](const QString& name, QByteArray content) {
+        QFile out(dir.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        return dir.filePath(name);
+    };
+    const QString missingSection = writeProject(QStringLiteral("missing.tarnello"),
+                                                QByteArray(text).replace("\"Z630-320-9.5\"", "\"Z 99\""));
+    const QString noAction = writeProject(QStringLiteral("idle.tarnello"),
+                                          QByteArray(text).replace("\"MEd\": 300.0", "\"MEd\": 0.0"));
+    ASSERT_NE(text.indexOf("\"MEd\": 300.0"), -1) << text.toStdString();
+
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const QByteArray old = "%PDF-1.4 an older report\n%%EOF\n";
+    struct Case {
+        QString name;
+        QStringList arguments;
+        int status;
+        QString message;
+        QString shell; // run through a shell with this prefix (a file size limit)
+    };
+    const std::vector<Case> cases = {
+        {"missing section",
+         {"--export-pdf", pdf, missingSection},
+         2,
+         "the section 'Z 99' is not in the database",
+         {}},
+        {"no action", {"--export-pdf", pdf, noAction}, 2, "no action given", {}},
+        {"unknown language", {"--export-pdf", pdf, file, "--lang", "xx"}, 2, "is not a language", {}},
+        {"bad usage", {"--export-pdf", pdf}, 2, "usage: tarnello --export-pdf", {}},
+        {"same file", {"--export-pdf", file, file}, 2, "cannot save: it is the file read as input", {}},
+        {"full disk",
+         {"--export-pdf", pdf, file},
+         3,
+         "report.pdf: cannot save: writing failed: File too large",
+         "ulimit -f 16; "},
+    };
+    for (const Case& c : cases) {
+        QFile target(pdf);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(old);
+        target.close();
+        QProcess program;
+        if (c.shell.isEmpty()) {
+            program.start(QStringLiteral(TARNELLO_PROGRAM_DIR "/tarnello"), c.arguments);
+        } else {
+            program.start(QStringLiteral("/bin/bash"), QStringList{"-c", c.shell + "exec \"$0\" \"$@\"",
+                                                                   TARNELLO_PROGRAM_DIR "/tarnello"} +
+                                                           c.arguments);
+        }
+        ASSERT_TRUE(program.waitForFinished(60000));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(program.exitCode(), c.status) << c.name.toStdString() << ": " << err.toStdString();
+        EXPECT_TRUE(err.contains(c.message)) << c.name.toStdString() << ": " << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("QPainter"))) << err.toStdString();
+        EXPECT_EQ(err.count(QLatin1Char('\n')), c.name == QStringLiteral("missing section") ? 2 : 1)
+            << c.name.toStdString() << ": " << err.toStdString();
+        ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+        EXPECT_EQ(target.readAll(), old) << c.name.toStdString();
+        target.close();
+        source.open(QIODevice::ReadOnly);
+        EXPECT_EQ(source.readAll(), text) << c.name.toStdString();
+        source.close();
+    }
+    // Nothing but the files of the test in the folder: no temporary file was left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+
+    // A write-protected report is the user's choice; a private one stays private when replaced.
+    QFile::setPermissions(pdf, QFile::ReadOwner);
+    QProcess program;
+    program.start(QStringLiteral(TARNELLO_PROGRAM_DIR "/tarnello"), {"--export-pdf", pdf, file});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 2);
+    QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner);
+    program.start(QStringLiteral(TARNELLO_PROGRAM_DIR "/tarnello"), {"--export-pdf", pdf, file});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(QFile::permissions(pdf) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().trimmed().endsWith("%%EOF"));
+}
+
 TEST(Project, ABadFileChangesNothingAndSaysWhy) {
     QTemporaryDir dir;
     ProjectWindow w(true);

@@ -405,11 +405,17 @@ TEST(ReportPdf, TheShippedCatalogueInRussianAndInImperialUnits) {
             metric ? source.evaluation.ec3.McRd : source.evaluation.ec3.McRd / kKNmPerKipFtPerFt;
         EXPECT_TRUE(text.contains(QString::fromStdString(FormatFixed(shown, metric ? 0 : 1, source.format))));
 
-        // A source without its sketch fails with the path and leaves no file.
+        // A source without its sketch fails with the path and leaves the report written before as it was.
+        QFile before(path);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray written = before.readAll();
+        before.close();
         source.printSketchFolder = dir.filePath(QStringLiteral("none/"));
         EXPECT_FALSE(WriteReportPdf(source, path, &error));
         EXPECT_TRUE(error.contains(QStringLiteral("none/")));
-        EXPECT_FALSE(QFile::exists(path));
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        EXPECT_EQ(before.readAll(), written);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 }
 

@@ -329,7 +329,7 @@ std::string FailedSave(const fs::path& folder, Obstruct obstruct, Restore restor
     obstruct();
     try {
         WriteProjectFile(path, second, db);
-    } catch (const ProjectFileError& error) {
+    } catch (const FileWriteError& error) {
         message = error.what();
     }
     restore();
@@ -377,8 +377,8 @@ TEST(ProjectFile, ASaveReplacesTheFileAndLeavesNoTemporary) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     // A folder in the way and a missing folder are refused with the reason.
-    EXPECT_THROW(WriteProjectFile(folder, ProjectData{}, db), ProjectFileError);
-    EXPECT_THROW(WriteProjectFile(folder / "missing" / "x.tarnello", ProjectData{}, db), ProjectFileError);
+    EXPECT_THROW(WriteProjectFile(folder, ProjectData{}, db), FileWriteError);
+    EXPECT_THROW(WriteProjectFile(folder / "missing" / "x.tarnello", ProjectData{}, db), FileWriteError);
     EXPECT_THROW((void)ReadProjectFile(folder / "absent.tarnello", db), ProjectFileError);
 }
 

@@ -1,5 +1,7 @@
 #include "charts/ChartExport.h"
 
+#include "frame/SafeSave.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTextStream>
 #include <QWidget>
@@ -47,10 +48,8 @@ QString csvText(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-} // namespace
-
-bool WriteChartPicture(QWidget& chart, const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
+// The picture in the format of `suffix`, written to `path` by Qt's own writers.
+bool drawChartPicture(QWidget& chart, const QString& path, const QString& suffix) {
     if (suffix == QLatin1String("svg")) {
         QSvgGenerator svg;
         svg.setFileName(path);
@@ -60,8 +59,7 @@ bool WriteChartPicture(QWidget& chart, const QString& path) {
         QPainter painter;
         if (!painter.begin(&svg)) return false;
         renderInto(chart, painter, QRectF(QPointF(), chart.size()));
-        painter.end();
-        return QFileInfo(path).size() > 0;
+        return painter.end() && QFileInfo(path).size() > 0;
     }
     if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(path);
@@ -72,18 +70,24 @@ bool WriteChartPicture(QWidget& chart, const QString& path) {
         QPainter painter;
         if (!painter.begin(&pdf)) return false;
         renderInto(chart, painter, QRectF(QPointF(), QSizeF(pdf.width(), pdf.height())));
-        painter.end();
-        return QFileInfo(path).size() > 0;
+        return painter.end() && QFileInfo(path).size() > 0;
     }
     const QImage image = chartImage(chart);
     if (suffix == QLatin1String("bmp")) return image.convertToFormat(QImage::Format_RGB32).save(path, "BMP");
     return image.save(path, "PNG");
 }
 
+} // namespace
+
+bool WriteChartPicture(QWidget& chart, const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return SaveThrough(
+        path, [&](const QString& temporary) { return drawChartPicture(chart, temporary, suffix); }, nullptr);
+}
+
 bool WriteChartTable(const ChartTable& table, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    QTextStream out(&file);
+    QByteArray bytes;
+    QTextStream out(&bytes, QIODevice::WriteOnly);
     out.setEncoding(QStringConverter::Utf8);
     out << csvText(table.section) << ',' << csvText(table.grade) << ',' << csvText(table.quantity) << '\n';
     out << csvText(table.xTitle);
@@ -99,7 +103,7 @@ bool WriteChartTable(const ChartTable& table, const QString& path) {
         out << '\n';
     }
     out.flush();
-    return file.commit();
+    return SaveBytes(path, bytes, nullptr);
 }
 
 void PrintChart(QWidget& chart, QPrinter& printer) {

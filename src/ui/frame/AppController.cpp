@@ -398,7 +398,11 @@ void AppController::writeSettings() {
     settings.DesignMethodEC3 = m_state.app.Disclaimer.DesignMethodEC3;
     settings.SfMin = m_state.app.Design.asd.options.SfMin;
     settings.SfMax = m_state.app.Design.asd.sfMax;
-    WriteSettingsFile(m_settingsPaths, settings, format);
+    // A settings file that could not be read is kept aside rather than replaced; the one line saying so
+    // goes where the program's messages go.
+    std::string notice;
+    WriteSettingsFile(m_settingsPaths, settings, format, &notice);
+    if (!notice.empty()) qWarning("%s", notice.c_str());
 }
 
 AboutBox* AppController::showAbout() {

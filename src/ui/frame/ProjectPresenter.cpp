@@ -5,6 +5,7 @@
 #include "frame/AppController.h"
 #include "frame/DesignController.h"
 #include "frame/InputFieldsPresenter.h"
+#include "frame/SafeSave.h"
 #include "frame/UserDialogs.h"
 #include "pages/InputPage.h"
 #include "verification/VerificationSession.h"
@@ -25,7 +26,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <charconv>
@@ -248,7 +248,7 @@ bool ProjectPresenter::saveAs() {
 bool ProjectPresenter::saveFile(const QString& path) {
     try {
         WriteProjectFile(FilePath(path), current(), m_controller.state().app.Database);
-    } catch (const ProjectFileError& error) {
+    } catch (const FileWriteError& error) {
         m_controller.dialogs().inform(&m_window, m_window.windowTitle().remove(QStringLiteral("[*]")),
                                       m_controller.text(kTextProjectSaveFailed) + QStringLiteral("\n\n") +
                                           QString::fromStdString(error.what()));
@@ -378,11 +378,8 @@ void ProjectPresenter::remember(const QString& path) {
         m_recent.removeLast();
     const QString listPath = recentListPath();
     if (!listPath.isEmpty()) QDir().mkpath(QFileInfo(listPath).absolutePath()); // a first run's config folder
-    QSaveFile list(listPath);
-    if (!listPath.isEmpty() && list.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        list.write(m_recent.join(QLatin1Char('\n')).toUtf8() + '\n');
-        list.commit(); // a list that cannot be written only loses the menu's memory
-    }
+    // A list that cannot be written only loses the menu's memory.
+    SaveBytes(listPath, m_recent.join(QLatin1Char('\n')).toUtf8() + '\n', nullptr);
     rebuildRecentMenu();
 }
 

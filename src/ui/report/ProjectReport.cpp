@@ -3,6 +3,7 @@
 #include "base/TextIds.h"
 #include "design/Evaluation.h"
 #include "program/ProgramData.h"
+#include "program/ProgramInputs.h"
 #include "project/ProjectFile.h"
 #include "report/ReportOutput.h"
 #include "report/ReportSource.h"
@@ -16,9 +17,14 @@ int ExportProjectReport(const ProjectReportRequest& request, QString& message) {
         message = QStringLiteral("usage: tarnello --export-pdf OUT.pdf FILE.tarnello");
         return 2;
     }
+    const std::optional<std::string> language = ProgramLanguageCode(request.languageCode.toStdString());
+    if (!language) {
+        message = QString::fromStdString(LanguageCodeRefusal(request.languageCode.toStdString()));
+        return 2;
+    }
     ProgramData data;
     try {
-        data = LoadProgramData(request.languageCode.toStdString());
+        data = LoadProgramData(*language);
     } catch (const std::exception& error) {
         message = QString::fromStdString(error.what());
         return 3;
@@ -32,6 +38,14 @@ int ExportProjectReport(const ProjectReportRequest& request, QString& message) {
     }
     for (const std::string& notice : load.notices)
         message += QString::fromStdString(notice) + QLatin1Char('\n');
+    // What `tarnello-cli verify --project` refuses (a section or grade the database lacks, no actions) is
+    // refused here with the same message: a report of a design that does not exist would be signed.
+    try {
+        CheckProjectDesign(load.project);
+    } catch (const DesignInputError& error) {
+        message += QString::fromStdString(error.what());
+        return 2;
+    }
 
     ReportSource source;
     source.database = &data.database;
@@ -76,9 +90,12 @@ int ExportProjectReport(const ProjectReportRequest& request, QString& message) {
     source.sectionListed = section >= 0 && section < data.database.SectionCount;
 
     QString error;
-    if (!WriteReportPdf(source, QFileInfo(request.pdfPath).absoluteFilePath(), &error)) {
+    bool refused = false;
+    const std::vector<std::filesystem::path> inputs = {
+        std::filesystem::path(request.projectPath.toStdString()), data.databasePath, data.languagePath};
+    if (!WriteReportPdf(source, request.pdfPath, &error, inputs, &refused)) {
         message += error;
-        return 3;
+        return refused ? 2 : 3;
     }
     return 0;
 }

@@ -14,9 +14,11 @@ struct ProjectReportRequest {
     bool printFormulas = true;
 };
 
-// 0 when the PDF is written; 2 for a bad request or project file, 3 for program data that cannot be read
-// or a PDF that cannot be written. `message` holds one line saying why, and the notices of the file
-// (a section or grade the database does not hold) when it is written all the same.
+// 0 when the PDF is written; 2 for a bad request (also an unknown language), a project file that
+// `tarnello-cli verify --project` refuses (with its message) or a target that may not be replaced (an
+// input of the run, a write-protected file); 3 for program data that cannot be read or a PDF that cannot
+// be written (the old file is then left as it was). `message` holds one line saying why, and the notices of
+// the file (a section or grade the database does not hold) when it is written all the same.
 int ExportProjectReport(const ProjectReportRequest& request, QString& message);
 
 } // namespace tarnello::ui

@@ -1,5 +1,6 @@
 #include "report/ReportOutput.h"
 
+#include "frame/SafeSave.h"
 #include "report/ReportPainter.h"
 
 #include <QFile>
@@ -31,7 +32,11 @@ ReportRun PrintReport(const ReportModel& model, QPrinter& printer) {
         run.failure = QString::fromUtf8(failure.what());
     }
     run.pages = pages.pagesDrawn;
-    painter.end();
+    // The end writes the document (for a PDF, the file): a failure there is a failed report too.
+    if (!painter.end() && run.completed) {
+        run.completed = false;
+        run.failure = QStringLiteral("The printer could not finish the document.");
+    }
     return run;
 }
 
@@ -48,10 +53,10 @@ void configurePdf(QPrinter& printer, const QString& path) {
 
 } // namespace
 
-bool WriteReportPdf(const ReportSource& source, const QString& path, QString* error) {
+bool WriteReportPdf(const ReportSource& source, const QString& path, QString* error,
+                    const std::vector<std::filesystem::path>& inputs, bool* refused) {
     auto fail = [&](const QString& message) {
         if (error) *error = message;
-        QFile::remove(path);
         return false;
     };
     ReportModel model;
@@ -60,12 +65,22 @@ bool WriteReportPdf(const ReportSource& source, const QString& path, QString* er
     } catch (const std::exception& failure) {
         return fail(QString::fromUtf8(failure.what()));
     }
-    QPrinter printer(QPrinter::HighResolution);
-    configurePdf(printer, path);
-    const ReportRun run = PrintReport(model, printer);
-    if (!run.completed) return fail(run.failure);
-    if (!QFile::exists(path) || QFile(path).size() == 0)
-        return fail(QStringLiteral("The file %1 could not be written.").arg(path));
+    // Drawn into a temporary file that replaces the target only when the report is complete.
+    ReportRun run;
+    QString saveError;
+    const bool saved = SaveThrough(
+        path,
+        [&](const QString& temporary) {
+            QPrinter printer(QPrinter::HighResolution);
+            configurePdf(printer, temporary);
+            run = PrintReport(model, printer);
+            return run.completed;
+        },
+        &saveError, inputs, refused);
+    if (!saved)
+        return fail(run.completed || run.failure.isEmpty()
+                        ? saveError
+                        : saveError + QStringLiteral(" (") + run.failure + ')');
     if (error) error->clear();
     return true;
 }

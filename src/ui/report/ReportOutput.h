@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 
+#include <filesystem>
 #include <vector>
 
 class QPrinter;
@@ -30,8 +31,10 @@ ReportRun PrintReport(const ReportModel& model, QPrinter& printer);
 
 // Writes the PDF report of a design to `path` (A4, portrait, high resolution). False with a message in
 // `error` when the design cannot be reported (no database or texts, a missing sketch) or the file cannot
-// be written; no partial file is left behind then.
-bool WriteReportPdf(const ReportSource& source, const QString& path, QString* error = nullptr);
+// be written; the old file at `path` is then left as it was (frame/SafeSave). `inputs` are files the
+// PDF may not replace; `refused` is set when the target was refused before anything was written.
+bool WriteReportPdf(const ReportSource& source, const QString& path, QString* error = nullptr,
+                    const std::vector<std::filesystem::path>& inputs = {}, bool* refused = nullptr);
 
 // The pages of the report as images of A4 at `dotsPerInch` (for looking at them and for tests).
 std::vector<QImage> RenderReportImages(const ReportModel& model, int dotsPerInch, QString* failure = nullptr);

@@ -4,6 +4,7 @@
 #include "frame/AppController.h"
 #include "frame/DesignController.h"
 #include "frame/ProjectPresenter.h"
+#include "frame/SafeSave.h"
 #include "report/ClipboardPicture.h"
 #include "report/ReportOutput.h"
 #include "windows/MainWindow.h"
@@ -190,15 +191,24 @@ bool ReportPresenter::exportPdf() {
 }
 
 bool ReportPresenter::exportPdfTo(const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
-    if (printOn(printer)) return QFile::exists(path);
-    QFile::remove(path);
-    return false;
+    // The existing file is replaced only by a complete report.
+    QString error;
+    const bool saved = SaveThrough(
+        path,
+        [&](const QString& temporary) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(temporary);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            printer.setFullPage(true);
+            return printOn(printer);
+        },
+        &error);
+    if (!saved && !error.isEmpty())
+        m_dialogs->inform(&m_window, m_window.windowTitle(),
+                          m_controller.text(kTextFileNotWritten) + QLatin1Char('\n') + error);
+    return saved;
 }
 
 void ReportPresenter::copyToClipboard() {

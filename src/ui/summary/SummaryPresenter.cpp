@@ -6,6 +6,7 @@
 #include "frame/AppController.h"
 #include "frame/DesignController.h"
 #include "frame/FrameState.h"
+#include "frame/SafeSave.h"
 #include "frame/UserDialogs.h"
 #include "pages/InputPage.h"
 #include "pages/SummaryPage.h"
@@ -28,7 +29,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -364,15 +364,11 @@ bool SummaryPresenter::saveCsv(const QString& path) {
     const DisplayUnits units(m_frame.metricUnits() ? UnitChoice::Metric : UnitChoice::Imperial);
     heading.Inputs = SummaryTableInputs(db, m_design.inputs(), units);
     const std::string csv = SummaryTableCsv(db, m_summary, heading, units);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-        file.commit())
-        return true;
+    QString error;
+    if (SaveBytes(path, QByteArray::fromStdString(csv), &error)) return true;
     m_controller.dialogs().inform(&m_window, m_window.windowTitle(),
                                   m_controller.text(kTextFileNotWritten) + QLatin1Char('\n') +
-                                      QDir::toNativeSeparators(path) + QLatin1Char('\n') +
-                                      file.errorString());
+                                      QDir::toNativeSeparators(path) + QLatin1Char('\n') + error);
     return false;
 }
 
