@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisError.h"
 #include "base/TextEncoding.h"
+#include "base/TextTrim.h"
 #include "cli/AnalysisInput.h"
 #include "cli/CasesFile.h"
 #include "cli/CliErrors.h"
@@ -27,17 +28,9 @@ namespace {
 // A points file of 100,000 rows is a few megabytes; larger files are refused before they are read.
 constexpr std::uintmax_t kPointsFileMaxBytes = 64 * 1024 * 1024;
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
 // A number that may carry a sign (levels, depths, moments and shear forces of a diagram).
 double ParseSigned(std::string_view text, const std::string& what) {
-    std::string_view t = Trimmed(text);
+    std::string_view t = TrimSpace(text);
     const bool negative = !t.empty() && t.front() == '-';
     if (negative) {
         t.remove_prefix(1);
@@ -65,13 +58,13 @@ const char* KindName(int kind) {
 
 std::vector<ZoneText> SplitZones(const std::string& spec, const std::string& option) {
     std::vector<ZoneText> zones;
-    if (Trimmed(spec).empty() || Lowercase(Trimmed(spec)) == "none") return zones;
+    if (TrimSpace(spec).empty() || Lowercase(TrimSpace(spec)) == "none") return zones;
     std::size_t start = 0;
     while (start <= spec.size()) {
         std::size_t end = spec.find(',', start);
         if (end == std::string::npos) end = spec.size();
         ZoneText z;
-        z.text = std::string(Trimmed(std::string_view(spec).substr(start, end - start)));
+        z.text = std::string(TrimSpace(std::string_view(spec).substr(start, end - start)));
         start = end + 1;
         const std::string what = option + " zone " + std::to_string(zones.size() + 1) + " '" + z.text + "'";
         const auto equals = z.text.find('=');
@@ -87,7 +80,7 @@ std::vector<ZoneText> SplitZones(const std::string& spec, const std::string& opt
         const auto colon = rest.find(':');
         if (colon == std::string::npos)
             throw UsageError(what + ": write GROUP:INDEX, rate:VALUE or loss:VALUE after '='");
-        const std::string head = Lowercase(Trimmed(rest.substr(0, colon)));
+        const std::string head = Lowercase(TrimSpace(rest.substr(0, colon)));
         const std::string tail = rest.substr(colon + 1);
         if (head == "atmospheric" || head == "soil" || head == "water") {
             z.group = head == "atmospheric" ? Exposure::Atmospheric
@@ -150,7 +143,7 @@ std::vector<WallPoint> ParseWallPoints(std::string_view content, const std::stri
         std::string_view line = content.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (Trimmed(line).empty()) continue;
+        if (TrimSpace(line).empty()) continue;
 
         if (!headerSeen) {
             headerSeen = true;
@@ -186,7 +179,7 @@ std::vector<WallPoint> ParseWallPoints(std::string_view content, const std::stri
             });
             const auto levelIndex = static_cast<std::size_t>(levelAt - columns.begin());
             const std::string_view levelCell =
-                levelIndex < fields.size() ? Trimmed(fields[levelIndex]) : std::string_view();
+                levelIndex < fields.size() ? TrimSpace(fields[levelIndex]) : std::string_view();
             const bool number =
                 !levelCell.empty() &&
                 (std::isdigit(static_cast<unsigned char>(levelCell.front())) || levelCell.front() == '-' ||
@@ -206,7 +199,7 @@ std::vector<WallPoint> ParseWallPoints(std::string_view content, const std::stri
                         unit = units.label(Quantity::Shear);
                     else if (column == WallColumn::NEd || column == WallColumn::N)
                         unit = units.label(Quantity::Axial);
-                    const std::string given(Trimmed(fields[c]));
+                    const std::string given(TrimSpace(fields[c]));
                     if (Lowercase(given) != Lowercase(unit))
                         throw UsageError(path + " unit row, column " + WallColumnName(column) + ": '" +
                                          given + "' is not " + (unit.empty() ? std::string("empty") : unit));

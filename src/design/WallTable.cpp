@@ -1,6 +1,7 @@
 #include "design/WallTable.h"
 
 #include "base/TextEncoding.h"
+#include "base/TextTrim.h"
 #include "design/InputBounds.h"
 
 #include <algorithm>
@@ -16,14 +17,6 @@ namespace {
 constexpr std::array<WallColumn, 9> kAllColumns = {WallColumn::Level, WallColumn::Depth, WallColumn::Stage,
                                                    WallColumn::MEd,   WallColumn::VEd,   WallColumn::NEd,
                                                    WallColumn::M,     WallColumn::N,     WallColumn::W};
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -93,7 +86,7 @@ std::vector<WallColumn> WallGridColumns(DesignMethod method, bool byDepth) {
 }
 
 std::optional<double> ParseWallNumber(std::string_view text, char decimal) {
-    std::string t(Trimmed(text));
+    std::string t(TrimSpace(text));
     if (t.empty()) return std::nullopt;
     const char other = decimal == ',' ? '.' : ',';
     if (t.find(other) != std::string::npos) return std::nullopt;
@@ -114,7 +107,7 @@ std::optional<std::vector<WallColumn>> WallTableHeader(const std::vector<std::st
     if (ParseWallNumber(cells.front(), '.') || ParseWallNumber(cells.front(), ',')) return std::nullopt;
     std::vector<WallColumn> columns;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const std::string given(Trimmed(cells[i]));
+        const std::string given(TrimSpace(cells[i]));
         const int number = static_cast<int>(i) + 1;
         auto found = std::find_if(kAllColumns.begin(), kAllColumns.end(),
                                   [&](WallColumn c) { return Lower(WallColumnName(c)) == Lower(given); });
@@ -155,7 +148,7 @@ WallPoint WallPointFromCells(const std::vector<WallColumn>& columns, const std::
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const WallColumn column = columns[i];
         const int number = static_cast<int>(i) + 1;
-        const std::string_view text = i < cells.size() ? Trimmed(cells[i]) : std::string_view();
+        const std::string_view text = i < cells.size() ? TrimSpace(cells[i]) : std::string_view();
         if (column == WallColumn::Stage) {
             point.stage = std::string(text);
             if (SanitizeUtf8(point.stage) != point.stage)
@@ -260,7 +253,7 @@ std::vector<std::vector<std::string>> SplitTabRows(std::string_view text) {
         }
         rows.push_back(std::move(cells));
     }
-    while (!rows.empty() && rows.back().size() == 1 && Trimmed(rows.back().front()).empty())
+    while (!rows.empty() && rows.back().size() == 1 && TrimSpace(rows.back().front()).empty())
         rows.pop_back();
     return rows;
 }
