@@ -3,6 +3,7 @@
 // the fixed limits of lengths and water pressure, and the formats and maxima of the action and length
 // fields in each unit system (the database supplies the maxima of the actions and of the wall length).
 
+#include "base/DisplayUnits.h"
 #include "base/Rounding.h"
 #include "base/Units.h"
 #include "sections/SectionDatabase.h"
