@@ -51,7 +51,7 @@ int ChosenGrade(const CliContext& context, const CommandOptions& options) {
 
 void CheckActionsComplete(const DesignInputs& inputs, const std::string& where) {
     try {
-        tarnello::CheckActionsComplete(inputs, where);
+        CheckDesignActions(inputs, where);
     } catch (const DesignInputError& error) {
         throw UsageError(error.what());
     }

@@ -25,7 +25,7 @@ std::string LanguageCodeRefusal(std::string_view value) {
     return "--lang '" + std::string(value) + "' is not a language: use EN, FR, DE, ES, PL, IT, PT or RU";
 }
 
-void CheckActionsComplete(const DesignInputs& inputs, const std::string& where) {
+void CheckDesignActions(const DesignInputs& inputs, const std::string& where) {
     if (inputs.method == DesignMethod::Asd) {
         if (inputs.asdActions.MAsd <= 0 && inputs.asdActions.NAsd <= 0)
             throw DesignInputError(where + "no action given: M or N must be above 0");
@@ -41,7 +41,7 @@ void CheckActionsComplete(const DesignInputs& inputs, const std::string& where) 
 void CheckProjectDesign(const ProjectData& project) {
     if (project.inputs.choice.section < 0) throw DesignInputError(std::string(kProjectNamesNoSection));
     if (project.inputs.choice.grade < 0) throw DesignInputError(std::string(kProjectNamesNoGrade));
-    CheckActionsComplete(project.inputs, "");
+    CheckDesignActions(project.inputs, "");
 }
 
 } // namespace tarnello

@@ -25,10 +25,10 @@ inline constexpr std::string_view kProjectNamesNoGrade =
 
 // Refuses actions the verification cannot use: none at all, or an axial force with the buckling check
 // asked for but no buckling length. `where` prefixes the message. Throws DesignInputError.
-void CheckActionsComplete(const DesignInputs& inputs, const std::string& where);
+void CheckDesignActions(const DesignInputs& inputs, const std::string& where);
 
 // Refuses the design of a project file that cannot be evaluated as it stands: no section or grade of the
-// database, or actions CheckActionsComplete refuses. Throws DesignInputError.
+// database, or actions CheckDesignActions refuses. Throws DesignInputError.
 void CheckProjectDesign(const ProjectData& project);
 
 } // namespace tarnello
