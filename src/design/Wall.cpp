@@ -1,6 +1,7 @@
 #include "design/Wall.h"
 
 #include "base/Units.h"
+#include "corrosion/LossModel.h"
 #include "design/ResultRows.h"
 #include "sections/SectionDatabase.h"
 #include "verification/RunVerdict.h"
@@ -172,7 +173,12 @@ const CorrosionState& WallEvaluator::lossOf(int grade, int front, int back, bool
         ComputeGradeLosses(m_context, corrosion, grade);
         entry.grade = grade;
         entry.state = corrosion.state;
-        entry.factorApplied = m_inputs.corrosion.reductionFactor && corrosion.reductionFactor;
+        // The chosen divisor applies where the front zone's case offers it (the input itself is never
+        // rewritten by the loss computation).
+        const std::vector<int> offered = ChoiceList(corrosion.state.Case);
+        entry.factorApplied =
+            m_inputs.corrosion.reductionFactor &&
+            std::find(offered.begin(), offered.end(), *m_inputs.corrosion.reductionFactor) != offered.end();
     }
     factorApplied = entry.factorApplied;
     return entry.state;

@@ -456,10 +456,16 @@ TEST(CliVerify, TextFormulasReproduceTheirValuesAndTheVerdictNamesTheGoverningCh
     // The bending resistance is computed at the Class 3 yield strength of the Class 4 reduced section.
     EXPECT_NE(run.out.find("M_c,Rd = beta_B * W_el,red * f_y(Class 3) / gamma_M0 / 1000 = "),
               std::string::npos);
-    EXPECT_NE(run.out.find("Utilisation ratio = 1.469 (buckling)\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Governing check: Flexural buckling (EN 1993-5, 5.2.3, eq. 5.13)\n"),
+    // The reduced section's (b/t_min)·ε is above the table's last column, so rho_p = 0: the water-pressure
+    // check fails without any resistance and governs with no finite ratio, while flexural buckling (eq.
+    // 5.13: 1.277 against 0.870, a ratio of 1.469) is printed in full beside it.
+    EXPECT_NE(run.out.find("Flexural buckling (EN 1993-5, 5.2.3, eq. 5.13):\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Utilisation ratio = \u221e (water_pressure)\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Governing check: Water pressure (EN 1993-5, 5.2.5, Table 5.2)\n"),
               std::string::npos);
-    EXPECT_NE(run.out.find("Section not verified. Utilisation ratio \u03b7 = 1.469 > 1.0, Flexural buckling"),
+    EXPECT_NE(run.out.find(
+                  "Section fails the verification. Utilisation ratio \u03b7 = \u221e > 1.0, Water pressure"),
               std::string::npos);
 }
 

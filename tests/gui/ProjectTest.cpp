@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 namespace tarnello::ui::test {
 namespace {
 
@@ -258,7 +260,12 @@ TEST(Project, EveryDivisorCaseGivesTheSameLossesInTheWindowTheCliAndThePdf) {
         EXPECT_EQ(inForce, loss.value(QStringLiteral("reduction_factor")).toInt());
         EXPECT_NEAR(shown.ec3.McRd, cli.value(QStringLiteral("values")).toObject().value("McRd").toDouble(),
                     1e-9);
-        EXPECT_NEAR(shown.ec3.UtilisationRatio, cli.value(QStringLiteral("utilisation")).toDouble(), 1e-12);
+        // JSON has no infinity: a check failed without resistance writes its ratio as null.
+        const QJsonValue utilisation = cli.value(QStringLiteral("utilisation"));
+        if (utilisation.isNull())
+            EXPECT_TRUE(std::isinf(shown.ec3.UtilisationRatio)) << shown.ec3.UtilisationRatio;
+        else
+            EXPECT_NEAR(shown.ec3.UtilisationRatio, utilisation.toDouble(), 1e-12);
         EXPECT_EQ(shown.passed(), cli.value(QStringLiteral("passed")).toBool());
         EXPECT_EQ(Simplified(w.label("Lbl_Summary_0")),
                   Simplified(cli.value(QStringLiteral("summary")).toString()));

@@ -214,7 +214,9 @@ TEST(Report, AFullDesignPrintsEveryBlockWithTheValuesOfTheResultsTab) {
     for (int page = 1; page <= pages; ++page)
         EXPECT_TRUE(text.contains(w.t(kTextPage) + QStringLiteral(" - %1 / %2 -").arg(page).arg(pages)));
     EXPECT_EQ(text.count(w.t(kTextReportHeader).trimmed()), PageCount(text));
-    EXPECT_EQ(text.count(QStringLiteral("Beta-version " TARNELLO_VERSION)), PageCount(text));
+    // The version heads every page and is named once more with the program in the design inputs.
+    EXPECT_EQ(text.count(QStringLiteral("Beta-version " TARNELLO_VERSION)), PageCount(text) + 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Program: Tarnello, Beta-version " TARNELLO_VERSION)));
     // Formulas: M_c,Rd written out with the quantities the run used, here the yield strength reduced for
     // the water pressure, and its value as the bending line prints it.
     const QString formula = QStringLiteral("[M_c,Rd = beta_B * W_pl * f_y,red / gamma_M0 / 1000 = ");

@@ -106,8 +106,10 @@ TEST(Classification, Class4WithAndWithoutTheYieldStrengthReduction) {
     EXPECT_EQ(w.label("Lbl_f_ymaxClass3"), QStringLiteral("..."));
     EXPECT_FALSE(w.window->tabs()->isTabEnabled(w.window->tabIndex("TabSheetResults")));
     EXPECT_EQ(w.label("Lbl_Wx"), QStringLiteral("= ") + w.text(17));
-    // The failing check is named: bending, without a resistance.
-    EXPECT_EQ(w.label("Lbl_Summary_0"), w.text(22) + QStringLiteral(" \nBending (EN 1993-5, 5.2.2)"));
+    // The failing check is named: bending, without a resistance, so without a finite ratio.
+    EXPECT_EQ(w.label("Lbl_Summary_0"),
+              w.text(22) + QStringLiteral(" \n") + w.text(39) +
+                  QStringLiteral(" \u03b7 = \u221e > 1.0, Bending (EN 1993-5, 5.2.2)"));
     EXPECT_FALSE(w.find<QLabel>("TI_Bending_1")->isHidden()); // every shown check picture fails
 }
 

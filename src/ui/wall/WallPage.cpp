@@ -36,8 +36,8 @@ WallPage::WallPage(QWidget* parent) : Page(parent) {
     auto* pointsGroup = Group("GB_WallPoints", QStringLiteral("Points"), inputs);
     auto* pointsLayout = new QVBoxLayout(pointsGroup);
     auto* pointsBar = new QHBoxLayout;
-    c.addPoint = Button("Btn_WallAddPoint", QStringLiteral("Add"), pointsGroup);
-    c.deletePoints = Button("Btn_WallDeletePoints", QStringLiteral("Delete"), pointsGroup);
+    c.addPoint = Button("Btn_WallAddPoint", QStringLiteral("Add point"), pointsGroup);
+    c.deletePoints = Button("Btn_WallDeletePoints", QStringLiteral("Delete points"), pointsGroup);
     c.paste = Button("Btn_WallPaste", QStringLiteral("Paste"), pointsGroup);
     c.byDepth = Check("ChB_WallByDepth", QStringLiteral("Depths below the top"), pointsGroup);
     c.topLevel = Named<QLineEdit>("E_WallTopLevel", pointsGroup);
@@ -58,12 +58,16 @@ WallPage::WallPage(QWidget* parent) : Page(parent) {
         {"GB_WallZonesBack", "Grid_WallZonesBack", "Btn_WallAddZoneBack", "Btn_WallDeleteZoneBack"}};
     const QString zoneTitles[2] = {QStringLiteral("Zones of the front face"),
                                    QStringLiteral("Zones of the back face")};
+    // Each button says what it adds or deletes, so that each gets a keyboard mnemonic of its own.
+    const QString zoneButtons[2][2] = {
+        {QStringLiteral("Add front zone"), QStringLiteral("Delete front zone")},
+        {QStringLiteral("Add back zone"), QStringLiteral("Delete back zone")}};
     for (int face = 0; face < 2; ++face) {
         auto* group = Group(zoneNames[face][0], zoneTitles[face], inputs);
         auto* groupLayout = new QVBoxLayout(group);
         auto* bar = new QHBoxLayout;
-        c.addZone[std::size_t(face)] = Button(zoneNames[face][2], QStringLiteral("Add"), group);
-        c.deleteZone[std::size_t(face)] = Button(zoneNames[face][3], QStringLiteral("Delete"), group);
+        c.addZone[std::size_t(face)] = Button(zoneNames[face][2], zoneButtons[face][0], group);
+        c.deleteZone[std::size_t(face)] = Button(zoneNames[face][3], zoneButtons[face][1], group);
         bar->addWidget(c.addZone[std::size_t(face)]);
         bar->addWidget(c.deleteZone[std::size_t(face)]);
         bar->addStretch(1);
