@@ -43,7 +43,7 @@ constexpr int kMaxFixedDecimals = 1100;
 std::string FixedDigits(double value, int decimals, bool& negative) {
     if (!std::isfinite(value)) {
         negative = std::signbit(value) && !std::isnan(value);
-        return std::isnan(value) ? "NAN" : "INF";
+        return std::isnan(value) ? "NAN" : "\u221e"; // an infinite ratio: a check failed without resistance
     }
     // A double has at most 309 integer digits and 1074 significant decimals: with the decimals capped there
     // (more would only add zeros) the buffer always fits, so to_chars never fails and leaves no unwritten
@@ -195,7 +195,7 @@ std::string FormatFixed(double value, int decimals, const DisplayFormat& format)
 }
 
 std::string FormatShortest(double value, const DisplayFormat& format) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
+    if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value < 0 ? "-\u221e" : "\u221e");
     if (value == 0) return "0";
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);

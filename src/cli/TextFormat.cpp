@@ -1,5 +1,7 @@
 #include "cli/TextFormat.h"
 
+#include "base/NumberFormat.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -10,8 +12,9 @@ namespace tarnello::cli {
 std::string Fixed(double value, int decimals) {
     // Correctly rounded like "%.*f", without the cost of printf on long outputs.
     char buffer[352];
-    // A check that failed without any resistance gives an infinite utilisation ratio.
-    if (std::isinf(value)) return value > 0 ? "\u221e" : "-\u221e";
+    // A check that failed without any resistance gives an infinite utilisation ratio: "∞", as the core
+    // formats it.
+    if (std::isinf(value)) return FormatFixed(value, decimals, DisplayFormat{});
     if (std::isfinite(value)) {
         auto result =
             std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);

@@ -270,9 +270,8 @@ ResultSummary Ec3ResultSummary(const LanguageTexts& t, const DisplayFormat& form
         // failed without a ratio (flexural buckling without a buckling length).
         const double ratio = r.UtilisationRatio;
         if (r.GoverningCheck != Ec3Check::None && (std::isinf(ratio) || RoundToStep(ratio, 0.001) > 1)) {
-            out.detail = t.Text(kTextUtilisationRatioOf) + " \u03b7 = " +
-                         (std::isinf(ratio) ? std::string("\u221e") : FormatFixed(ratio, 3, format)) + " > " +
-                         FormatFixed(1.0, 1, format) + ", " + Ec3CheckTitle(r.GoverningCheck) + " (" +
+            out.detail = t.Text(kTextUtilisationRatioOf) + " \u03b7 = " + FormatFixed(ratio, 3, format) +
+                         " > " + FormatFixed(1.0, 1, format) + ", " + Ec3CheckTitle(r.GoverningCheck) + " (" +
                          Ec3CheckClause(r.GoverningCheck, r) + ")";
         } else {
             for (int i = 0; i < kEc3CheckCount && out.detail.empty(); ++i) {

@@ -483,7 +483,7 @@ VerdictView Ec3Verdict(const DesignEvaluation& e, const DesignInputs& in, const 
     v.head = summary.head;
     const double ratio = r.UtilisationRatio;
     if (r.GoverningCheck != Ec3Check::None && (ratio >= 0 || std::isinf(ratio))) {
-        const std::string shown = std::isinf(ratio) ? std::string("\u221e") : FormatFixed(ratio, 3, format);
+        const std::string shown = FormatFixed(ratio, 3, format); // "∞" for a check failed without resistance
         const bool within = std::isfinite(ratio) && RoundToStep(ratio, 0.001) <= 1;
         v.ratioLabel = "Utilisation ratio";
         v.ratio = shown + (within ? " \u2264 " : " > ") + FormatFixed(1.0, 1, format);

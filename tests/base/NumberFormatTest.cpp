@@ -24,6 +24,10 @@ TEST(NumberFormat, FormatsOfTheProgramWithBothSeparators) {
         {"%1.0f", {2.5}, "2", "2"},
         {"%1.0f", {3.5}, "4", "4"},
         {"%1.2f", {-0.001}, "0.00", "0,00"}, // no "-0.00"
+        {"%1.3f",
+         {std::numeric_limits<double>::infinity()},
+         "\u221e",
+         "\u221e"}, // a check without resistance
         {"%1.1f", {-2.25}, "-2.2", "-2,2"},
         {"%6.2f", {-3.14159}, " -3.14", " -3,14"},
         {"%2.2f", {1.1}, "1.10", "1,10"},
