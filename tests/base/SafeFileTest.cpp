@@ -157,6 +157,11 @@ TEST(SafeFile, AnInterruptedSaveLeavesTheOldOrTheNewFileWhole) {
     std::mt19937 random(12345);
     int sawOld = 0, sawNew = 0;
     for (int round = 0; round < 40; ++round) {
+        // A writer killed outright (SIGKILL, which no program can hold back) between naming its finished
+        // file and the rename leaves that file beside the target: start each round without it, so that a
+        // polite interruption is judged on what it leaves itself.
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.path() != target) fs::remove(entry.path());
         test::WriteFile(target, oldContent);
         const pid_t child = ::fork();
         if (child == 0) {
