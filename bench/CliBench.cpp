@@ -249,7 +249,7 @@ void BM_CliWallAnalysis(benchmark::State& state) {
         return;
     }
     const std::filesystem::path file = tarnello::test::TestFolder() / "bench-wall-analysis.json";
-    std::ofstream(file) << tarnello::bench::TwentyLayerWall();
+    std::ofstream(file) << tarnello::bench::TwentyLayerWall("0"); // every design moment within the bound
     for (auto _ : state)
         if (RunCli({"--format", "json", "wall", "--section", "Z700-420-12.0", "--grade", "S355GP",
                     "--analysis", file.string(), "--front-zones", "+0.5=water:2,-3.0=soil:0",
