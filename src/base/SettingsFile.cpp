@@ -276,8 +276,8 @@ MainWindowSettings ReadMainWindowSettings(const ProfileFile& file, const Display
         MainWindowSettings fallback;
         fallback.MetricUnits = true;
         fallback.MetricStressMPa = true;
-        fallback.GammaM0 = 1.0;
-        fallback.GammaM1 = 1.15;
+        fallback.GammaM0 = kFirstStartGammaM0;
+        fallback.GammaM1 = kFirstStartGammaM1;
         fallback.StyleName = "Default";
         fallback.SfMin = 1.0;
         fallback.SfMax = 1.1;
@@ -302,8 +302,8 @@ std::string GammaTextToWrite(const std::string& boxText, double fallback, const 
 void StoreSettings(ProfileFile& file, const SettingsToWrite& s, const DisplayFormat& format) {
     file.Set("Units", "Metric", s.MetricUnits ? "1" : "0");
     file.Set("Units_fy_Metric", "MPa", s.MetricStressMPa ? "1" : "0");
-    file.Set("gamma_M0Sel", "gamma_M0Sel", GammaTextToWrite(s.GammaM0Text, 1.0, format));
-    file.Set("gamma_M1Sel", "gamma_M1Sel", GammaTextToWrite(s.GammaM1Text, 1.15, format));
+    file.Set("gamma_M0Sel", "gamma_M0Sel", GammaTextToWrite(s.GammaM0Text, kFirstStartGammaM0, format));
+    file.Set("gamma_M1Sel", "gamma_M1Sel", GammaTextToWrite(s.GammaM1Text, kFirstStartGammaM1, format));
     file.Set("Style", "Style", s.StyleName);
     file.Set("Idioma", "Idioma", s.LanguageCode);
     file.Set("AideScreenSize", "AideScreenSize", FormatShortest(s.ScaleFactor, format));

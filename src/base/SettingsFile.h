@@ -87,12 +87,17 @@ struct DisclaimerSettings {
 };
 DisclaimerSettings ReadDisclaimerSettings(const ProfileFile& file, const DisplayFormat& format);
 
+// The partial factors of a first start of the program (no settings, or settings that cannot be read), which
+// the command-line tool takes too when neither a set nor values are given.
+inline constexpr double kFirstStartGammaM0 = 1.0;
+inline constexpr double kFirstStartGammaM1 = 1.15;
+
 // Read by the main window.
 struct MainWindowSettings {
     bool MetricUnits = false;
     bool MetricStressMPa = false; // check state of the MPa menu item
-    double GammaM0 = 1.0;
-    double GammaM1 = 1.15;
+    double GammaM0 = kFirstStartGammaM0;
+    double GammaM1 = kFirstStartGammaM1;
     std::string StyleName;
     double SfMin = 1.0;
     double SfMax = 1.1;

@@ -1,5 +1,7 @@
 #include "cli/Inputs.h"
 
+#include "base/SettingsFile.h"
+
 #include "base/Rounding.h"
 #include "cli/CliErrors.h"
 #include "cli/DataLookup.h"
@@ -132,8 +134,8 @@ Ec3Parameters ReadEc3Parameters(const CommandOptions& options, const SectionData
         parameters = *base;
     } else {
         // The partial factors of a first start of the program, without settings.
-        parameters.GammaM0Used = 1.00;
-        parameters.GammaM1Used = 1.15;
+        parameters.GammaM0Used = kFirstStartGammaM0;
+        parameters.GammaM1Used = kFirstStartGammaM1;
     }
     ReadField(options, "buckling-length", InputField::BucklingLength, db, units, parameters.BucklingLength);
     if (options.flag("no-buckling-check")) parameters.VerifyBuckling = false;

@@ -29,8 +29,8 @@
 #include "pages/InputPage.h"
 #include "sections/SectionDatabaseReader.h"
 #include "widgets/AccessibleNames.h"
-#include "widgets/Mnemonics.h"
 #include "widgets/Expander.h"
+#include "widgets/Mnemonics.h"
 #include "widgets/NumberBox.h"
 #include "widgets/PopupWidth.h"
 #include "widgets/RowFitter.h"
@@ -390,8 +390,10 @@ void AppController::writeSettings() {
     SettingsToWrite settings;
     settings.MetricUnits = m_state.app.Units.MetricUnits;
     settings.MetricStressMPa = m_main->action("MenuBarMetricMPa")->isChecked();
-    settings.GammaM0Text = GammaTextToWrite(input->controls().gammaM0->text().toStdString(), 1.0, format);
-    settings.GammaM1Text = GammaTextToWrite(input->controls().gammaM1->text().toStdString(), 1.15, format);
+    settings.GammaM0Text =
+        GammaTextToWrite(input->controls().gammaM0->text().toStdString(), kFirstStartGammaM0, format);
+    settings.GammaM1Text =
+        GammaTextToWrite(input->controls().gammaM1->text().toStdString(), kFirstStartGammaM1, format);
     settings.StyleName = m_state.app.Display.StyleName;
     settings.LanguageCode = m_state.app.Disclaimer.LanguageCode;
     settings.ScaleFactor = m_main->scaleSlider()->value() / 100.0;
