@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 
 #include <cmath>
 
@@ -653,6 +655,34 @@ TEST(Project, ABadFileChangesNothingAndSaysWhy) {
     ASSERT_EQ(w.folder.dialogs().messages.size(), 1);
     EXPECT_TRUE(w.folder.dialogs().messages.front().startsWith(w.app->text(kTextProjectSaveFailed)));
     EXPECT_TRUE(w.window->isWindowModified());
+}
+
+// The notes of a project file come back whole through the window, also beyond the 200 characters that
+// typing stops at: the memo refuses a keystroke past the limit but never cuts a text it was given.
+TEST(Project, LongCommentsOfAFileAreKeptAndTypingStopsAtTheLimit) {
+    QTemporaryDir dir;
+    ProjectWindow w(true);
+    auto* memo = Find<QPlainTextEdit>(w.window, "Memo_Comments");
+    memo->setFocus();
+    QTest::keyClicks(memo, QString(200, QLatin1Char('a')));
+    QTest::keyClick(memo, 'b');
+    EXPECT_EQ(memo->toPlainText(), QString(200, QLatin1Char('a')));
+
+    Find<NumberBox>(w.window, "NB_MEd")->setText(QStringLiteral("250"));
+    ProjectData project = w.project().current();
+    project.inputs.comments = std::string(300, 'c');
+    const QString file = dir.filePath(QStringLiteral("notes.tarnello"));
+    WriteProjectFile(file.toStdString(), project, w.app->state().app.Database);
+    ASSERT_TRUE(w.project().openFile(file));
+    EXPECT_EQ(memo->toPlainText(), QString(300, QLatin1Char('c')));
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, 'd'); // refused: the text may not grow
+    EXPECT_EQ(memo->toPlainText(), QString(300, QLatin1Char('c')));
+    QTest::keyClick(memo, Qt::Key_Backspace); // shrinking is an edit like any other
+    EXPECT_EQ(memo->toPlainText(), QString(299, QLatin1Char('c')));
+    ASSERT_TRUE(w.project().saveFile(file));
+    EXPECT_EQ(ReadProjectFile(file.toStdString(), w.app->state().app.Database).project.inputs.comments,
+              std::string(299, 'c'));
 }
 
 // The descriptions of the project values are saved with the design and come back with it; New clears them.

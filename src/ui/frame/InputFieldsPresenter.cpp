@@ -19,8 +19,10 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <algorithm>
+#include <memory>
 
 namespace tarnello::ui {
 
@@ -65,13 +67,24 @@ InputFieldsPresenter::InputFieldsPresenter(AppController& controller, MainWindow
 
     auto* memo = window.inputPage()->controls().comments;
     memo->installEventFilter(this);
-    connect(memo, &QPlainTextEdit::textChanged, memo, [memo] {
+    // An edit (a keystroke, a paste) that takes the notes past the limit is refused: the memo goes back to
+    // what it showed. A text set as a whole (a project file's comments, which may be longer; setting a text
+    // clears the undo history) is kept as it is and may only shrink, so that nothing is lost on its way
+    // from the file back to the file.
+    auto shown = std::make_shared<QString>();
+    connect(memo, &QPlainTextEdit::textChanged, memo, [memo, shown] {
         const QString text = memo->toPlainText();
-        if (text.size() > kCommentsLimit) {
+        const bool edited = memo->document()->isUndoAvailable();
+        if (edited && text.size() > kCommentsLimit && text.size() > shown->size()) {
+            const int cursor = memo->textCursor().position() - int(text.size() - shown->size());
             const QSignalBlocker block(memo);
-            memo->setPlainText(text.left(kCommentsLimit));
-            memo->moveCursor(QTextCursor::End);
+            memo->setPlainText(*shown);
+            QTextCursor back = memo->textCursor();
+            back.setPosition(std::clamp(cursor, 0, int(shown->size())));
+            memo->setTextCursor(back);
+            return;
         }
+        *shown = text;
     });
     auto* verify = window.inputPage()->controls().verifyBuckling;
     connect(verify, &QCheckBox::toggled, this, &InputFieldsPresenter::writeActionsSummary);
