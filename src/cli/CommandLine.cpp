@@ -255,7 +255,7 @@ Commands:
                                                    the lightest passing sections and grades
   life --section NAME --grade NAME [options as verify, corrosion by exposures or rates]
                                                    the longest service life the section passes
-  wall --section NAME --grade NAME --points FILE.csv [--front-zones SPEC] [--back-zones SPEC]
+  wall --section NAME --grade NAME --points FILE.csv [--front-zones ZONES] [--back-zones ZONES]
        [--top-level LEVEL] [--save-project FILE] [method, parameter, protection and divisor options]
                                                    every point of the wall with its own actions and zones
   select --points FILE.csv ..., life --points FILE.csv ...   the same searches for the whole wall

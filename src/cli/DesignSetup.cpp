@@ -93,13 +93,12 @@ void EvaluateCommand(const CliContext& context, const CommandOptions& options, D
     }
 }
 
-CheckedDesign ReadCheckedDesign(const CliContext& context, const CommandOptions& options) {
-    CheckedDesign design;
-    design.inputs = ReadDesignInputs(context, options, true);
-    design.inputs.choice.section = design.section = ChosenSection(context, options);
-    design.inputs.choice.grade = design.grade = ChosenGrade(context, options);
-    CheckActionsComplete(design.inputs, "");
-    return design;
+DesignInputs ReadCheckedDesign(const CliContext& context, const CommandOptions& options) {
+    DesignInputs inputs = ReadDesignInputs(context, options, true);
+    inputs.choice.section = ChosenSection(context, options);
+    inputs.choice.grade = ChosenGrade(context, options);
+    CheckActionsComplete(inputs, "");
+    return inputs;
 }
 
 } // namespace tarnello::cli

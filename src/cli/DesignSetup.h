@@ -22,15 +22,9 @@ DesignInputs ReadDesignInputs(const CliContext& context, const CommandOptions& o
 int ChosenSection(const CliContext& context, const CommandOptions& options);
 int ChosenGrade(const CliContext& context, const CommandOptions& options);
 
-// The design verify runs: the section, the grade and the inputs of the options over those of the project
-// file, with the actions checked. Throws UsageError with verify's messages; the report of a project file
-// refuses what verify refuses through it.
-struct CheckedDesign {
-    int section = -1;
-    int grade = -1;
-    DesignInputs inputs;
-};
-CheckedDesign ReadCheckedDesign(const CliContext& context, const CommandOptions& options);
+// The design verify runs: the inputs of the options over those of the project file, with the section and
+// grade in `choice` and the actions checked. Throws UsageError with verify's messages.
+DesignInputs ReadCheckedDesign(const CliContext& context, const CommandOptions& options);
 
 // Refuses actions the verification cannot use: none at all, or an axial force with the buckling check
 // asked for but no buckling length. `where` prefixes the message (an option list or a file line).

@@ -291,7 +291,7 @@ void SaveProject(const CliContext& context, const CommandOptions& options, const
 }
 
 int RunVerify(const CliContext& context, const CommandOptions& options) {
-    DesignInputs inputs = ReadCheckedDesign(context, options).inputs;
+    DesignInputs inputs = ReadCheckedDesign(context, options);
     DesignEvaluation evaluation;
     EvaluateCommand(context, options, inputs, evaluation, true);
     const bool passed = evaluation.passed();

@@ -140,7 +140,7 @@ void WriteText(const CliContext& context, const WallSetup& setup, int section, i
         << "\n";
     for (int face : {kFront, kBack})
         out << (face == kFront ? "Front zones: " : "Back zones: ")
-            << ZonesSpec(setup.wall.zones[static_cast<std::size_t>(face)], state.UseTables, state.ProjectKind,
+            << ZonesText(setup.wall.zones[static_cast<std::size_t>(face)], state.UseTables, state.ProjectKind,
                          units)
             << "\n";
     if (state.UseTables || state.ProjectKind == ProjectValueKind::Rates)

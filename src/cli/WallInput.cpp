@@ -56,15 +56,15 @@ const char* KindName(int kind) {
     return kind == 0 ? "an annex environment" : kind == 1 ? "a project rate" : "a project loss";
 }
 
-std::vector<ZoneText> SplitZones(const std::string& spec, const std::string& option) {
+std::vector<ZoneText> SplitZones(const std::string& zonesText, const std::string& option) {
     std::vector<ZoneText> zones;
-    if (TrimSpace(spec).empty() || Lowercase(TrimSpace(spec)) == "none") return zones;
+    if (TrimSpace(zonesText).empty() || Lowercase(TrimSpace(zonesText)) == "none") return zones;
     std::size_t start = 0;
-    while (start <= spec.size()) {
-        std::size_t end = spec.find(',', start);
-        if (end == std::string::npos) end = spec.size();
+    while (start <= zonesText.size()) {
+        std::size_t end = zonesText.find(',', start);
+        if (end == std::string::npos) end = zonesText.size();
         ZoneText z;
-        z.text = std::string(TrimSpace(std::string_view(spec).substr(start, end - start)));
+        z.text = std::string(TrimSpace(std::string_view(zonesText).substr(start, end - start)));
         start = end + 1;
         const std::string what = option + " zone " + std::to_string(zones.size() + 1) + " '" + z.text + "'";
         const auto equals = z.text.find('=');
@@ -94,7 +94,7 @@ std::vector<ZoneText> SplitZones(const std::string& spec, const std::string& opt
             throw UsageError(what + ": '" + head + "' is not atmospheric, soil, water, rate or loss");
         }
         zones.push_back(std::move(z));
-        if (end == spec.size()) break;
+        if (end == zonesText.size()) break;
     }
     return zones;
 }
@@ -256,8 +256,8 @@ WallSetup ReadWallSetup(const CliContext& context, const CommandOptions& options
     std::array<bool, 2> given{false, false};
     for (int face : {kFront, kBack}) {
         const std::string option = face == kFront ? "front-zones" : "back-zones";
-        if (auto spec = options.value(option)) {
-            texts[std::size_t(face)] = SplitZones(*spec, "--" + option);
+        if (auto zonesText = options.value(option)) {
+            texts[std::size_t(face)] = SplitZones(*zonesText, "--" + option);
             given[std::size_t(face)] = true;
         }
     }
@@ -371,23 +371,24 @@ WallSetup ReadWallSetup(const CliContext& context, const CommandOptions& options
     return setup;
 }
 
-std::string ZonesSpec(const std::vector<WallZone>& zones, bool useTables, ProjectValueKind kind,
+std::string ZonesText(const std::vector<WallZone>& zones, bool useTables, ProjectValueKind kind,
                       const DisplayUnits& units) {
     if (zones.empty()) return "none";
     static const char* groups[] = {"atmospheric", "soil", "water"};
-    std::string spec;
+    std::string zonesText;
     for (const WallZone& z : zones) {
-        if (!spec.empty()) spec += ",";
+        if (!zonesText.empty()) zonesText += ",";
         const double top = units.shown(z.top, Quantity::Length);
-        spec += (top >= 0 ? "+" : "") + Fixed(top, 3) + "=";
+        zonesText += (top >= 0 ? "+" : "") + Fixed(top, 3) + "=";
         if (useTables)
-            spec += std::string(groups[static_cast<int>(z.exposure)]) + ":" + std::to_string(z.environment);
+            zonesText +=
+                std::string(groups[static_cast<int>(z.exposure)]) + ":" + std::to_string(z.environment);
         else
-            spec += (kind == ProjectValueKind::Rates ? "rate:" : "loss:") +
-                    ShortNumber(units.shown(z.value, Quantity::Thickness));
-        if (z.protection) spec += "/" + std::to_string(*z.protection);
+            zonesText += (kind == ProjectValueKind::Rates ? "rate:" : "loss:") +
+                         ShortNumber(units.shown(z.value, Quantity::Thickness));
+        if (z.protection) zonesText += "/" + std::to_string(*z.protection);
     }
-    return spec;
+    return zonesText;
 }
 
 } // namespace tarnello::cli

@@ -45,7 +45,7 @@ void CheckWallSetup(const CliContext& context, const WallSetup& setup);
 int RunWallLife(const CliContext& context, const CommandOptions& options);
 
 // The text of the zones of a face as --front-zones takes them (for messages and the text output).
-std::string ZonesSpec(const std::vector<WallZone>& zones, bool useTables, ProjectValueKind kind,
+std::string ZonesText(const std::vector<WallZone>& zones, bool useTables, ProjectValueKind kind,
                       const DisplayUnits& units);
 
 } // namespace tarnello::cli

@@ -58,13 +58,13 @@ std::vector<std::string> ZoneOptions(const std::string& zone, const std::string&
     return Joined({"--" + face, rest}, options);
 }
 
-std::vector<std::string> SplitZones(const std::string& spec) {
+std::vector<std::string> SplitZones(const std::string& zonesText) {
     std::vector<std::string> zones;
     std::size_t start = 0;
-    while (start < spec.size()) {
-        std::size_t end = spec.find(',', start);
-        if (end == std::string::npos) end = spec.size();
-        zones.push_back(spec.substr(start, end - start));
+    while (start < zonesText.size()) {
+        std::size_t end = zonesText.find(',', start);
+        if (end == std::string::npos) end = zonesText.size();
+        zones.push_back(zonesText.substr(start, end - start));
         start = end + 1;
     }
     return zones;

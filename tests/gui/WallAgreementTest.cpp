@@ -49,8 +49,8 @@ struct WallCase {
     const char* grade;
     int years;
     std::vector<Zone> front, back;
-    const char* frontSpec; // the same zones for the CLI
-    const char* backSpec;
+    const char* frontZones; // the same zones for the CLI
+    const char* backZones;
     bool pasted; // pasted as one block with its header, else typed cell by cell
     std::vector<std::vector<const char*>> rows; // in the grid's columns: level, stage, actions (, w)
 };
@@ -265,9 +265,9 @@ TEST(Agreement, TheWallTabShowsWhatTheWallCommandComputes) {
                                            QStringLiteral("--points"),
                                            pointsFile(dir, w),
                                            QStringLiteral("--front-zones"),
-                                           QLatin1String(w.frontSpec),
+                                           QLatin1String(w.frontZones),
                                            QStringLiteral("--back-zones"),
-                                           QLatin1String(w.backSpec)};
+                                           QLatin1String(w.backZones)};
         const QJsonObject cli = runCli(wallArguments, database);
         ASSERT_FALSE(cli.isEmpty());
         expectSame(window, cli);
