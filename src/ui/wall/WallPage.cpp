@@ -2,6 +2,7 @@
 
 #include "pages/PageBuild.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,9 +15,28 @@ namespace tarnello::ui {
 
 namespace {
 
+// The rows of a grid follow its font, so that a scale change (which changes the fonts) keeps them legible.
+class RowsFollowFont : public QObject {
+public:
+    using QObject::QObject;
+    static void fit(QTableWidget* table) {
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FontChange)
+            if (auto* table = qobject_cast<QTableWidget*>(watched)) fit(table);
+        return false;
+    }
+};
+
 QTableWidget* Table(const char* name, QWidget* parent) {
     auto* table = build::Named<QTableWidget>(name, parent);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    RowsFollowFont::fit(table);
+    table->installEventFilter(new RowsFollowFont(table));
+    // Columns as wide as their heading and cells at every scale; the last one takes the rest.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
